@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+// Facts about the running application and the folders it reads and writes.
+class Application {
+public:
+    // The persistent data folder (saves, prefs, cached downloads). Set by the app at start.
+    static const std::filesystem::path& persistentDataPath();
+    static void SetPersistentDataPath(const std::filesystem::path& path);
+    // The folder of the shipped content (content/): resources, scenes, tables, settings.json.
+    static const std::filesystem::path& contentPath();
+    static void SetContentPath(const std::filesystem::path& path);
+
+    // The application version (content/settings.json "applicationVersion").
+    static std::string version();
+
+    // Quit() asks the frame loop to stop after the current frame.
+    static void Quit();
+    static bool IsQuitRequested();
+    static void ResetQuit();
+};
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// The stored preferences: a key-value store of ints and strings kept in an SQLite
+// database in the persistent data folder. Writes are buffered until Save() (flush);
+// a flushed value survives the process being killed. Main thread only.
+class PlayerPrefs {
+public:
+    // Opens (creating if needed) the store in the given folder; closes any open one.
+    static void Open(const std::filesystem::path& dataFolder);
+    static void Close();
+    static bool IsOpen();
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Flushes every pending write to disk.
+    static void Save();
+};
+
+} // namespace Engine
