@@ -49,7 +49,9 @@ void Settings::Reload() {
     state.dataPath = Application::persistentDataPath();
     state.document = ReadObject(state.contentPath / FileName);
     if (!state.dataPath.empty()) {
-        for (auto& [key, value] : ReadObject(state.dataPath / FileName).items()) state.document[key] = value;
+        const nlohmann::json overrides = ReadObject(state.dataPath / FileName);
+        for (const auto& [key, value] : overrides.items())
+            state.document[key] = value;
     }
     state.loaded = true;
 }

@@ -56,7 +56,8 @@ std::string ReadTrimmed(const char* file) {
 bool IsValidDeviceId(std::string_view id) {
     if (id.empty() || id.size() > 64) return false;
     for (const char c : id) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-')) return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'))
+            return false;
     }
     return true;
 }
@@ -68,8 +69,8 @@ std::string NewDeviceId() {
     std::string id;
     for (int i = 0; i < 32; ++i) {
         int value = nibble(source);
-        if (i == 12) value = 4;                    // version 4: random
-        if (i == 16) value = 8 | (value & 3);      // the standard variant
+        if (i == 12) value = 4;               // version 4: random
+        if (i == 16) value = 8 | (value & 3); // the standard variant
         if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
         id += kHex[value];
     }
@@ -135,7 +136,8 @@ int SystemInfo::processorFrequency() {
     static const int fromSystem = [] {
         // The highest rated frequency when the kernel exposes it (kHz), else the current one.
         const std::string maxKHz = ReadTrimmed("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
-        if (const long kHz = std::strtol(maxKHz.c_str(), nullptr, 10); kHz > 0) return static_cast<int>(kHz / 1000);
+        if (const long kHz = std::strtol(maxKHz.c_str(), nullptr, 10); kHz > 0)
+            return static_cast<int>(kHz / 1000);
         return ParseCpuMHz(Files::ReadText("/proc/cpuinfo").value_or(""));
     }();
     return IntSetting("processorFrequency", fromSystem);

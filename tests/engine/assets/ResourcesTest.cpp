@@ -17,7 +17,8 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetRoot(folder / "resources");
-        Files::WriteText(folder / "resources/GameUIConfig/GameUIConfigHotel.json", R"({"zeta":1,"alpha":[2],"mid":"三"})");
+        Files::WriteText(folder / "resources/GameUIConfig/GameUIConfigHotel.json",
+                         R"({"zeta":1,"alpha":[2],"mid":"三"})");
         Files::WriteText(folder / "resources/Texts/notice.txt", "hello 客栈");
         Files::WriteBytes(folder / "resources/Share/share.png", Engine::Bytes{0x89, 'P', 'N', 'G', 0, 1});
         Files::WriteText(folder / "resources/Broken.json", R"({"a": 1,)");
@@ -34,7 +35,8 @@ TEST_F(ResourcesTest, JsonKeepsMemberOrder) {
     const auto json = Resources::LoadJson("GameUIConfig/GameUIConfigHotel");
     ASSERT_TRUE(json);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : json->items()) keys.push_back(key);
+    for (const auto& [key, value] : json->items())
+        keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
     EXPECT_EQ((*json)["mid"], "三");
 }
@@ -48,8 +50,8 @@ TEST_F(ResourcesTest, TextAndBytesLoadByPathWithoutExtension) {
 TEST_F(ResourcesTest, MissingResourcesAreEmptyAndQuiet) {
     LogCapture log;
     EXPECT_FALSE(Resources::LoadText("Texts/absent"));
-    EXPECT_FALSE(Resources::LoadJson("Texts"));  // a folder is not a resource
-    EXPECT_FALSE(Resources::LoadBytes("Texts/notice.txt"));  // paths name resources without extension
+    EXPECT_FALSE(Resources::LoadJson("Texts"));             // a folder is not a resource
+    EXPECT_FALSE(Resources::LoadBytes("Texts/notice.txt")); // paths name resources without extension
     EXPECT_TRUE(log.Entries().empty());
 }
 

@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/core/Log.h"
 #include "tests/engine/files/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,11 +77,12 @@ TEST_F(FilesTest, DeletesFilesAndFolders) {
 
 TEST(FilesSafeSegment, OnlyPlainNamesPass) {
     const std::pair<const char*, bool> cases[] = {
-        {"l_tableinfo", true}, {"China", true},    {"1.0.1", true},     {"bundle-2_x", true}, {"", false},
-        {".", false},          {"..", false},      {"../x", false},     {"a/b", false},       {"a\\b", false},
-        {"/etc", false},       {"name\n", false},  {"中文", false},     {"a b", false},       {"...", true},
+        {"l_tableinfo", true}, {"China", true},   {"1.0.1", true}, {"bundle-2_x", true}, {"", false},
+        {".", false},          {"..", false},     {"../x", false}, {"a/b", false},       {"a\\b", false},
+        {"/etc", false},       {"name\n", false}, {"中文", false}, {"a b", false},       {"...", true},
     };
-    for (const auto& [name, safe] : cases) EXPECT_EQ(Files::IsSafePathSegment(name), safe) << name;
+    for (const auto& [name, safe] : cases)
+        EXPECT_EQ(Files::IsSafePathSegment(name), safe) << name;
 }
 
 } // namespace
