@@ -9,9 +9,6 @@ namespace {
 
 using Point = CatmullRomPath::Point;
 
-Point Add(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
 Point Sub(Point a, Point b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
