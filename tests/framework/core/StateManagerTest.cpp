@@ -45,6 +45,7 @@ struct WalkState : TestState {
 class StateManagerTest : public ::testing::Test {
 public:
     Controller controller;
+    Controller other; // a replacement controller installed later
     Injection::Context context;
     Injection::Injector injector{context};
     StateManager<TestState> machine;
@@ -191,7 +192,6 @@ TEST_F(StateManagerTest, SwitchWithoutInjectorFailsLoudly) {
 
 TEST_F(StateManagerTest, StatesAreInjectedAgainAtEverySwitch) {
     machine.SwitchToState<IdleState>();
-    Controller other;
     context.Install(other);
     machine.SwitchToState<WalkState>();
     machine.SwitchToState<IdleState>();
