@@ -26,7 +26,9 @@ bool GameConstants::IsDeveloperDevice() {
 }
 
 bool GameConstants::IsDeveloperIPad() {
-    return IsDeveloperIPad(Engine::SystemInfo::deviceUniqueIdentifier(), Engine::SystemInfo::deviceModel());
+    // The model first: most devices are no iPad and need not read their identifier.
+    std::string model = Engine::SystemInfo::deviceModel();
+    return model.starts_with("iPad") && IsDeveloperDevice();
 }
 
 bool GameConstants::IsDeveloperDevice(std::string_view deviceId) {
