@@ -44,3 +44,21 @@ TEST(GameUIConfig, ReadsMembersByNameAndRefusesWrongKinds) {
 }
 
 } // namespace
+
+#include "data/model/KnapsackDefaultItem.h"
+
+namespace {
+
+TEST(KnapsackDefaultItem, ShippedSlotsHaveItemsAndCountsWithinTheirStacks) {
+    const auto defaults = Game::Config::KnapsackDefaultItem::Load();
+    ASSERT_FALSE(defaults.Slots.empty());
+    for (const auto& slot : defaults.Slots) {
+        EXPECT_GT(slot.item.itemId, 0);
+        EXPECT_FALSE(slot.item.itemName.empty());
+        EXPECT_FALSE(slot.item.icon.empty());
+        EXPECT_GT(slot.count, 0);
+        EXPECT_LE(slot.count, slot.item.maxStackSize);
+    }
+}
+
+} // namespace
