@@ -137,7 +137,10 @@ Coroutine LoadRoutine(std::shared_ptr<AsyncOperation> operation, int buildIndex,
     }
     operation->SetProgress(0.9f);
     if (!operation->allowSceneActivation) {
-        co_await WaitUntil([operation] { return operation->allowSceneActivation; });
+        // A plain pointer keeps the lambda trivial (see CheckPredicateTemporary); the frame owns the
+        // operation.
+        AsyncOperation* waiting = operation.get();
+        co_await WaitUntil([waiting] { return waiting->allowSceneActivation; });
     }
     if (!prepared->scene.IsValid()) {
         operation->Complete(false); // closed while it waited
