@@ -24,8 +24,7 @@
 namespace Game::Config {
 namespace {
 
-template <typename Row>
-l_TableLoaderHelper::Entry EntryOf() {
+template <typename Row> l_TableLoaderHelper::Entry EntryOf() {
     return {std::string(l_TableLoaderHelper::Prefix) + std::string(Row::TableName), &Row::LoadFromCSV};
 }
 
@@ -33,24 +32,12 @@ l_TableLoaderHelper::Entry EntryOf() {
 // that only registered itself from a static initialiser could be dropped by the linker.
 const std::vector<l_TableLoaderHelper::Entry>& AllEntries() {
     static const std::vector<l_TableLoaderHelper::Entry> entries = {
-        EntryOf<l_SystemVariable>(),
-        EntryOf<l_UiMessageCN>(),
-        EntryOf<l_UiMessageEn>(),
-        EntryOf<l_ErrorMessageCN>(),
-        EntryOf<l_ErrorMessageEn>(),
-        EntryOf<l_CleanerConfig>(),
-        EntryOf<l_CleanerLvlConfig>(),
-        EntryOf<l_LoaderConfig>(),
-        EntryOf<l_LoaderLvlConfig>(),
-        EntryOf<l_AreaConfig>(),
-        EntryOf<l_PurchaseConfig>(),
-        EntryOf<l_RoomConfig>(),
-        EntryOf<l_RoomLvlConfig>(),
-        EntryOf<l_ReceptionConfig>(),
-        EntryOf<l_ReceptionLvlConfig>(),
-        EntryOf<l_RestConfig>(),
-        EntryOf<l_SpecialConfig>(),
-        EntryOf<l_PrestigeConfig>(),
+        EntryOf<l_SystemVariable>(),   EntryOf<l_UiMessageCN>(),     EntryOf<l_UiMessageEn>(),
+        EntryOf<l_ErrorMessageCN>(),   EntryOf<l_ErrorMessageEn>(),  EntryOf<l_CleanerConfig>(),
+        EntryOf<l_CleanerLvlConfig>(), EntryOf<l_LoaderConfig>(),    EntryOf<l_LoaderLvlConfig>(),
+        EntryOf<l_AreaConfig>(),       EntryOf<l_PurchaseConfig>(),  EntryOf<l_RoomConfig>(),
+        EntryOf<l_RoomLvlConfig>(),    EntryOf<l_ReceptionConfig>(), EntryOf<l_ReceptionLvlConfig>(),
+        EntryOf<l_RestConfig>(),       EntryOf<l_SpecialConfig>(),   EntryOf<l_PrestigeConfig>(),
         // Reward, shop, sign-in, survey, task and progression tables: one line each here.
     };
     return entries;
@@ -58,7 +45,9 @@ const std::vector<l_TableLoaderHelper::Entry>& AllEntries() {
 
 } // namespace
 
-std::span<const l_TableLoaderHelper::Entry> l_TableLoaderHelper::Entries() { return AllEntries(); }
+std::span<const l_TableLoaderHelper::Entry> l_TableLoaderHelper::Entries() {
+    return AllEntries();
+}
 
 const l_TableLoaderHelper::Entry* l_TableLoaderHelper::Find(std::string_view tableName) {
     for (const Entry& entry : AllEntries()) {
