@@ -10,12 +10,12 @@
 
 namespace Tools {
 
-// What the rules share: the report and the tables that have no row class in the game yet,
-// read header-keyed (every field as text).
+// What the rules share: the report and every table text read header-keyed (fields as text),
+// so rules on tables whose row classes live elsewhere read the texts directly.
 struct CheckContext {
     ContentChecker::Report& report;
-    std::map<std::string, std::vector<Game::Config::CSVRow>> generic;
-    std::vector<std::string> parsed; // tables parsed by their row class
+    std::map<std::string, std::vector<Game::Config::CSVRow>> generic; // every table text, header-keyed
+    std::vector<std::string> parsed;                                  // tables parsed by their row class
 
     bool Has(const std::string& table) const;
     // The generic rows of a table, or null when the folder has no text for it.

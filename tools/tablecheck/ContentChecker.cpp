@@ -25,6 +25,14 @@ bool IsPlainName(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
+bool IsRequired(const std::string& table) {
+    static const std::set<std::string> required = {
+        "l_UiMessageCN",        "l_AreaConfig",   "l_RoomConfig",     "l_RoomLvlConfig",  "l_ReceptionConfig",
+        "l_ReceptionLvlConfig", "l_RestConfig",   "l_SpecialConfig",  "l_PrestigeConfig", "l_CleanerConfig",
+        "l_CleanerLvlConfig",   "l_LoaderConfig", "l_LoaderLvlConfig"};
+    return required.count(table) > 0;
+}
+
 void CheckManifest(const std::filesystem::path& folder, ContentChecker::Report& report) {
     const auto text = Engine::Files::ReadText(folder / "tableinfo.csv");
     if (!text) return report.Error("tableinfo.csv is missing");
@@ -64,10 +72,11 @@ void LoadTables(const std::filesystem::path& folder, CheckContext& context) {
         const auto text = Engine::Files::ReadText(folder / (table + ".csv"));
         const auto* entry = l_TableLoaderHelper::Find(table);
         if (!text) {
-            if (entry)
+            // Without its text a table keeps no rows; the place, staff and text tables cannot do without.
+            if (IsRequired(table))
                 context.report.Error(table + ".csv is missing");
             else
-                context.report.Warning(table + ".csv is missing (its row class is not in the game yet)");
+                context.report.Warning(table + ".csv is missing: the table will keep no rows");
             continue;
         }
         if (entry) {
@@ -86,7 +95,7 @@ void LoadTables(const std::filesystem::path& folder, CheckContext& context) {
                 if (row.TryGetValue("Id", id) && !ids.insert(id).second)
                     context.report.Error(table + ": the Id " + id + " occurs twice");
             }
-            if (!entry) context.generic.emplace(table, reader.Rows());
+            context.generic.emplace(table, reader.Rows());
         } catch (const TableError& error) {
             context.report.Error(table + ": " + error.what());
         }
