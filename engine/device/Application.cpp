@@ -1,5 +1,9 @@
 #include "engine/device/Application.h"
 
+#include "engine/device/Settings.h"
+
+#include <optional>
+
 namespace Engine {
 namespace {
 
@@ -7,6 +11,7 @@ struct ApplicationState {
     std::filesystem::path persistentDataPath;
     std::filesystem::path contentPath = std::filesystem::path(HOTEL_SOURCE_DIR) / "content";
     bool quitRequested = false;
+    std::optional<NetworkReachability> forcedReachability;
 };
 
 ApplicationState& State() {
@@ -30,6 +35,26 @@ const std::filesystem::path& Application::contentPath() {
 
 void Application::SetContentPath(const std::filesystem::path& path) {
     State().contentPath = path;
+}
+
+std::string Application::version() {
+    return Settings::GetString("applicationVersion", "1.0.0");
+}
+
+NetworkReachability Application::internetReachability() {
+    if (State().forcedReachability) return *State().forcedReachability;
+    const std::string setting = Settings::GetString("networkReachability", "LocalArea");
+    if (setting == "NotReachable") return NetworkReachability::NotReachable;
+    if (setting == "Carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
+    return NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    State().forcedReachability = reachability;
+}
+
+void Application::ClearInternetReachability() {
+    State().forcedReachability.reset();
 }
 
 void Application::Quit() {

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 // Facts about the running application and the folders it reads and writes.
 class Application {
 public:
@@ -15,8 +17,18 @@ public:
     static const std::filesystem::path& contentPath();
     static void SetContentPath(const std::filesystem::path& path);
 
-    // The application version (content/settings.json "applicationVersion").
+    // The application version (content/settings.json "applicationVersion", default "1.0.0").
     static std::string version();
+
+    // From the setting "networkReachability" ("NotReachable", "Carrier" or "LocalArea",
+    // default "LocalArea") unless a test forced a value.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+    static void ClearInternetReachability();
+
+    // Recorded only: headless runs step at their own fixed rate.
+    static inline int targetFrameRate = -1;
+    static inline bool runInBackground = false;
 
     // Quit() asks the frame loop to stop after the current frame.
     static void Quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@ namespace Engine {
 // The stored preferences: a key-value store of ints and strings kept in an SQLite
 // database in the persistent data folder. Writes are buffered until Save() (flush);
 // a flushed value survives the process being killed. Main thread only.
+// Used before Open(), the store opens itself in Application::persistentDataPath().
+// Close() flushes; the app closes the store at quit. A read of a key stored with
+// the other type gives the default, as a missing key does.
 class PlayerPrefs {
 public:
     // Opens (creating if needed) the store in the given folder; closes any open one.
@@ -25,6 +29,11 @@ public:
     static void DeleteAll();
     // Flushes every pending write to disk.
     static void Save();
+
+    // The database file inside the data folder.
+    static constexpr const char* FileName = "prefs.db";
+    // A stable checksum of every stored key and value (see PrefsStore::Checksum).
+    static std::uint64_t Checksum();
 };
 
 } // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// The game's settings: the top-level keys of content/settings.json, each replaced by
+// the key of the same name in an optional settings.json in the persistent data folder
+// (tests and developer machines use it). Loaded on first use and again whenever either
+// folder changes; a missing file is empty, a malformed one is logged and ignored.
+class Settings {
+public:
+    static constexpr const char* FileName = "settings.json";
+
+    // The merged settings object.
+    static const nlohmann::json& Document();
+    // Reads the files again (after a test wrote a new override file).
+    static void Reload();
+
+    // The value of a top-level key, or null when absent.
+    static const nlohmann::json* Find(std::string_view key);
+    // Typed reads; an absent key or a value of another type gives the default.
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static bool GetBool(std::string_view key, bool defaultValue = false);
+};
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+
+// Unclamped interpolation of a tweened value (eases such as OutBack overshoot past 1).
+// The ends are exact: 0 gives `from`, 1 gives `to`, whatever the rounding of b - a.
+// Types with their own blending (rotations) provide an overload next to the type.
+template <class T> T TweenLerp(const T& from, const T& to, float t) {
+    if (t == 0.0f) return from;
+    if (t == 1.0f) return to;
+    return from + (to - from) * t;
+}
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "framework/core/IDisposable.h"
+#include "framework/core/Inject.h"
+
+namespace Injection {
+
+// Thrown when a context holds nothing under a type (Get, injection, ApplyInstall).
+class MissingTypeError : public std::out_of_range {
+public:
+    explicit MissingTypeError(std::type_index type);
+    std::type_index Type() const { return _type; }
+
+private:
+    std::type_index _type;
+};
+
+// Maps a type to one object (the last installed wins). Holds non-owning references: every
+// object's owner is the one the game's lifecycle names. A context always holds itself under
+// Context. A child context starts as a copy of its parent taken when it is made; later
+// changes to either are not seen by the other.
+class Context : public Engine::Object, public IDisposable {
+public:
+    // A root context, or (with a parent) a child context.
+    explicit Context(const Context* parent = nullptr);
+
+    // Each object under its own runtime type.
+    template <class... T> void Install(T&... objects) {
+        (Put(std::type_index(typeid(objects)), AsObject(objects)), ...);
+    }
+    void InstallByType(Engine::Object& object, std::type_index type) { Put(type, object); }
+    template <class Base, class T>
+    requires std::derived_from<T, Base>
+    void InstallByType(T& object) { Put(typeid(Base), object); }
+
+    // Removes the entry of each object's runtime type, whichever object it holds.
+    template <class... T> void Uninstall(T&... objects) { (Erase(std::type_index(typeid(objects))), ...); }
+
+    Engine::Object& Get(std::type_index type) const;
+    template <class T> T& Get() const { return Detail::CastInstalled<T>(Get(typeid(T))); }
+    bool Contains(std::type_index type) const { return Find(type) != nullptr; }
+
+    // Injects every held object with the Injector this context holds.
+    void ApplyInstall();
+
+    // Disposes every held disposable object except the context itself, then empties it.
+    void Dispose() override;
+
+private:
+    using Entry = std::pair<std::type_index, Engine::Object*>;
+
+    static Engine::Object& AsObject(Engine::Object& object) { return object; }
+    void Put(std::type_index type, Engine::Object& object);
+    void Erase(std::type_index type);
+    Engine::Object* Find(std::type_index type) const;
+
+    // Insertion order, so ApplyInstall and Dispose run in a fixed order.
+    std::vector<Entry> _objectsMap;
+};
+
+} // namespace Injection

@@ -1,0 +1,76 @@
+#include "framework/core/Event.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/core/Log.h"
+
+namespace Events {
+
+// Counts a dispatch in progress on one name; the last one to end drops the marked entries.
+class Event::DispatchScope {
+public:
+    explicit DispatchScope(Subscriptions& subscriptions) : _subscriptions(subscriptions) {
+        ++_subscriptions.dispatching;
+    }
+    ~DispatchScope() {
+        if (--_subscriptions.dispatching == 0) Compact(_subscriptions);
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    Subscriptions& _subscriptions;
+};
+
+void Event::onEvent(std::string_view name, const void* sender, EventAction action) {
+    if (!sender) throw std::invalid_argument("EventManager.onEvent: a subscription needs a sender");
+    auto found = _dict.find(name);
+    if (found == _dict.end()) found = _dict.emplace(std::string(name), Subscriptions{}).first;
+    found->second.entries.push_back({sender, std::move(action), false});
+}
+
+void Event::offEvent(std::string_view name, const void* sender, const EventAction&) {
+    const auto found = _dict.find(name);
+    if (found == _dict.end()) {
+        Game::Log::Warning("未注册此监听事件:" + std::string(name));
+        return;
+    }
+    Subscriptions& subscriptions = found->second;
+    const auto entry =
+        std::find_if(subscriptions.entries.begin(), subscriptions.entries.end(),
+                     [sender](const EvtSender& e) { return !e.removed && e.sender == sender; });
+    if (entry == subscriptions.entries.end()) return;
+    if (subscriptions.dispatching > 0) {
+        entry->removed = true;
+        ++subscriptions.removed;
+    } else {
+        subscriptions.entries.erase(entry);
+    }
+}
+
+void Event::dispatchEvent(std::string_view name, const std::any& payload) {
+    const auto found = _dict.find(name);
+    if (found == _dict.end()) return;
+    Subscriptions& subscriptions = found->second;
+    DispatchScope scope(subscriptions);
+    // The length is read at every step: subscriptions added by an action are called too.
+    for (std::size_t i = 0; i < subscriptions.entries.size(); ++i) {
+        const EvtSender& entry = subscriptions.entries[i];
+        if (!entry.removed && entry.action) entry.action(payload);
+    }
+}
+
+int Event::Count(std::string_view name) const {
+    const auto found = _dict.find(name);
+    if (found == _dict.end()) return 0;
+    return static_cast<int>(found->second.entries.size()) - found->second.removed;
+}
+
+void Event::Compact(Subscriptions& subscriptions) {
+    if (subscriptions.removed == 0) return;
+    std::erase_if(subscriptions.entries, [](const EvtSender& e) { return e.removed; });
+    subscriptions.removed = 0;
+}
+
+} // namespace Events

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Core {
+
+class IObservable;
+
+// Something that shows or watches a model and redraws when it changes.
+class IObserver {
+public:
+    virtual ~IObserver() = default;
+    virtual void OnObjectChanged(IObservable& observable) = 0;
+};
+
+} // namespace Core

@@ -1,0 +1,154 @@
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/files/Files.h"
+#include "tests/engine/files/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using Engine::Application;
+using Engine::Files;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::NetworkReachability;
+using Engine::Settings;
+using Engine::SystemInfo;
+
+// Points the application at a temp content folder and a temp data folder.
+class DeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedContent = Application::contentPath();
+        savedData = Application::persistentDataPath();
+        Application::SetContentPath(content.Path());
+        Application::SetPersistentDataPath(data.Path());
+        Settings::Reload();
+    }
+    void TearDown() override {
+        Application::SetContentPath(savedContent);
+        Application::SetPersistentDataPath(savedData);
+        Application::ClearInternetReachability();
+        Settings::Reload();
+    }
+    void WriteSettings(const Engine::Testing::TempFolder& folder, std::string_view json) {
+        ASSERT_TRUE(Files::WriteText(folder / Settings::FileName, json));
+        Settings::Reload();
+    }
+
+    Engine::Testing::TempFolder content;
+    Engine::Testing::TempFolder data;
+    std::filesystem::path savedContent;
+    std::filesystem::path savedData;
+};
+
+TEST_F(DeviceTest, DataFolderSettingsReplaceShippedKeys) {
+    WriteSettings(content, R"({"applicationVersion": "1.2.0", "kept": 5, "channel": {"a": 1, "b": 2}})");
+    WriteSettings(data, R"({"applicationVersion": "9.9.9", "channel": {"a": 3}})");
+    EXPECT_EQ(Application::version(), "9.9.9");
+    EXPECT_EQ(Settings::GetInt("kept"), 5);
+    EXPECT_EQ(*Settings::Find("channel"), nlohmann::json({{"a", 3}})) << "top-level keys are replaced whole";
+}
+
+TEST_F(DeviceTest, MissingOrMalformedSettingsFallBackToDefaults) {
+    EXPECT_EQ(Application::version(), "1.0.0");
+    WriteSettings(content, R"({"applicationVersion": "1.2.0", "flag": true, "count": "7"})");
+    {
+        LogCapture log;
+        WriteSettings(data, R"({"applicationVersion": )");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, Settings::FileName));
+    }
+    EXPECT_EQ(Application::version(), "1.2.0");
+    EXPECT_EQ(Settings::GetInt("count", -1), -1) << "a text is not an int";
+    EXPECT_EQ(Settings::GetString("flag", "no"), "no");
+    EXPECT_TRUE(Settings::GetBool("flag"));
+    EXPECT_EQ(Settings::Find("absent"), nullptr);
+}
+
+TEST_F(DeviceTest, SettingsFollowTheDataFolder) {
+    WriteSettings(data, R"({"applicationVersion": "2.0.0"})");
+    EXPECT_EQ(Application::version(), "2.0.0");
+    Engine::Testing::TempFolder other;
+    Application::SetPersistentDataPath(other.Path());
+    EXPECT_EQ(Application::version(), "1.0.0") << "a new data folder reloads without an explicit Reload";
+}
+
+TEST_F(DeviceTest, NetworkReachabilityComesFromSettingsUnlessForced) {
+    const std::pair<const char*, NetworkReachability> cases[] = {
+        {R"({})", NetworkReachability::ReachableViaLocalAreaNetwork},
+        {R"({"networkReachability": "NotReachable"})", NetworkReachability::NotReachable},
+        {R"({"networkReachability": "Carrier"})", NetworkReachability::ReachableViaCarrierDataNetwork},
+        {R"({"networkReachability": "LocalArea"})", NetworkReachability::ReachableViaLocalAreaNetwork},
+    };
+    for (const auto& [json, expected] : cases) {
+        WriteSettings(data, json);
+        EXPECT_EQ(Application::internetReachability(), expected) << json;
+    }
+    Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+}
+
+TEST_F(DeviceTest, DeviceIdIsMadeOnceKeptInTheDataFolderAndNeverLogged) {
+    LogCapture log;
+    const std::string id = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_TRUE(std::regex_match(
+        id, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+        << id;
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
+    EXPECT_EQ(Files::ReadText(data / SystemInfo::DeviceIdFile), id);
+
+    Engine::Testing::TempFolder other;
+    Application::SetPersistentDataPath(other.Path());
+    const std::string otherId = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_NE(otherId, id) << "another data folder is another install";
+    Application::SetPersistentDataPath(data.Path());
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id) << "read back from the file";
+
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find(id), std::string::npos);
+        EXPECT_EQ(entry.message.find(otherId), std::string::npos);
+    }
+}
+
+TEST_F(DeviceTest, AStoredDeviceIdIsKeptAndAnUnreadableOneReplaced) {
+    Engine::Testing::TempFolder posed;
+    ASSERT_TRUE(Files::WriteText(posed / SystemInfo::DeviceIdFile, "0123456789abcdef0123456789abcdef\n"));
+    Application::SetPersistentDataPath(posed.Path());
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "0123456789abcdef0123456789abcdef");
+
+    ASSERT_TRUE(Files::WriteText(data / SystemInfo::DeviceIdFile, std::string("\x01 bad id \xff", 10)));
+    Application::SetPersistentDataPath(data.Path());
+    const std::string replaced = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_EQ(replaced.size(), 36u);
+    EXPECT_EQ(Files::ReadText(data / SystemInfo::DeviceIdFile), replaced);
+}
+
+TEST_F(DeviceTest, HardwareFactsComeFromTheSystemOrTheDeviceSetting) {
+    EXPECT_GT(SystemInfo::systemMemorySize(), 0);
+    EXPECT_GT(SystemInfo::processorCount(), 0);
+    EXPECT_FALSE(SystemInfo::deviceModel().empty());
+
+    WriteSettings(data,
+                  R"({"device": {"systemMemorySize": 4096, "processorCount": 8, "processorFrequency": 2000,
+                                       "graphicsMemorySize": 2048, "deviceModel": "iPad13,1"}})");
+    EXPECT_EQ(SystemInfo::systemMemorySize(), 4096);
+    EXPECT_EQ(SystemInfo::processorCount(), 8);
+    EXPECT_EQ(SystemInfo::processorFrequency(), 2000);
+    EXPECT_EQ(SystemInfo::graphicsMemorySize(), 2048);
+    EXPECT_EQ(SystemInfo::deviceModel(), "iPad13,1");
+}
+
+TEST(SystemFiles, MemInfoAndCpuInfoParse) {
+    EXPECT_EQ(SystemInfo::ParseMemTotalMB("MemTotal:       16333644 kB\nMemFree:  1 kB\n"), 15950);
+    EXPECT_EQ(SystemInfo::ParseMemTotalMB("MemFree: 5 kB\n"), 0);
+    EXPECT_EQ(SystemInfo::ParseMemTotalMB(""), 0);
+    EXPECT_EQ(SystemInfo::ParseCpuMHz("processor\t: 0\nmodel name\t: X\ncpu MHz\t\t: 2999.998\n"), 3000);
+    EXPECT_EQ(SystemInfo::ParseCpuMHz("processor\t: 0\n"), 0);
+    EXPECT_EQ(SystemInfo::ParseCpuMHz("cpu MHz : garbage"), 0);
+}
+
+} // namespace

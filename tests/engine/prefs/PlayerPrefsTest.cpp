@@ -1,0 +1,187 @@
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "tests/engine/files/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Engine::PlayerPrefs;
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::Open(folder.Path()); }
+    void TearDown() override { PlayerPrefs::Close(); }
+    void Reopen() {
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(folder.Path());
+        ASSERT_TRUE(PlayerPrefs::IsOpen());
+    }
+
+    Engine::Testing::TempFolder folder;
+};
+
+TEST_F(PlayerPrefsTest, IntsStringsAndDeletesSurviveReopen) {
+    PlayerPrefs::SetInt("Cash1", 250);
+    PlayerPrefs::SetString("Key_Sound", "False");
+    PlayerPrefs::SetInt("gone", 1);
+    PlayerPrefs::SetInt("Cash1", -7);
+    PlayerPrefs::DeleteKey("gone");
+    PlayerPrefs::Save();
+    Reopen();
+
+    EXPECT_EQ(PlayerPrefs::GetInt("Cash1"), -7);
+    EXPECT_EQ(PlayerPrefs::GetString("Key_Sound", "True"), "False");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 42), 42);
+    EXPECT_EQ(PlayerPrefs::GetString("missing", "True"), "True");
+}
+
+TEST_F(PlayerPrefsTest, AValueReadAsTheOtherTypeGivesTheDefault) {
+    PlayerPrefs::SetString("text", "12");
+    PlayerPrefs::SetInt("number", 12);
+    EXPECT_EQ(PlayerPrefs::GetInt("text", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("number", "none"), "none");
+    EXPECT_TRUE(PlayerPrefs::HasKey("text"));
+
+    // Writing the other type replaces the value and its type.
+    PlayerPrefs::SetInt("text", 5);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("text"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("text", "none"), "none");
+}
+
+TEST_F(PlayerPrefsTest, DeleteAllThenWritesKeepsOnlyTheNewWrites) {
+    PlayerPrefs::SetInt("old", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("new", 2);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+    EXPECT_EQ(PlayerPrefs::GetInt("new"), 2);
+}
+
+// Keys and values go to SQLite as bound parameters: text that looks like SQL is stored as-is.
+TEST_F(PlayerPrefsTest, AwkwardKeysAndValuesRoundTripExactly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"quote'key", "it's"}, {"'); DROP TABLE prefs; --", "x'); DELETE FROM prefs; --"},
+        {"", "empty key"},     {"Trovask_Manager", R"({"AccountID":"a","list":[1,2]})"},
+        {"中文键", "客栈"},    {std::string("nul\0inside", 10), std::string("a\0b", 3)},
+        {"empty value", ""},
+    };
+    for (const auto& [key, value] : cases)
+        PlayerPrefs::SetString(key, value);
+    PlayerPrefs::Save();
+    Reopen();
+    for (const auto& [key, value] : cases) {
+        EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_EQ(PlayerPrefs::GetString(key, "missing"), value) << key;
+    }
+}
+
+TEST_F(PlayerPrefsTest, TheDatabaseUsesTheWriteAheadLog) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / PlayerPrefs::FileName).c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsKeptAsideAndAFreshStoreOpens) {
+    PlayerPrefs::Close();
+    const auto file = folder / PlayerPrefs::FileName;
+    std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+    Engine::LogCapture log;
+
+    PlayerPrefs::Open(folder.Path());
+    ASSERT_TRUE(PlayerPrefs::IsOpen());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not a readable store"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".broken"));
+    PlayerPrefs::SetInt("a", 3);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+}
+
+TEST_F(PlayerPrefsTest, ChecksumDependsOnContentNotOnWriteOrder) {
+    const std::uint64_t empty = PlayerPrefs::Checksum();
+    PlayerPrefs::SetInt("b", 1);
+    PlayerPrefs::SetString("a", "x");
+    const std::uint64_t first = PlayerPrefs::Checksum();
+    EXPECT_NE(first, empty);
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(PlayerPrefs::Checksum(), empty);
+    PlayerPrefs::SetString("a", "x");
+    PlayerPrefs::SetInt("b", 1);
+    EXPECT_EQ(PlayerPrefs::Checksum(), first);
+
+    PlayerPrefs::SetString("b", "1"); // same text, other type
+    EXPECT_NE(PlayerPrefs::Checksum(), first);
+    PlayerPrefs::SetInt("b", 1);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::Checksum(), first);
+}
+
+// The child writes, flushes, writes more without flushing and is killed with
+// SIGKILL; the parent reopens the store and finds every flushed value.
+TEST(PlayerPrefsCrash, FlushedValuesSurviveSigkill) {
+    Engine::Testing::TempFolder folder;
+    constexpr int kFlushed = 500;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        PlayerPrefs::Open(folder.Path());
+        for (int i = 0; i < kFlushed; ++i) {
+            PlayerPrefs::SetInt("int" + std::to_string(i), i * 3);
+            PlayerPrefs::SetString("text" + std::to_string(i), "value " + std::to_string(i));
+            if (i % 100 == 99) PlayerPrefs::Save();
+        }
+        PlayerPrefs::SetInt("unflushed", 1);
+        const char byte = 1;
+        [[maybe_unused]] auto written = ::write(ready[1], &byte, 1);
+        for (;;)
+            ::pause();
+    }
+
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    PlayerPrefs::Open(folder.Path());
+    ASSERT_TRUE(PlayerPrefs::IsOpen());
+    for (int i = 0; i < kFlushed; ++i) {
+        ASSERT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), -1), i * 3) << i;
+        ASSERT_EQ(PlayerPrefs::GetString("text" + std::to_string(i)), "value " + std::to_string(i)) << i;
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("unflushed"));
+    PlayerPrefs::Close();
+}
+
+} // namespace
