@@ -22,7 +22,7 @@
 
 namespace Game::Config {
 class GameConfig;
-struct l_PrestigeConfig;
+class l_PrestigeConfig;
 } // namespace Game::Config
 namespace Game::Domain {
 class GameModel;

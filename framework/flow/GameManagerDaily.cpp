@@ -19,23 +19,7 @@
 namespace Game {
 
 namespace {
-
 namespace Tables = ::Game::Config;
-
-// The five building and hiring kinds left out once hotel 3 is past level 30.
-bool IsBuildingTask(Tables::TaskType code) {
-    using T = Tables::TaskType;
-    return code == T::BuildHotel || code == T::UpCleaner || code == T::HireCleaner || code == T::UpWaiter ||
-           code == T::BuildRoom;
-}
-
-std::string ReplaceTarget(std::string text, int target) {
-    const std::string value = std::to_string(target);
-    for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
-        text.replace(at, 3, value);
-    return text;
-}
-
 } // namespace
 
 std::tm GameManager::Now() const { return _hooks.LocalTime(); }
@@ -76,43 +60,15 @@ void GameManager::RefInitializeDate() {
 }
 
 void GameManager::RefreshDayTasks() {
-    const Tables::l_TaskConfig* day = nullptr;
-    for (const auto& row : Tables::l_TaskConfig::List())
-        if (row.IsDayTask) {
-            day = &row;
-            break;
-        }
     // Without a day row there is nothing to renew: keep what is saved.
+    const Tables::l_TaskConfig* day = Tables::l_TaskConfig::DayRow();
     if (day == nullptr) return;
-
-    const std::size_t hotelsOwned = Model->HotelList().size();
-    const bool pastBuilding = Model->LoadLvl(3) > 30;
-    std::vector<const Tables::l_TaskConfig*> candidates;
-    for (const auto& row : Tables::l_TaskConfig::List()) {
-        if (row.IsDayTask || row.Hotel > static_cast<int>(hotelsOwned)) continue;
-        if (pastBuilding && IsBuildingTask(row.TaskCode)) continue;
-        candidates.push_back(&row);
-    }
-
-    // Draw without repetition, as many as the day asks for or as exist. The drawn tasks are
-    // copies: the table's rows keep their own texts and targets.
-    const std::size_t count = static_cast<std::size_t>(std::max(day->MaxRate, 0));
-    std::vector<Tables::l_TaskConfig> drawn;
-    while (drawn.size() < count && !candidates.empty()) {
-        const int last = static_cast<int>(candidates.size()) - 1;
-        const int index = std::clamp(_hooks.RandomRange(0, last + 1), 0, last);
-        Tables::l_TaskConfig task = *candidates[static_cast<std::size_t>(index)];
-        candidates.erase(candidates.begin() + index);
-        const int position = static_cast<int>(drawn.size()) + 1;
-        task.TaskTargetCount = std::min(task.Rate * position, task.MaxRate);
-        task.AwardCount = position;
-        task.TaskText = ReplaceTarget(task.TaskText, task.TaskTargetCount);
-        drawn.push_back(std::move(task));
-    }
-
+    // The drawn tasks are copies: the table's rows keep their own texts and targets, so a
+    // later renewal in the same run starts again from the table.
     auto& tasks = Model->ToDayTaskStorage();
+    tasks.dayTaskData = Tables::l_TaskConfig::DrawDay(static_cast<int>(Model->HotelList().size()), Model->LoadLvl(3),
+                                                      [this](int count) { return _hooks.RandomRange(0, count); });
     tasks.dayTask = *day;
-    tasks.dayTaskData = std::move(drawn);
     tasks.taskInDay = LoadToday();
     tasks.taskInHour = LoadHour();
     tasks.isGet = false;
@@ -121,17 +77,13 @@ void GameManager::RefreshDayTasks() {
 }
 
 void GameManager::RefreshShopCounters() {
+    using Tables::l_ShopConfig;
+    using Tables::ShopType;
     Tables::ShoppingStorage::RowCounts counts;
-    for (const auto& row : Tables::l_ShopConfig::List()) {
-        switch (row.ShopCode) {
-        case Tables::ShopType::ExchangeCash: ++counts.exchangeCash; break;
-        case Tables::ShopType::GetPearl: ++counts.getPearl; break;
-        case Tables::ShopType::AdvFree: ++counts.advFree; break;
-        case Tables::ShopType::HighGift:
-        case Tables::ShopType::SurpriseGift: ++counts.gifts; break;
-        default: break;
-        }
-    }
+    counts.exchangeCash = l_ShopConfig::CountOfKind(ShopType::ExchangeCash);
+    counts.getPearl = l_ShopConfig::CountOfKind(ShopType::GetPearl);
+    counts.advFree = l_ShopConfig::CountOfKind(ShopType::AdvFree);
+    counts.gifts = l_ShopConfig::CountOfKind(ShopType::HighGift) + l_ShopConfig::CountOfKind(ShopType::SurpriseGift);
     auto& shop = Model->ShoppingStorage();
     // Every renewal fits the counters to the rows the table has now, keeping their values.
     shop.FitCounters(counts);

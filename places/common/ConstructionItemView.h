@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -10,7 +10,7 @@ namespace Game::Level {
 
 // A level-dependent building piece: one mesh variant per hotel level. The area code adds
 // the visibility rules; the game manager reads the meshes to show or hide a room's roof.
-class ConstructionItemView : public Engine::Behaviour {
+class ConstructionItemView : public Engine::MonoBehaviour {
 public:
     std::vector<Engine::Ref<Engine::GameObject>> Meshes;
 };

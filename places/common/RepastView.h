@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -8,7 +8,7 @@ namespace Game::Level {
 
 // The dish display over a canteen table. Its marker's position is where the player is
 // matched to the table; the canteen code adds the dish objects and texts.
-class RepastView : public Engine::Behaviour {
+class RepastView : public Engine::MonoBehaviour {
 public:
     Engine::Ref<Engine::GameObject> Marker;
 };
