@@ -1,6 +1,7 @@
 #include "data/tables/FieldConversion.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Game::Config {
 namespace {
@@ -28,6 +29,27 @@ bool TryParseTableInt(std::string_view field, int& out) {
     if (error != std::errc{} || end != digits.data() + digits.size()) return false;
     out = value;
     return true;
+}
+
+bool TryParseTableFloat(std::string_view field, float& out) {
+    std::string_view digits = TrimBlanks(field);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) return false;
+    }
+    if (digits.empty()) return false;
+    float value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+    if (error != std::errc{} || end != digits.data() + digits.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+std::string FormatTableFloat(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 bool TryParseTableFlag(std::string_view field, bool& out) {

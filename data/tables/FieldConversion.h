@@ -15,6 +15,11 @@ namespace Game::Config {
 bool TryParseTableInt(std::string_view field, int& out);
 // An integer; 0 is false, any other value true.
 bool TryParseTableFlag(std::string_view field, bool& out);
+// A decimal number ("." as the point, blanks around, optional sign), independent of the locale.
+// Used for the decimal texts of speed, time and ratio columns and for system variables.
+bool TryParseTableFloat(std::string_view field, float& out);
+// The shortest decimal text that reads back as the same float.
+std::string FormatTableFloat(float value);
 // The field unchanged but every "{comma}" replaced by ",".
 std::string DecodeTableText(std::string_view field);
 // Blanks (spaces, tabs and the other ASCII white space) stripped from both ends.

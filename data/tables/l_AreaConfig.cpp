@@ -18,4 +18,10 @@ std::span<const TableColumn<l_AreaConfig>> l_AreaConfig::Columns() {
     return columns;
 }
 
+const l_AreaConfig* l_AreaConfig::Find(int hotel, int area, int prestigeLv) {
+    return First([=](const l_AreaConfig& row) {
+        return row.Hotel == hotel && row.Area == area && row.PrestigeLv == prestigeLv;
+    });
+}
+
 } // namespace Game::Config

@@ -22,6 +22,9 @@ public:
     EntityType Type = EntityType::None;
     int MaxCash = 0;
 
+    // The row of an area view: first row of the hotel, area number and stage.
+    static const l_AreaConfig* Find(int hotel, int area, int prestigeLv);
+
     static constexpr std::string_view TableName = "l_AreaConfig";
     static std::span<const TableColumn<l_AreaConfig>> Columns();
 };

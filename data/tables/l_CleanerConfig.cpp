@@ -16,4 +16,10 @@ std::span<const TableColumn<l_CleanerConfig>> l_CleanerConfig::Columns() {
     return columns;
 }
 
+const l_CleanerConfig* l_CleanerConfig::Find(int hotel, int number, int prestigeLv) {
+    return First([=](const l_CleanerConfig& row) {
+        return row.Hotel == hotel && row.Number == number && row.PrestigeLv == prestigeLv;
+    });
+}
+
 } // namespace Game::Config

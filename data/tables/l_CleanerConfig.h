@@ -20,6 +20,9 @@ public:
     int CleanerLvlConfig = 0;
     EntityType Type = EntityType::None;
 
+    // The worker of a view: first row of the hotel, view number and stage.
+    static const l_CleanerConfig* Find(int hotel, int number, int prestigeLv);
+
     static constexpr std::string_view TableName = "l_CleanerConfig";
     static std::span<const TableColumn<l_CleanerConfig>> Columns();
 };

@@ -16,4 +16,10 @@ std::span<const TableColumn<l_LoaderConfig>> l_LoaderConfig::Columns() {
     return columns;
 }
 
+const l_LoaderConfig* l_LoaderConfig::Find(int hotel, int number, int prestigeLv) {
+    return First([=](const l_LoaderConfig& row) {
+        return row.Hotel == hotel && row.Number == number && row.PrestigeLv == prestigeLv;
+    });
+}
+
 } // namespace Game::Config

@@ -20,6 +20,9 @@ public:
     int LoaderLvlConfig = 0;
     EntityType Type = EntityType::None;
 
+    // The worker of a view: first row of the hotel, view number and stage.
+    static const l_LoaderConfig* Find(int hotel, int number, int prestigeLv);
+
     static constexpr std::string_view TableName = "l_LoaderConfig";
     static std::span<const TableColumn<l_LoaderConfig>> Columns();
 };

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/tables/l_Table.h"
 
@@ -27,6 +28,12 @@ public:
     int PreRest = 0;
     int PreRecetion = 0;
     int PreCleaner = 0;
+
+    // A level list: every row of the group and stage in table order; position k is level k.
+    static std::vector<const l_LoaderLvlConfig*> Levels(int group, int prestigeLv);
+    // The position of a level row among the rows of its hotel, group and stage (the level a
+    // prerequisite naming it requires), or -1 for a row not in the list.
+    static int PositionInGroup(const l_LoaderLvlConfig& level);
 
     static constexpr std::string_view TableName = "l_LoaderLvlConfig";
     static std::span<const TableColumn<l_LoaderLvlConfig>> Columns();

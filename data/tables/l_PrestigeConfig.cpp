@@ -14,4 +14,8 @@ std::span<const TableColumn<l_PrestigeConfig>> l_PrestigeConfig::Columns() {
     return columns;
 }
 
+const l_PrestigeConfig* l_PrestigeConfig::Find(int hotel, int prestigeLv) {
+    return First([=](const l_PrestigeConfig& row) { return row.Hotel == hotel && row.PrestigeLv == prestigeLv; });
+}
+
 } // namespace Game::Config

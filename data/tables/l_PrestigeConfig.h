@@ -17,6 +17,9 @@ public:
     int AwardGroup = 0;
     int Hotel = 0;
 
+    // The stage row of a hotel.
+    static const l_PrestigeConfig* Find(int hotel, int prestigeLv);
+
     static constexpr std::string_view TableName = "l_PrestigeConfig";
     static std::span<const TableColumn<l_PrestigeConfig>> Columns();
 };

@@ -13,4 +13,8 @@ std::span<const TableColumn<l_PurchaseConfig>> l_PurchaseConfig::Columns() {
     return columns;
 }
 
+std::vector<const l_PurchaseConfig*> l_PurchaseConfig::Goods(int group) {
+    return All([=](const l_PurchaseConfig& row) { return row.Group == group; });
+}
+
 } // namespace Game::Config

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/config/InventoryType.h"
 #include "data/tables/l_Table.h"
@@ -17,6 +18,9 @@ public:
     std::string Name;
     InventoryType Type = InventoryType::None;
     int Num = 0;
+
+    // The goods an area needs: every row of its PurchaseConfigGroup, in table order.
+    static std::vector<const l_PurchaseConfig*> Goods(int group);
 
     static constexpr std::string_view TableName = "l_PurchaseConfig";
     static std::span<const TableColumn<l_PurchaseConfig>> Columns();

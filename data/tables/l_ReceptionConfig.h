@@ -19,6 +19,9 @@ public:
     int ReceptionLvlConfig = 0;
     EntityType Type = EntityType::None;
 
+    // The reception of a hotel and stage.
+    static const l_ReceptionConfig* Find(int hotel, int prestigeLv);
+
     static constexpr std::string_view TableName = "l_ReceptionConfig";
     static std::span<const TableColumn<l_ReceptionConfig>> Columns();
 };

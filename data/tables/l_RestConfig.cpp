@@ -23,4 +23,10 @@ std::span<const TableColumn<l_RestConfig>> l_RestConfig::Columns() {
     return columns;
 }
 
+const l_RestConfig* l_RestConfig::Find(int hotel, int number, int prestigeLv) {
+    return First([=](const l_RestConfig& row) {
+        return row.Hotel == hotel && row.Number == number && row.PrestigeLv == prestigeLv;
+    });
+}
+
 } // namespace Game::Config

@@ -27,6 +27,9 @@ public:
     int PreCleaner = 0;
     int PreLoader = 0;
 
+    // The row of a toilet view: first row of the hotel, toilet number and stage.
+    static const l_RestConfig* Find(int hotel, int number, int prestigeLv);
+
     static constexpr std::string_view TableName = "l_RestConfig";
     static std::span<const TableColumn<l_RestConfig>> Columns();
 };

@@ -18,4 +18,10 @@ std::span<const TableColumn<l_RoomConfig>> l_RoomConfig::Columns() {
     return columns;
 }
 
+const l_RoomConfig* l_RoomConfig::Find(int hotel, int number, int prestigeLv) {
+    return First([=](const l_RoomConfig& row) {
+        return row.Hotel == hotel && row.Number == number && row.PrestigeLv == prestigeLv;
+    });
+}
+
 } // namespace Game::Config

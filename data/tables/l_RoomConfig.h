@@ -22,6 +22,9 @@ public:
     int StayDuration = 0;
     bool IsTween = false;
 
+    // The row of a room view: first row of the hotel, room number and stage.
+    static const l_RoomConfig* Find(int hotel, int number, int prestigeLv);
+
     static constexpr std::string_view TableName = "l_RoomConfig";
     static std::span<const TableColumn<l_RoomConfig>> Columns();
 };

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "data/tables/l_Table.h"
 
@@ -21,6 +22,12 @@ public:
     int PurchaseReward = 0;
     int AdsReward = 0;
     int Consume = 0;
+
+    // A level list: every row of the group and stage in table order; position k is level k.
+    static std::vector<const l_RoomLvlConfig*> Levels(int group, int prestigeLv);
+    // The position of a level row among the rows of its hotel, group and stage (the level a
+    // prerequisite naming it requires), or -1 for a row not in the list.
+    static int PositionInGroup(const l_RoomLvlConfig& level);
 
     static constexpr std::string_view TableName = "l_RoomLvlConfig";
     static std::span<const TableColumn<l_RoomLvlConfig>> Columns();

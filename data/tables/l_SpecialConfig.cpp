@@ -22,4 +22,14 @@ std::span<const TableColumn<l_SpecialConfig>> l_SpecialConfig::Columns() {
     return columns;
 }
 
+const l_SpecialConfig* l_SpecialConfig::Find(int hotel, EntityType type) {
+    return First([=](const l_SpecialConfig& row) { return row.Hotel == hotel && row.Type == type; });
+}
+
+const l_SpecialConfig* l_SpecialConfig::Find(int hotel, EntityType type, int number) {
+    return First([=](const l_SpecialConfig& row) {
+        return row.Hotel == hotel && row.Type == type && row.Number == number;
+    });
+}
+
 } // namespace Game::Config

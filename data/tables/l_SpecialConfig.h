@@ -27,6 +27,11 @@ public:
     int PreRoom = 0;
     int PreCleaner = 0;
 
+    // The row of a place kind in a hotel (any stage): first row of the hotel and Type.
+    static const l_SpecialConfig* Find(int hotel, EntityType type);
+    // The row of one of several places of a kind (canteen tables, horse stalls, bonfire seats).
+    static const l_SpecialConfig* Find(int hotel, EntityType type, int number);
+
     static constexpr std::string_view TableName = "l_SpecialConfig";
     static std::span<const TableColumn<l_SpecialConfig>> Columns();
 };

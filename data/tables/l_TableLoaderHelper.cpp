@@ -16,6 +16,20 @@
 #include "data/tables/l_RoomLvlConfig.h"
 #include "data/tables/l_SpecialConfig.h"
 #include "data/tables/l_SystemVariable.h"
+#include "data/tables/progression/l_AwardConfig.h"
+#include "data/tables/progression/l_ShopConfig.h"
+#include "data/tables/progression/l_SignInConfig.h"
+#include "data/tables/progression/l_SurveyConfig.h"
+#include "data/tables/progression/l_TaskConfig.h"
+#include "data/tables/progression/l_ADLevelProConfig.h"
+#include "data/tables/progression/l_ADPassCardConfig.h"
+#include "data/tables/progression/l_PassCardConfig.h"
+#include "data/tables/progression/l_FundLevelConfig.h"
+#include "data/tables/progression/l_GrowthFundConfig.h"
+#include "data/tables/progression/l_IncomeAdditionConfig.h"
+#include "data/tables/progression/l_LevelUpConfig.h"
+#include "data/tables/progression/l_PersonPifuConfig.h"
+#include "data/tables/progression/l_PersonPowerConfig.h"
 #include "data/texts/l_ErrorMessageCN.h"
 #include "data/texts/l_ErrorMessageEn.h"
 #include "data/texts/l_UiMessageCN.h"
@@ -51,7 +65,20 @@ const std::vector<l_TableLoaderHelper::Entry>& AllEntries() {
         EntryOf<l_RestConfig>(),
         EntryOf<l_SpecialConfig>(),
         EntryOf<l_PrestigeConfig>(),
-        // Reward, shop, sign-in, survey, task and progression tables: one line each here.
+        EntryOf<l_AwardConfig>(),
+        EntryOf<l_ShopConfig>(),
+        EntryOf<l_SignInConfig>(),
+        EntryOf<l_SurveyConfig>(),
+        EntryOf<l_TaskConfig>(),
+        EntryOf<l_ADLevelProConfig>(),
+        EntryOf<l_ADPassCardConfig>(),
+        EntryOf<l_PassCardConfig>(),
+        EntryOf<l_FundLevelConfig>(),
+        EntryOf<l_GrowthFundConfig>(),
+        EntryOf<l_IncomeAdditionConfig>(),
+        EntryOf<l_LevelUpConfig>(),
+        EntryOf<l_PersonPifuConfig>(),
+        EntryOf<l_PersonPowerConfig>(),
     };
     return entries;
 }

@@ -1,0 +1,92 @@
+#include "engine/net/WebRequest.h"
+
+#include "engine/device/Settings.h"
+#include "engine/net/WebRequestState.h"
+#include "engine/net/WebWorker.h"
+
+namespace Engine {
+
+const char* ToString(WebResult result) {
+    switch (result) {
+    case WebResult::InProgress:
+        return "InProgress";
+    case WebResult::Success:
+        return "Success";
+    case WebResult::ConnectionError:
+        return "ConnectionError";
+    case WebResult::ProtocolError:
+        return "ProtocolError";
+    }
+    return "Unknown";
+}
+
+WebRequest::WebRequest(std::shared_ptr<WebRequestState> state) : state_(std::move(state)) {}
+
+WebRequest::WebRequest(WebRequest&&) noexcept = default;
+
+WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
+    if (this != &other) {
+        Abort();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+WebRequest::~WebRequest() {
+    Abort();
+}
+
+WebRequest WebRequest::Get(std::string url) {
+    auto state = std::make_shared<WebRequestState>();
+    state->url = std::move(url);
+    state->timeoutMs = std::max(0, Settings::GetInt("webRequestTimeoutSeconds", 30)) * 1000L;
+    return WebRequest(std::move(state));
+}
+
+void WebRequest::SetTimeout(int seconds) {
+    state_->timeoutMs = std::max(0, seconds) * 1000L;
+}
+
+int WebRequest::Timeout() const {
+    return static_cast<int>(state_->timeoutMs / 1000);
+}
+
+void WebRequest::Send(std::function<void(const WebResponse&)> onDone) {
+    if (!state_ || state_->sent) return;
+    state_->sent = true;
+    state_->onDone = std::move(onDone);
+    WebWorker::Instance().Start(state_);
+}
+
+void WebRequest::Abort() {
+    if (!state_ || !state_->sent || state_->done) return;
+    WebWorker::Instance().Cancel(state_);
+    state_->onDone = nullptr;
+    state_->done = true;
+    state_->response = WebResponse{WebResult::ConnectionError, 0, {}, "Request aborted"};
+}
+
+const std::string& WebRequest::url() const {
+    return state_->url;
+}
+
+bool WebRequest::isDone() const {
+    return state_->done;
+}
+
+const WebResponse& WebRequest::response() const {
+    return state_->response;
+}
+
+float WebRequest::downloadProgress() const {
+    if (state_->done) return 1.0f;
+    const std::uint64_t expected = state_->expectedBytes;
+    if (expected == 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(state_->receivedBytes) / static_cast<float>(expected));
+}
+
+void WebRequest::Shutdown() {
+    WebWorker::Instance().Stop();
+}
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/tween/CatmullRomPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+using Point = CatmullRomPath::Point;
+
+Point Sub(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Point Scale(Point a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+double Distance(Point a, Point b) {
+    const Point d = Sub(a, b);
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+} // namespace
+
+CatmullRomPath::CatmullRomPath(std::vector<Point> points, int resolution)
+    : points_(std::move(points)), resolution_(std::max(1, resolution)) {
+    Measure();
+}
+
+Point CatmullRomPath::OnSegment(std::size_t segment, double u) const {
+    const std::size_t last = points_.size() - 1;
+    const Point& p1 = points_[segment];
+    const Point& p2 = points_[segment + 1];
+    // The curve's ends continue straight: the missing outer points are mirrored.
+    const Point p0 = segment > 0 ? points_[segment - 1] : Sub(Scale(p1, 2.0), p2);
+    const Point p3 = segment + 2 <= last ? points_[segment + 2] : Sub(Scale(p2, 2.0), p1);
+    const double u2 = u * u;
+    const double u3 = u2 * u;
+    auto axis = [&](double a, double b, double c, double d) {
+        return 0.5 * (2.0 * b + (-a + c) * u + (2.0 * a - 5.0 * b + 4.0 * c - d) * u2 +
+                      (-a + 3.0 * b - 3.0 * c + d) * u3);
+    };
+    return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
+}
+
+void CatmullRomPath::Measure() {
+    cumulative_.clear();
+    if (points_.size() < 2) return;
+    cumulative_.push_back(0.0);
+    Point previous = points_.front();
+    for (std::size_t segment = 0; segment + 1 < points_.size(); ++segment) {
+        for (int step = 1; step <= resolution_; ++step) {
+            const Point next = OnSegment(segment, static_cast<double>(step) / resolution_);
+            cumulative_.push_back(cumulative_.back() + Distance(previous, next));
+            previous = next;
+        }
+    }
+}
+
+Point CatmullRomPath::Evaluate(double t) const {
+    if (points_.empty()) return {};
+    if (points_.size() == 1 || t <= 0.0) return points_.front();
+    if (t >= 1.0) return points_.back();
+    const double total = Length();
+    if (total <= 0.0) return points_.back();
+    const double wanted = t * total;
+    // First sample at or past the wanted length; interpolate the curve parameter inside it.
+    const auto it = std::lower_bound(cumulative_.begin() + 1, cumulative_.end(), wanted);
+    const std::size_t sample = static_cast<std::size_t>(it - cumulative_.begin()); // 1..count
+    const double before = cumulative_[sample - 1];
+    const double span = cumulative_[sample] - before;
+    const double within = span > 0.0 ? (wanted - before) / span : 1.0;
+    const std::size_t index = sample - 1; // samples before this one
+    const std::size_t segment = std::min(index / resolution_, points_.size() - 2);
+    const double u = (static_cast<double>(index % resolution_) + within) / resolution_;
+    return OnSegment(segment, u);
+}
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+
+// A Catmull-Rom curve through its points in full 3D, walked at constant speed:
+// each segment is sampled `resolution` times to measure its length, and a
+// progress t in 0..1 maps to the point at t times the whole length.
+// t = 0 gives the first point and t = 1 the last one exactly.
+class CatmullRomPath {
+public:
+    struct Point {
+        double x = 0.0, y = 0.0, z = 0.0;
+        bool operator==(const Point&) const = default;
+    };
+
+    CatmullRomPath(std::vector<Point> points, int resolution = 10);
+
+    Point Evaluate(double t) const;
+    double Length() const { return cumulative_.empty() ? 0.0 : cumulative_.back(); }
+    const std::vector<Point>& points() const { return points_; }
+
+private:
+    Point OnSegment(std::size_t segment, double u) const;
+    void Measure();
+
+    std::vector<Point> points_;
+    int resolution_;
+    std::vector<double> cumulative_; // length from the start at every sample
+};
+
+} // namespace Engine
