@@ -5,7 +5,7 @@
 namespace Game::Level {
 
 // The observable model of a walking character.
-class UnitModel : public Core::Observable {
+class UnitModel : public ::Core::Observable {
 public:
     float WalkSpeed = 0.0f;
     float RotateSpeed = 0.0f;

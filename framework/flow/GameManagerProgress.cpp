@@ -414,7 +414,7 @@ void GameManager::UpdateRoomTopActive(Level::RoomView* roomView, bool isActive) 
     if (CurrentHotel() != 2 || roomView == nullptr || !roomView->InsideWalls) return;
     for (const auto& mesh : roomView->InsideWalls->Meshes) {
         if (!mesh || !mesh->activeSelf()) continue;
-        if (Engine::Transform* top = mesh->transform().Find("Top")) top->gameObject().SetActive(isActive);
+        if (const auto top = mesh->transform().Find("Top")) top->gameObject().SetActive(isActive);
         return;
     }
 }

@@ -11,7 +11,7 @@ namespace Game::Level {
 // it is bought, its prices, its build-star targets and rewards, and the ids of the table
 // rows that must be satisfied before it may be bought (_PurchPre...) or upgraded (_Pre...),
 // 0 for none. The models of each kind of place derive from it and fill it from their rows.
-class EntityModel : public Core::Observable {
+class EntityModel : public ::Core::Observable {
 public:
     using EntityType = ::Game::Config::EntityType;
 

@@ -41,7 +41,7 @@ TEST_F(GameManagerEventsTest, RaisingWithoutSubscribersDoesNothing) {
 }
 
 TEST_F(GameManagerEventsTest, ASubscriberAddedTwiceRunsTwiceAndNeedsTwoRemovals) {
-    ProgressListener a{&calls, "a"};
+    ProgressListener a{&calls, "a", {}};
     manager->PROGRESS_CHANGED += {&a, &ProgressListener::OnProgress};
     manager->PROGRESS_CHANGED += {&a, &ProgressListener::OnProgress};
     manager->FireProgressChanged(1);
@@ -57,8 +57,8 @@ TEST_F(GameManagerEventsTest, ASubscriberAddedTwiceRunsTwiceAndNeedsTwoRemovals)
 TEST_F(GameManagerEventsTest, RemovalTakesTheLastEqualEntry) {
     // Unlike the timer's listener lists, a duplicate keeps its place: removing one copy
     // leaves the earlier one where it was.
-    ProgressListener a{&calls, "a"};
-    ProgressListener b{&calls, "b"};
+    ProgressListener a{&calls, "a", {}};
+    ProgressListener b{&calls, "b", {}};
     manager->PROGRESS_CHANGED += {&a, &ProgressListener::OnProgress};
     manager->PROGRESS_CHANGED += {&b, &ProgressListener::OnProgress};
     manager->PROGRESS_CHANGED += {&a, &ProgressListener::OnProgress};
@@ -69,9 +69,9 @@ TEST_F(GameManagerEventsTest, RemovalTakesTheLastEqualEntry) {
 
 TEST_F(GameManagerEventsTest, ARaiseRunsOverTheSubscribersPresentWhenItStarted) {
     // Unlike the string bus, which still calls listeners added during a dispatch.
-    ProgressListener late{&calls, "late"};
-    ProgressListener self{&calls, "self"};
-    ProgressListener other{&calls, "other"};
+    ProgressListener late{&calls, "late", {}};
+    ProgressListener self{&calls, "self", {}};
+    ProgressListener other{&calls, "other", {}};
     self.during = [&](ProgressListener& me) {
         manager->PROGRESS_CHANGED -= {&me, &ProgressListener::OnProgress};
         manager->PROGRESS_CHANGED -= {&other, &ProgressListener::OnProgress};

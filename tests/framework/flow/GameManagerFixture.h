@@ -52,10 +52,13 @@ protected:
     std::deque<int> rolls;
     std::vector<std::pair<int, int>> rollRanges;
 
+public:
     // Writes per-account values as the places would.
     void SavePurchased(int hotel, int prestige, Config::EntityType type, int number);
     void SaveLevel(int hotel, int prestige, Config::EntityType type, int number, int level);
 
+
+protected:
     static void ClearTables();
 
     Config::GameConfig config;

@@ -59,11 +59,11 @@ class GameManagerLifecycleTest : public GameManagerFixture {};
 
 TEST_F(GameManagerLifecycleTest, BuildFillAndDisposeLeavesNothingSubscribed) {
     Engine::World world;
-    Core::Timer timer;
+    Game::Core::Timer timer;
     const std::vector<std::string_view> busNames = {
-        Config::ConstConfig::DateMesage,      Config::ConstConfig::Event_UiPanelState,
-        Config::ConstConfig::Player_ON_IDLE,  Config::ConstConfig::SpecialNeedState,
-        Config::ConstConfig::RoomPayTip,      Config::ConstConfig::Event_InventoryArea,
+        Config::ConstConfig::Event_DateMesage, Config::ConstConfig::Event_UiPanelState,
+        Config::ConstConfig::Player_ON_IDLE,   Config::ConstConfig::Event_SpecialNeedState,
+        Config::ConstConfig::Event_RoomPayTip, Config::ConstConfig::Event_InventoryArea,
     };
     std::vector<int> busBefore;
     for (auto name : busNames) busBefore.push_back(Events::EventManager::Instance().Count(name));
