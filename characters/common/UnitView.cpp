@@ -4,6 +4,8 @@
 
 namespace Game::Level {
 
-Engine::Vector3 UnitView::Position() const { return transform().position(); }
+Engine::Vector3 UnitView::Position() const {
+    return transform().position();
+}
 
 } // namespace Game::Level

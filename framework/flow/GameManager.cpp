@@ -11,7 +11,8 @@
 
 namespace Game {
 
-GameManager::GameManager(::Game::Config::GameConfig& config, GameManagerHooks hooks) : _hooks(std::move(hooks)) {
+GameManager::GameManager(::Game::Config::GameConfig& config, GameManagerHooks hooks)
+    : _hooks(std::move(hooks)) {
     // A hook left empty by the caller falls back to the live source.
     const GameManagerHooks defaults = GameManagerHooks::Defaults();
     if (!_hooks.RandomRange) _hooks.RandomRange = defaults.RandomRange;
@@ -37,7 +38,8 @@ void GameManager::AddItem(Level::ItemController* item, bool isInvoke) {
     if (item == nullptr || ContainsItem(item)) return;
     // Saddle and wood pads go first so that they win distance ties against other pads.
     const std::type_info& kind = typeid(*item);
-    if (kind == typeid(Level::ItemBonfireAreaWoodController) || kind == typeid(Level::ItemHorseParkSaddleController))
+    if (kind == typeid(Level::ItemBonfireAreaWoodController) ||
+        kind == typeid(Level::ItemHorseParkSaddleController))
         _items.insert(_items.begin(), item);
     else
         _items.push_back(item);
@@ -58,10 +60,18 @@ bool GameManager::ContainsItem(Level::ItemController* item) const {
 void GameManager::FireAddGameProgress(Engine::Vector3 position, int progressDelta, int progressDeltaPass) {
     ADD_GAME_PROGRESS.Invoke(position, progressDelta, progressDeltaPass);
 }
-void GameManager::FireProgressChanged(int progress) { PROGRESS_CHANGED.Invoke(progress); }
-void GameManager::FireLevelChanged(int lvl) { LEVEL_CHANGED.Invoke(lvl); }
-void GameManager::FireAreaPurchased(Level::AreaController* area) { AREA_PURCHASED.Invoke(area); }
-void GameManager::FireEntityPurchased(EntityType entity) { ENTITY_PURCHASED.Invoke(entity); }
+void GameManager::FireProgressChanged(int progress) {
+    PROGRESS_CHANGED.Invoke(progress);
+}
+void GameManager::FireLevelChanged(int lvl) {
+    LEVEL_CHANGED.Invoke(lvl);
+}
+void GameManager::FireAreaPurchased(Level::AreaController* area) {
+    AREA_PURCHASED.Invoke(area);
+}
+void GameManager::FireEntityPurchased(EntityType entity) {
+    ENTITY_PURCHASED.Invoke(entity);
+}
 
 void GameManager::FireFlyToRemoveCash(Engine::Vector3 endPosition) {
     // The camera drops its pending unlock flights first, listened to or not.
@@ -72,15 +82,35 @@ void GameManager::FireFlyToRemoveCash(Engine::Vector3 endPosition) {
 void GameManager::FireNotificationNeedLvl(Engine::Vector3 itemPosition, int lvl) {
     ON_NOTIFICATION_NEED_LVL.Invoke(itemPosition, lvl);
 }
-void GameManager::FireElevatorPurchased() { ELEVATOR_PURCHASED.Invoke(); }
-void GameManager::FirePlayerTryDropInventory(Level::ItemController* item) { ON_PLAYER_TRY_DROP_INVENTORY.Invoke(item); }
-void GameManager::FireCleanerPurchased(Level::CleanerController* cleaner) { CLEANER_PURCHASED.Invoke(cleaner); }
-void GameManager::FireCustomerNeed(bool isNeed, InventoryType type) { CUSTOMERNEED.Invoke(isNeed, type); }
-void GameManager::IsCustomerToPlace(const std::function<void(bool)>& action) { ISCUSTOMERTOPLACE.Invoke(action); }
-void GameManager::FirePlayerBuyCanteen() { CANTEEN_PURCHASED.Invoke(); }
-void GameManager::FirePlayerBuyHorsePark() { HORSEPARK_PURCHASED.Invoke(); }
-void GameManager::FirePlayerRideSwitch(bool isRide) { RIDE_SWITCH.Invoke(isRide); }
-void GameManager::FirePlayerBuyBonfire() { BONFIRE_PURCHASED.Invoke(); }
-void GameManager::HideAdsBoxs() { HIDE_ADSBOX.Invoke(); }
+void GameManager::FireElevatorPurchased() {
+    ELEVATOR_PURCHASED.Invoke();
+}
+void GameManager::FirePlayerTryDropInventory(Level::ItemController* item) {
+    ON_PLAYER_TRY_DROP_INVENTORY.Invoke(item);
+}
+void GameManager::FireCleanerPurchased(Level::CleanerController* cleaner) {
+    CLEANER_PURCHASED.Invoke(cleaner);
+}
+void GameManager::FireCustomerNeed(bool isNeed, InventoryType type) {
+    CUSTOMERNEED.Invoke(isNeed, type);
+}
+void GameManager::IsCustomerToPlace(const std::function<void(bool)>& action) {
+    ISCUSTOMERTOPLACE.Invoke(action);
+}
+void GameManager::FirePlayerBuyCanteen() {
+    CANTEEN_PURCHASED.Invoke();
+}
+void GameManager::FirePlayerBuyHorsePark() {
+    HORSEPARK_PURCHASED.Invoke();
+}
+void GameManager::FirePlayerRideSwitch(bool isRide) {
+    RIDE_SWITCH.Invoke(isRide);
+}
+void GameManager::FirePlayerBuyBonfire() {
+    BONFIRE_PURCHASED.Invoke();
+}
+void GameManager::HideAdsBoxs() {
+    HIDE_ADSBOX.Invoke();
+}
 
 } // namespace Game

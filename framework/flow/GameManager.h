@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/EntityType.h"
+#include "data/config/InventoryType.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "framework/core/IDisposable.h"
 #include "framework/flow/GameManagerHooks.h"
-#include "data/config/EntityType.h"
-#include "data/config/InventoryType.h"
-#include "engine/core/Ref.h"
 #include "places/common/ItemType.h"
 
 namespace Game::Config {
@@ -85,7 +85,8 @@ public:
 
     // Loads the saved model with the configuration, builds the progress maxima and runs the
     // daily refresh. The hooks default to the engine random source and the local clock.
-    explicit GameManager(::Game::Config::GameConfig& config, GameManagerHooks hooks = GameManagerHooks::Defaults());
+    explicit GameManager(::Game::Config::GameConfig& config,
+                         GameManagerHooks hooks = GameManagerHooks::Defaults());
     ~GameManager() override;
 
     void Enable();

@@ -22,7 +22,9 @@ namespace {
 namespace Tables = ::Game::Config;
 } // namespace
 
-std::tm GameManager::Now() const { return _hooks.LocalTime(); }
+std::tm GameManager::Now() const {
+    return _hooks.LocalTime();
+}
 
 std::string GameManager::LoadToday() const {
     const std::tm now = Now();
@@ -31,7 +33,9 @@ std::string GameManager::LoadToday() const {
     return Model->GetKey(date);
 }
 
-std::string GameManager::LoadHour() const { return std::to_string(Now().tm_hour); }
+std::string GameManager::LoadHour() const {
+    return std::to_string(Now().tm_hour);
+}
 
 bool GameManager::IsRefTask() const {
     if (Now().tm_hour < TaskRenewalHour) return false;
@@ -45,7 +49,9 @@ bool GameManager::IsRefTask() const {
     return hour <= 7;
 }
 
-bool GameManager::IsShopDay() const { return Model->ShoppingStorage().shopInDay != LoadToday(); }
+bool GameManager::IsShopDay() const {
+    return Model->ShoppingStorage().shopInDay != LoadToday();
+}
 
 bool GameManager::IsSiginDay() const {
     const bool newDay = Model->SignInStorage().signInDay != LoadToday();
@@ -66,8 +72,9 @@ void GameManager::RefreshDayTasks() {
     // The drawn tasks are copies: the table's rows keep their own texts and targets, so a
     // later renewal in the same run starts again from the table.
     auto& tasks = Model->ToDayTaskStorage();
-    tasks.dayTaskData = Tables::l_TaskConfig::DrawDay(static_cast<int>(Model->HotelList().size()), Model->LoadLvl(3),
-                                                      [this](int count) { return _hooks.RandomRange(0, count); });
+    tasks.dayTaskData =
+        Tables::l_TaskConfig::DrawDay(static_cast<int>(Model->HotelList().size()), Model->LoadLvl(3),
+                                      [this](int count) { return _hooks.RandomRange(0, count); });
     tasks.dayTask = *day;
     tasks.taskInDay = LoadToday();
     tasks.taskInHour = LoadHour();
@@ -83,7 +90,8 @@ void GameManager::RefreshShopCounters() {
     counts.exchangeCash = l_ShopConfig::CountOfKind(ShopType::ExchangeCash);
     counts.getPearl = l_ShopConfig::CountOfKind(ShopType::GetPearl);
     counts.advFree = l_ShopConfig::CountOfKind(ShopType::AdvFree);
-    counts.gifts = l_ShopConfig::CountOfKind(ShopType::HighGift) + l_ShopConfig::CountOfKind(ShopType::SurpriseGift);
+    counts.gifts =
+        l_ShopConfig::CountOfKind(ShopType::HighGift) + l_ShopConfig::CountOfKind(ShopType::SurpriseGift);
     auto& shop = Model->ShoppingStorage();
     // Every renewal fits the counters to the rows the table has now, keeping their values.
     shop.FitCounters(counts);

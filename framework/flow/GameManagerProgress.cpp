@@ -49,25 +49,30 @@ namespace Tables = ::Game::Config;
 // A worker or room level row names its place through the place row of the same hotel and
 // stage whose level-group column equals the level row's group; the row's position among the
 // level rows of that hotel, group and stage is the level the place must have reached.
-template <class LevelRow>
-int StepIndex(const LevelRow& level) {
+template <class LevelRow> int StepIndex(const LevelRow& level) {
     int step = 0;
     for (const LevelRow& row : LevelRow::List()) {
         if (&row == &level) return step;
-        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv) ++step;
+        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv)
+            ++step;
     }
     return step;
 }
 
 const Tables::l_PrestigeConfig* PrestigeRow(int hotel, int prestigeLv) {
-    return Tables::l_PrestigeConfig::First(
-        [&](const Tables::l_PrestigeConfig& row) { return row.Hotel == hotel && row.PrestigeLv == prestigeLv; });
+    return Tables::l_PrestigeConfig::First([&](const Tables::l_PrestigeConfig& row) {
+        return row.Hotel == hotel && row.PrestigeLv == prestigeLv;
+    });
 }
 
 } // namespace
 
-int GameManager::CurrentHotel() const { return Model->Hotel(); }
-int GameManager::CurrentPrestige() const { return Model->LoadPrestige(0); }
+int GameManager::CurrentHotel() const {
+    return Model->Hotel();
+}
+int GameManager::CurrentPrestige() const {
+    return Model->LoadPrestige(0);
+}
 
 bool GameManager::IsPlacePurchased(int hotel, int prestige, EntityType type, int number) const {
     return Model->LoadPlaceIsPurchased(Utilities::MathUtil::GenerateEntityID(hotel, prestige, type, number));
@@ -77,14 +82,17 @@ int GameManager::PlaceLvl(int hotel, int prestige, EntityType type, int number) 
     return Model->LoadPlaceLvl(Utilities::MathUtil::GenerateEntityID(hotel, prestige, type, number));
 }
 
-bool GameManager::RandomRatio(int percent) const { return _hooks.RandomRange(0, 100) < percent; }
+bool GameManager::RandomRatio(int percent) const {
+    return _hooks.RandomRange(0, 100) < percent;
+}
 
 // --- Prerequisites ------------------------------------------------------------------------
 
 bool GameManager::IsPurchasable(const Level::EntityModel& model, EntityType) const {
     return IsPreUpdatable_Area(model._PurchPreArea) && IsPreUpdatable_Room(model._PurchPreRoom) &&
            IsPreUpdatable_Reset(model._PurchPreReset) && IsPreUpdatable_Loader(model._PurchPreLoader) &&
-           IsPreUpdatable_Cleansr(model._PurchPreCleaner) && IsPreUpdatable_Reception(model._PurchPreReception) &&
+           IsPreUpdatable_Cleansr(model._PurchPreCleaner) &&
+           IsPreUpdatable_Reception(model._PurchPreReception) &&
            IsPreUpdatable_Special(model._PurchPreSpecial);
 }
 
@@ -111,7 +119,8 @@ bool LevelPrerequisiteMet(int id, GroupOf groupOf, Purchased purchased, LevelOf 
     const LevelRow* level = LevelRow::FindById(id);
     if (level == nullptr) return true;
     const PlaceRow* place = PlaceRow::First([&](const PlaceRow& row) {
-        return row.Hotel == level->Hotel && row.PrestigeLv == level->PrestigeLv && groupOf(row) == level->Group;
+        return row.Hotel == level->Hotel && row.PrestigeLv == level->PrestigeLv &&
+               groupOf(row) == level->Group;
     });
     if (place == nullptr) return true;
     const int step = StepIndex(*level);
@@ -183,11 +192,13 @@ void GameManager::InitMaxProgress() {
     for (const auto& room : Tables::l_RoomConfig::List()) {
         if (room.Hotel != hotel) continue;
         for (const auto& level : Tables::l_RoomLvlConfig::List())
-            if (level.Hotel == hotel && level.Group == room.RoomLvlConfig && level.PrestigeLv == room.PrestigeLv)
+            if (level.Hotel == hotel && level.Group == room.RoomLvlConfig &&
+                level.PrestigeLv == room.PrestigeLv)
                 progress[keyOf(room.Area, room.PrestigeLv)] += level.PurchaseReward;
     }
     for (const auto& special : Tables::l_SpecialConfig::List())
-        if (special.Hotel == hotel) progress[keyOf(special.Area, special.PrestigeLv)] += special.PurchaseReward;
+        if (special.Hotel == hotel)
+            progress[keyOf(special.Area, special.PrestigeLv)] += special.PurchaseReward;
     for (const auto& rest : Tables::l_RestConfig::List())
         if (rest.Hotel == hotel) progress[keyOf(rest.Area, rest.PrestigeLv)] += rest.PurchaseReward;
     _progressMaxMap = std::move(progress);
@@ -203,22 +214,30 @@ int GameManager::MaxProgress(int currentLvl) const {
     return sum;
 }
 
-const Tables::l_PrestigeConfig* GameManager::Wang() const { return PrestigeRow(CurrentHotel(), CurrentPrestige()); }
+const Tables::l_PrestigeConfig* GameManager::Wang() const {
+    return PrestigeRow(CurrentHotel(), CurrentPrestige());
+}
 
 int GameManager::MaxLevels() const {
     const auto* row = Wang();
     return row != nullptr ? row->Level : 0;
 }
 
-bool GameManager::IsMaxLevels() const { return Model->LoadLvl(0) >= MaxLevels(); }
-bool GameManager::IsMaxWang() const { return CurrentPrestige() > 2; }
+bool GameManager::IsMaxLevels() const {
+    return Model->LoadLvl(0) >= MaxLevels();
+}
+bool GameManager::IsMaxWang() const {
+    return CurrentPrestige() > 2;
+}
 
 int GameManager::IndexLevels(int prestigeLv) const {
     const auto* row = PrestigeRow(CurrentHotel(), prestigeLv);
     return row != nullptr ? row->Level : 0;
 }
 
-int GameManager::StageOneLevel() const { return IndexLevels(1); }
+int GameManager::StageOneLevel() const {
+    return IndexLevels(1);
+}
 
 int GameManager::LoadlvPrestige(int) const {
     const int level = Model->LoadLvl(0);
@@ -268,8 +287,8 @@ bool GameManager::IslimitPet() const {
     const int prestige = CurrentPrestige();
     if (CurrentHotel() < Config->limitPetHotel && prestige < 2) return false;
     if (prestige >= 2) return true;
-    return UnlockedByHotels(static_cast<int>(Model->HotelList().size()), Config->limitPetHotel, Config->limitPetLevel,
-                            *Model);
+    return UnlockedByHotels(static_cast<int>(Model->HotelList().size()), Config->limitPetHotel,
+                            Config->limitPetLevel, *Model);
 }
 
 bool GameManager::IslimitRunBrother() const {
@@ -313,8 +332,7 @@ void GameManager::CompassAddRadioMsg(int tag, Engine::Ref<Engine::Transform> tra
 }
 
 namespace {
-template <class Controller>
-Engine::Ref<Engine::Transform> ActiveHud(const Controller* controller) {
+template <class Controller> Engine::Ref<Engine::Transform> ActiveHud(const Controller* controller) {
     if (controller == nullptr || !controller->View || !controller->View->HudView) return {};
     Level::EntityHudView& hud = *controller->View->HudView;
     if (!hud.gameObject().activeInHierarchy()) return {};
@@ -333,22 +351,32 @@ Engine::Ref<Engine::Transform> GameManager::GetCompassRefTarget() {
         return model.IsPurchased ? model.TargetUpdateProgress : model.TargetPurchaseValue;
     };
     // The stars needed before the area's level.
-    const auto areaTarget = [this](const Level::EntityModel& model) { return MaxProgress(model.TargetPurchaseValue - 1); };
+    const auto areaTarget = [this](const Level::EntityModel& model) {
+        return MaxProgress(model.TargetPurchaseValue - 1);
+    };
 
-    for (const auto* room : Rooms) offer(room, upgradeOnceBought);
-    for (const auto* toilet : Toilets) offer(toilet, purchaseTarget);
-    for (const auto* area : Areas) offer(area, areaTarget);
+    for (const auto* room : Rooms)
+        offer(room, upgradeOnceBought);
+    for (const auto* toilet : Toilets)
+        offer(toilet, purchaseTarget);
+    for (const auto* area : Areas)
+        offer(area, areaTarget);
     offer(Bar, purchaseTarget);
     offer(HorsePark, purchaseTarget);
-    for (const auto* stall : HorsesMews) offer(stall, purchaseTarget);
+    for (const auto* stall : HorsesMews)
+        offer(stall, purchaseTarget);
     offer(Bonfire, purchaseTarget);
-    for (const auto* seat : BonfirePlaces) offer(seat, purchaseTarget);
+    for (const auto* seat : BonfirePlaces)
+        offer(seat, purchaseTarget);
     offer(Canteen, purchaseTarget);
-    for (const auto* table : CanteenRepasts) offer(table, purchaseTarget);
+    for (const auto* table : CanteenRepasts)
+        offer(table, purchaseTarget);
     offer(Parking, purchaseTarget);
     offer(Reception, upgradeTarget);
-    for (const auto* cleaner : Cleaners) offer(cleaner, upgradeOnceBought);
-    for (const auto* loader : Loaders) offer(loader, purchaseTarget);
+    for (const auto* cleaner : Cleaners)
+        offer(cleaner, upgradeOnceBought);
+    for (const auto* loader : Loaders)
+        offer(loader, purchaseTarget);
     offer(Waiter, purchaseTarget);
 
     if (CompassTagetDic.empty()) return {};

@@ -39,14 +39,12 @@ float HorizontalDistance(Engine::Vector3 a, Engine::Vector3 b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-template <class Exact>
-bool IsExactly(const ItemController& item) {
+template <class Exact> bool IsExactly(const ItemController& item) {
     return typeid(item) == typeid(Exact);
 }
 
 // The point a pad is measured at by the inclusive searches: its view's position.
-template <class Pad>
-std::optional<Engine::Vector3> ViewPoint(const Pad* pad) {
+template <class Pad> std::optional<Engine::Vector3> ViewPoint(const Pad* pad) {
     if (pad == nullptr || !pad->View) return std::nullopt;
     return pad->View->Position();
 }
@@ -54,8 +52,7 @@ std::optional<Engine::Vector3> ViewPoint(const Pad* pad) {
 // Nearest rule B: the best starts at the largest finite float; a candidate wins when it is
 // within the radius (inclusive) and strictly nearer than the best so far, so the earlier
 // candidate keeps a tie.
-template <class Candidate>
-struct NearestInclusive {
+template <class Candidate> struct NearestInclusive {
     Engine::Vector3 from;
     float radius;
     float best = FLT_MAX;
@@ -73,10 +70,16 @@ struct NearestInclusive {
 
 } // namespace
 
-bool GameManager::AreaMatch(int targetArea, int area) { return targetArea == -1 || targetArea == area; }
+bool GameManager::AreaMatch(int targetArea, int area) {
+    return targetArea == -1 || targetArea == area;
+}
 
-Engine::Vector3 GameManager::PlayerFigurePosition() const { return Player->View->Position(); }
-Engine::Vector3 GameManager::PlayerTransformPosition() const { return Player->View->transform().position(); }
+Engine::Vector3 GameManager::PlayerFigurePosition() const {
+    return Player->View->Position();
+}
+Engine::Vector3 GameManager::PlayerTransformPosition() const {
+    return Player->View->transform().position();
+}
 
 // --- Rooms ----------------------------------------------------------------------------
 
@@ -104,7 +107,8 @@ RoomController* GameManager::FindNoCleanRoom() const {
 RoomController* GameManager::FindRoomByNumber(int targetArea, int number) const {
     if (number == -1) return nullptr;
     for (RoomController* room : Rooms)
-        if (room != nullptr && room->Model->Number == number && AreaMatch(targetArea, room->Model->Area)) return room;
+        if (room != nullptr && room->Model->Number == number && AreaMatch(targetArea, room->Model->Area))
+            return room;
     return nullptr;
 }
 
@@ -119,14 +123,16 @@ RoomController* GameManager::FindRoomByAreaToLast(int targetArea) const {
 
 ItemController* GameManager::FindUsedItem(int targetArea, ItemType targetItem) const {
     for (ItemController* item : _items)
-        if (item->Type() == targetItem && AreaMatch(targetArea, item->Area) && !IsExactly<ItemRepastController>(*item))
+        if (item->Type() == targetItem && AreaMatch(targetArea, item->Area) &&
+            !IsExactly<ItemRepastController>(*item))
             return item;
     return nullptr;
 }
 
 ItemController* GameManager::FindUsedHorseMewsItem(int targetArea, ItemType targetItem) const {
     for (ItemController* item : _items)
-        if (item->Type() == targetItem && AreaMatch(targetArea, item->Area) && IsExactly<ItemHorseMewsController>(*item))
+        if (item->Type() == targetItem && AreaMatch(targetArea, item->Area) &&
+            IsExactly<ItemHorseMewsController>(*item))
             return item;
     return nullptr;
 }
@@ -142,7 +148,8 @@ ItemController* GameManager::FindUsedBonfirePlaceItem(int targetArea, ItemType t
 std::vector<ItemController*> GameManager::FindUsedItems(int count) const {
     std::vector<ItemController*> found;
     for (ItemController* item : _items)
-        if (item->Type() == ItemType::DropInventory && !IsExactly<ItemRepastController>(*item)) found.push_back(item);
+        if (item->Type() == ItemType::DropInventory && !IsExactly<ItemRepastController>(*item))
+            found.push_back(item);
     const std::size_t keep = static_cast<std::size_t>(std::max(count, 0));
     if (found.size() > keep) found.resize(keep);
     return found;
@@ -150,7 +157,8 @@ std::vector<ItemController*> GameManager::FindUsedItems(int count) const {
 
 ItemController* GameManager::FindUsedCanteenRepastItem() const {
     for (ItemController* item : _items)
-        if (IsExactly<ItemRepastController>(*item) && !static_cast<ItemRepastController*>(item)->IsAvailable())
+        if (IsExactly<ItemRepastController>(*item) &&
+            !static_cast<ItemRepastController*>(item)->IsAvailable())
             return item;
     return nullptr;
 }
@@ -177,8 +185,7 @@ BonfirePlaceController* GameManager::FindAvailableBonfirePlace() const {
 }
 
 namespace {
-template <class Place>
-Place* FirstPurchasedNumbered(const std::vector<Place*>& places, int number) {
+template <class Place> Place* FirstPurchasedNumbered(const std::vector<Place*>& places, int number) {
     for (Place* place : places)
         if (place != nullptr && place->Model->IsPurchased && place->Model->Number == number) return place;
     return nullptr;
@@ -199,8 +206,8 @@ BonfirePlaceController* GameManager::FindPurchasedBonfirePlace(int number) const
 
 CleanerController* GameManager::FindCleanerByArea(int targetArea) const {
     for (CleanerController* cleaner : Cleaners)
-        if (cleaner != nullptr && cleaner->Model->IsPurchased && AreaMatch(targetArea, cleaner->Model->Area) &&
-            cleaner->Model->IsNormalCleaner)
+        if (cleaner != nullptr && cleaner->Model->IsPurchased &&
+            AreaMatch(targetArea, cleaner->Model->Area) && cleaner->Model->IsNormalCleaner)
             return cleaner;
     return nullptr;
 }
@@ -222,7 +229,8 @@ std::vector<LoaderController*> GameManager::FindPurchasedLoaderByArea(int target
 
 ToiletController* GameManager::FindToilet(int area) const {
     for (ToiletController* toilet : Toilets)
-        if (toilet != nullptr && toilet->Model->IsPurchased && AreaMatch(area, toilet->Model->Area)) return toilet;
+        if (toilet != nullptr && toilet->Model->IsPurchased && AreaMatch(area, toilet->Model->Area))
+            return toilet;
     return nullptr;
 }
 
@@ -271,7 +279,8 @@ ItemController* GameManager::FindNearestCabine() const {
     NearestInclusive<ItemController> search{PlayerFigurePosition(), Config->PlayerToiletItemRadius};
     for (ToiletController* toilet : Toilets) {
         if (toilet == nullptr) continue;
-        for (const auto& [cabin, isFree] : toilet->CabinesMap) search.Offer(cabin, ViewPoint(cabin));
+        for (const auto& [cabin, isFree] : toilet->CabinesMap)
+            search.Offer(cabin, ViewPoint(cabin));
     }
     return search.found;
 }
@@ -289,14 +298,16 @@ ItemController* GameManager::FindNearestHorseSaddle() const {
     // The toilet radius is the one this search has always used.
     if (HorsePark == nullptr) return nullptr;
     const auto point = ViewPoint(HorsePark->Item);
-    if (!point || HorizontalDistance(*point, PlayerFigurePosition()) > Config->PlayerToiletItemRadius) return nullptr;
+    if (!point || HorizontalDistance(*point, PlayerFigurePosition()) > Config->PlayerToiletItemRadius)
+        return nullptr;
     return HorsePark->Item;
 }
 
 ItemController* GameManager::FindNearestBonfireAreaWood() const {
     if (Bonfire == nullptr) return nullptr;
     const auto point = ViewPoint(Bonfire->Item);
-    if (!point || HorizontalDistance(*point, PlayerFigurePosition()) > Config->PlayerToiletItemRadius) return nullptr;
+    if (!point || HorizontalDistance(*point, PlayerFigurePosition()) > Config->PlayerToiletItemRadius)
+        return nullptr;
     return Bonfire->Item;
 }
 
@@ -318,7 +329,8 @@ RoomController* GameManager::FindRoomEntity() const {
         auto* room = dynamic_cast<RoomController*>(entity);
         if (room == nullptr) continue;
         const auto transform = room->Transform();
-        if (transform && Engine::Vector3::Distance(transform->position(), pet) < Config->PetEntityRadius) return room;
+        if (transform && Engine::Vector3::Distance(transform->position(), pet) < Config->PetEntityRadius)
+            return room;
     }
     return nullptr;
 }

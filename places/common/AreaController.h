@@ -4,9 +4,9 @@
 
 #include "engine/core/Ref.h"
 
+#include "engine/core/Object.h"
 #include "places/common/EntityModel.h"
 #include "places/common/EntityView.h"
-#include "engine/core/Object.h"
 
 namespace Game::Level {
 
@@ -19,7 +19,6 @@ public:
     Engine::Ref<EntityView> View;
     // The area number, copied from the view.
     int Area = 0;
-
 };
 
 } // namespace Game::Level

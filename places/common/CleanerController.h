@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "places/common/EntityController.h"
 #include "places/common/CleanerModel.h"
+#include "places/common/EntityController.h"
 #include "places/common/EntityView.h"
 
 namespace Game::Level {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 namespace Game::Level {

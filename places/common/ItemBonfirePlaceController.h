@@ -10,8 +10,11 @@ namespace Game::Level {
 // The game manager tells this kind of pad apart by its exact class.
 class ItemBonfirePlaceController : public ItemController {
 public:
-    ItemBonfirePlaceController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type, Engine::Ref<ItemView> view, int area, int /*number: not kept*/)
-        : ItemController(transform, radius, type), View(view) { Area = area; }
+    ItemBonfirePlaceController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
+                               Engine::Ref<ItemView> view, int area, int /*number: not kept*/)
+        : ItemController(transform, radius, type), View(view) {
+        Area = area;
+    }
     Engine::Ref<ItemView> View;
     int UnitCount = 0;
     int UnitCountMax = 0;

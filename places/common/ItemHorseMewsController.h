@@ -10,8 +10,11 @@ namespace Game::Level {
 // The game manager tells this kind of pad apart by its exact class.
 class ItemHorseMewsController : public ItemController {
 public:
-    ItemHorseMewsController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type, Engine::Ref<ItemView> view, int area, int number)
-        : ItemController(transform, radius, type), View(view), Number(number) { Area = area; }
+    ItemHorseMewsController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
+                            Engine::Ref<ItemView> view, int area, int number)
+        : ItemController(transform, radius, type), View(view), Number(number) {
+        Area = area;
+    }
     Engine::Ref<ItemView> View;
     int Number = 0;
 };

@@ -10,8 +10,11 @@ namespace Game::Level {
 // The game manager tells this kind of pad apart by its exact class.
 class ItemHorseParkSaddleController : public ItemController {
 public:
-    ItemHorseParkSaddleController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type, Engine::Ref<ItemView> view, int area)
-        : ItemController(transform, radius, type), View(view) { Area = area; }
+    ItemHorseParkSaddleController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
+                                  Engine::Ref<ItemView> view, int area)
+        : ItemController(transform, radius, type), View(view) {
+        Area = area;
+    }
     Engine::Ref<ItemView> View;
     int VisitsCount = 0;
     int VisitsCountMax = 0;

@@ -10,8 +10,11 @@ namespace Game::Level {
 // The game manager tells this kind of pad apart by its exact class.
 class ItemRepastController : public ItemController {
 public:
-    ItemRepastController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type, Engine::Ref<ItemView> view, int area)
-        : ItemController(transform, radius, type), View(view) { Area = area; }
+    ItemRepastController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
+                         Engine::Ref<ItemView> view, int area)
+        : ItemController(transform, radius, type), View(view) {
+        Area = area;
+    }
     Engine::Ref<ItemView> View;
     int Canteen1Count = 0;
     int Canteen2Count = 0;

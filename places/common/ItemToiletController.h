@@ -12,8 +12,11 @@ namespace Game::Level {
 // The game manager tells this kind of pad apart by its exact class.
 class ItemToiletController : public ItemController {
 public:
-    ItemToiletController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type, Engine::Ref<ItemView> view, std::string id, int area)
-        : ItemController(transform, radius, type), View(view), ID(std::move(id)) { Area = area; }
+    ItemToiletController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
+                         Engine::Ref<ItemView> view, std::string id, int area)
+        : ItemController(transform, radius, type), View(view), ID(std::move(id)) {
+        Area = area;
+    }
     Engine::Ref<ItemView> View;
     std::string ID;
     float StayDuration = 0.0f;

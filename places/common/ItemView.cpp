@@ -4,6 +4,8 @@
 
 namespace Game::Level {
 
-Engine::Vector3 ItemView::Position() const { return transform().position(); }
+Engine::Vector3 ItemView::Position() const {
+    return transform().position();
+}
 
 } // namespace Game::Level

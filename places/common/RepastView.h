@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 namespace Game::Level {

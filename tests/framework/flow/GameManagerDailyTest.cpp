@@ -23,11 +23,20 @@ protected:
     }
     // A day row asking for `perDay` tasks and `candidates` task rows of hotel 1.
     void LoadTasks(int perDay, int candidates, const std::string& kind = "CleanRoom") {
-        std::vector<Row> rows = {{{"Id", "100"}, {"IsDayTask", "1"}, {"MaxRate", std::to_string(perDay)},
-                                  {"TaskText", "all"}, {"TaskCode", "None"}, {"AwardCode", "Pearl"}}};
+        std::vector<Row> rows = {{{"Id", "100"},
+                                  {"IsDayTask", "1"},
+                                  {"MaxRate", std::to_string(perDay)},
+                                  {"TaskText", "all"},
+                                  {"TaskCode", "None"},
+                                  {"AwardCode", "Pearl"}}};
         for (int i = 1; i <= candidates; ++i)
-            rows.push_back({{"Id", std::to_string(i)}, {"TaskCode", kind}, {"TaskText", "do it {0} times"},
-                            {"AwardCode", "Cash"}, {"Hotel", "1"}, {"Rate", "3"}, {"MaxRate", "10"}});
+            rows.push_back({{"Id", std::to_string(i)},
+                            {"TaskCode", kind},
+                            {"TaskText", "do it {0} times"},
+                            {"AwardCode", "Cash"},
+                            {"Hotel", "1"},
+                            {"Rate", "3"},
+                            {"MaxRate", "10"}});
         LoadRows<T::l_TaskConfig>(rows);
     }
     std::string Stamp(const std::string& date) const { return account + "_" + date; }
@@ -74,7 +83,8 @@ TEST_F(GameManagerDailyTest, TasksRenewFromNineInTheMorning) {
 
 TEST_F(GameManagerDailyTest, AcrossMidnightTheShopRenewsTwiceAndTheTasksAtMostOnce) {
     T::l_ShopConfig::Clear();
-    LoadRows<T::l_ShopConfig>({{{"Id", "1"}, {"ShopCode", "AdvFree"}}, {{"Id", "2"}, {"ShopCode", "AdvFree"}}});
+    LoadRows<T::l_ShopConfig>(
+        {{{"Id", "1"}, {"ShopCode", "AdvFree"}}, {{"Id", "2"}, {"ShopCode", "AdvFree"}}});
     SetClock(2026, 12, 25, 23, 59);
     auto manager = Build();
     auto& shop = manager->Model->ShoppingStorage();
@@ -153,7 +163,8 @@ TEST_F(GameManagerDailyTest, WithoutADayRowNothingIsRenewedOrSaved) {
     const std::string saved = SavedText();
 
     SetClock(2026, 12, 26, 11, 0); // later the same day: the shop is not due
-    LoadRows<T::l_TaskConfig>({{{"Id", "1"}, {"TaskText", "x{0}"}, {"Hotel", "1"}, {"Rate", "1"}, {"MaxRate", "5"}}});
+    LoadRows<T::l_TaskConfig>(
+        {{{"Id", "1"}, {"TaskText", "x{0}"}, {"Hotel", "1"}, {"Rate", "1"}, {"MaxRate", "5"}}});
     auto manager = Build();
     manager->Model->ToDayTaskStorage().taskInDay = "stale";
     EXPECT_TRUE(manager->IsRefTask());
@@ -200,7 +211,8 @@ TEST_F(GameManagerDailyTest, TheDefaultKnapsackIsSetUpOncePerAccount) {
     ASSERT_TRUE(Engine::Resources::LoadJson("KnapsackDefaultItem")) << "the shipped default knapsack";
     EXPECT_EQ(knapsack.capacityMax, config.KnapsackDefaultCapacity);
     int total = 0;
-    for (const auto& slot : knapsack.Slots) total += slot.count;
+    for (const auto& slot : knapsack.Slots)
+        total += slot.count;
     EXPECT_EQ(knapsack.capacityCur, total);
     EXPECT_FALSE(knapsack.Slots.empty());
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Vector3.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/OneListener.h"
 #include "tests/framework/flow/GameManagerFixture.h"
 
 namespace Game::Testing {
@@ -90,16 +92,15 @@ TEST_F(GameManagerEventsTest, EachFireRaisesItsEventWithItsPayload) {
     std::vector<std::string> seen;
     const int key = 0;
     manager->ADD_GAME_PROGRESS += {&key, [&](Engine::Vector3 p, int delta, int pass) {
-                                       seen.push_back("progress " + std::to_string(p.x) + " " + std::to_string(delta) +
-                                                      " " + std::to_string(pass));
+                                       seen.push_back("progress " + std::to_string(p.x) + " " +
+                                                      std::to_string(delta) + " " + std::to_string(pass));
                                    }};
     manager->LEVEL_CHANGED += {&key, [&](int lvl) { seen.push_back("level " + std::to_string(lvl)); }};
     manager->ENTITY_PURCHASED += {&key, [&](Config::EntityType type) {
                                       seen.push_back("entity " + std::to_string(static_cast<int>(type)));
                                   }};
-    manager->ON_NOTIFICATION_NEED_LVL += {&key, [&](Engine::Vector3, int lvl) {
-                                              seen.push_back("need " + std::to_string(lvl));
-                                          }};
+    manager->ON_NOTIFICATION_NEED_LVL +=
+        {&key, [&](Engine::Vector3, int lvl) { seen.push_back("need " + std::to_string(lvl)); }};
     manager->CUSTOMERNEED += {&key, [&](bool need, Config::InventoryType type) {
                                   seen.push_back("customer " + std::to_string(need) + " " +
                                                  std::to_string(static_cast<int>(type)));
@@ -144,6 +145,42 @@ TEST_F(GameManagerEventsTest, FlyToRemoveCashEmptiesTheCameraQueueEvenWithoutLis
                                     }};
     manager->FireFlyToRemoveCash({1.0f, 2.0f, 3.0f});
     EXPECT_EQ(flown, Engine::Vector3(1.0f, 2.0f, 3.0f));
+}
+
+// The game manager's events, the timer's listener lists and the string bus keep different
+// rules; these pin the differences so that nobody unifies them by accident.
+TEST_F(GameManagerEventsTest, TheThreeSubscriberListsKeepTheirOwnRules) {
+    ProgressListener a{&calls, "a", {}};
+    ProgressListener late{&calls, "late", {}};
+
+    // Listener list: adding again moves the callback to the end, never twice.
+    Events::OneListener<int> list;
+    list.Add({&a, &ProgressListener::OnProgress});
+    list.Add({&a, &ProgressListener::OnProgress});
+    list.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:1"}));
+
+    // Game-manager event: adding again runs the callback twice.
+    calls.clear();
+    manager->LEVEL_CHANGED += {&a, &ProgressListener::OnProgress};
+    manager->LEVEL_CHANGED += {&a, &ProgressListener::OnProgress};
+    manager->FireLevelChanged(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:2", "a:2"}));
+
+    // Bus: a listener added during a dispatch is called in that same dispatch, while the
+    // game-manager event only calls it from the next raise.
+    calls.clear();
+    auto& bus = Events::EventManager::Instance();
+    const std::string name = "GameManagerEventsTest_Contrast";
+    bus.onEvent(name, &a, [&](const std::any&) {
+        calls.push_back("a");
+        bus.onEvent(name, &late, [&](const std::any&) { calls.push_back("late"); });
+    });
+    bus.dispacthEvent(name, 0);
+    bus.offEvent(name, &a);
+    bus.offEvent(name, &late);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "late"}));
+    EXPECT_EQ(bus.Count(name), 0);
 }
 
 } // namespace

@@ -20,10 +20,10 @@ namespace Game::Testing {
 using Row = std::map<std::string, std::string>;
 
 // Parses rows into the row class's List through its own parser.
-template <class Table>
-void LoadRows(const std::vector<Row>& rows) {
+template <class Table> void LoadRows(const std::vector<Row>& rows) {
     std::string text;
-    for (const auto& column : Table::Columns()) text.append(column.name).append(",");
+    for (const auto& column : Table::Columns())
+        text.append(column.name).append(",");
     text.back() = '\n';
     for (const Row& row : rows) {
         for (const auto& column : Table::Columns()) {
@@ -56,7 +56,6 @@ public:
     // Writes per-account values as the places would.
     void SavePurchased(int hotel, int prestige, Config::EntityType type, int number);
     void SaveLevel(int hotel, int prestige, Config::EntityType type, int number, int level);
-
 
 protected:
     static void ClearTables();

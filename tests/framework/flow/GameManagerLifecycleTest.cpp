@@ -66,10 +66,11 @@ TEST_F(GameManagerLifecycleTest, BuildFillAndDisposeLeavesNothingSubscribed) {
         Config::ConstConfig::Event_RoomPayTip, Config::ConstConfig::Event_InventoryArea,
     };
     std::vector<int> busBefore;
-    for (auto name : busNames) busBefore.push_back(Events::EventManager::Instance().Count(name));
-    const int ticksBefore = timer.TICK().Count() + timer.ONE_SECOND_TICK().Count() + timer.POST_TICK().Count() +
-                            timer.FIXED_TICK().Count() + timer.ONE_MINUTE_TICK().Count() +
-                            timer.CUSTOM_TICK().Count();
+    for (auto name : busNames)
+        busBefore.push_back(Events::EventManager::Instance().Count(name));
+    const int ticksBefore = timer.TICK().Count() + timer.ONE_SECOND_TICK().Count() +
+                            timer.POST_TICK().Count() + timer.FIXED_TICK().Count() +
+                            timer.ONE_MINUTE_TICK().Count() + timer.CUSTOM_TICK().Count();
 
     // Two levels in a row, as a hotel switch builds them.
     for (int level = 0; level < 2; ++level) {
@@ -105,9 +106,10 @@ TEST_F(GameManagerLifecycleTest, BuildFillAndDisposeLeavesNothingSubscribed) {
         manager->CustomerRoomMap[&guest] = rooms[1].get();
 
         auto padObject = Engine::GameObject::Create("pad");
-        Level::ItemController pad(Engine::Ref<Engine::Transform>(&padObject->transform()), 1.0f, ItemType::Clean);
-        Level::ItemHorseParkSaddleController saddle(Engine::Ref<Engine::Transform>(&padObject->transform()), 1.0f,
-                                                    ItemType::DropInventory, {}, 1);
+        Level::ItemController pad(Engine::Ref<Engine::Transform>(&padObject->transform()), 1.0f,
+                                  ItemType::Clean);
+        Level::ItemHorseParkSaddleController saddle(Engine::Ref<Engine::Transform>(&padObject->transform()),
+                                                    1.0f, ItemType::DropInventory, {}, 1);
         manager->AddItem(&pad, true);
         manager->AddItem(&saddle, true);
         EXPECT_EQ(module.added, 2);
@@ -122,9 +124,9 @@ TEST_F(GameManagerLifecycleTest, BuildFillAndDisposeLeavesNothingSubscribed) {
         EXPECT_EQ(EventSubscriptions(*manager), 0u);
         for (std::size_t i = 0; i < busNames.size(); ++i)
             EXPECT_EQ(Events::EventManager::Instance().Count(busNames[i]), busBefore[i]) << busNames[i];
-        const int ticksAfter = timer.TICK().Count() + timer.ONE_SECOND_TICK().Count() + timer.POST_TICK().Count() +
-                               timer.FIXED_TICK().Count() + timer.ONE_MINUTE_TICK().Count() +
-                               timer.CUSTOM_TICK().Count();
+        const int ticksAfter = timer.TICK().Count() + timer.ONE_SECOND_TICK().Count() +
+                               timer.POST_TICK().Count() + timer.FIXED_TICK().Count() +
+                               timer.ONE_MINUTE_TICK().Count() + timer.CUSTOM_TICK().Count();
         EXPECT_EQ(ticksAfter, ticksBefore);
         manager.reset();
     }

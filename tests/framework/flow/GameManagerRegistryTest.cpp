@@ -47,8 +47,7 @@ protected:
         object->transform().SetPosition({x, y, z});
         return Engine::Ref<Engine::Transform>(&object->transform());
     }
-    template <class View>
-    Engine::Ref<View> ViewAt(float x, float z) {
+    template <class View> Engine::Ref<View> ViewAt(float x, float z) {
         auto object = Engine::GameObject::Create("view");
         object->transform().SetPosition({x, 0.0f, z});
         return object->template AddComponent<View>();
@@ -97,7 +96,8 @@ TEST_F(GameManagerRegistryTest, AddingAPadTwiceKeepsOneEntryAndRaisesOnlyTheFirs
 }
 
 TEST_F(GameManagerRegistryTest, SaddleAndWoodPadsGoToTheFrontEveryOtherPadToTheBack) {
-    for (int i = 0; i < 3; ++i) manager->AddItem(&Pad(ItemType::Clean, 0, 0), false);
+    for (int i = 0; i < 3; ++i)
+        manager->AddItem(&Pad(ItemType::Clean, 0, 0), false);
     Level::ItemHorseParkSaddleController saddle(Point(0, 0, 0), 1.0f, ItemType::DropInventory, {}, 1);
     Level::ItemBonfireAreaWoodController wood(Point(0, 0, 0), 1.0f, ItemType::DropInventory, {}, 1);
     manager->AddItem(&saddle, false);
@@ -238,7 +238,8 @@ TEST_F(GameManagerRegistryTest, PadQueriesTellTheKindsOfPadApart) {
     manager->AddItem(&table, false);
     manager->AddItem(&stall, false);
     manager->AddItem(&plain, false);
-    for (int i = 0; i < 4; ++i) manager->AddItem(&Pad(ItemType::DropInventory, 0, 0), false);
+    for (int i = 0; i < 4; ++i)
+        manager->AddItem(&Pad(ItemType::DropInventory, 0, 0), false);
 
     EXPECT_EQ(manager->FindUsedItem(2, ItemType::Clean), &stall);
     EXPECT_EQ(manager->FindUsedItem(-1, ItemType::DropInventory), pads[1].get()) << "not the canteen table";

@@ -57,9 +57,15 @@ struct PrerequisiteCase {
 };
 
 TEST_F(GameManagerRulesTest, PurchasePrerequisitesResolveThroughTheSavedPlaces) {
-    LoadRows<T::l_AreaConfig>({{{"Id", "5"}, {"Hotel", "1"}, {"Area", "2"}, {"PrestigeLv", "1"}, {"Number", "2"}}});
-    LoadRows<T::l_RoomConfig>({{{"Id", "1"}, {"Hotel", "1"}, {"Area", "1"}, {"PrestigeLv", "1"}, {"Number", "3"},
-                                {"RoomLvlConfig", "101"}, {"Type", "Room"}}});
+    LoadRows<T::l_AreaConfig>(
+        {{{"Id", "5"}, {"Hotel", "1"}, {"Area", "2"}, {"PrestigeLv", "1"}, {"Number", "2"}}});
+    LoadRows<T::l_RoomConfig>({{{"Id", "1"},
+                                {"Hotel", "1"},
+                                {"Area", "1"},
+                                {"PrestigeLv", "1"},
+                                {"Number", "3"},
+                                {"RoomLvlConfig", "101"},
+                                {"Type", "Room"}}});
     LoadRows<T::l_RoomLvlConfig>({{{"Id", "11"}, {"Hotel", "1"}, {"Group", "101"}, {"PrestigeLv", "1"}},
                                   {{"Id", "90"}, {"Hotel", "1"}, {"Group", "999"}, {"PrestigeLv", "1"}},
                                   {{"Id", "12"}, {"Hotel", "1"}, {"Group", "101"}, {"PrestigeLv", "1"}},
@@ -68,12 +74,20 @@ TEST_F(GameManagerRulesTest, PurchasePrerequisitesResolveThroughTheSavedPlaces) 
     LoadRows<T::l_SpecialConfig>({{{"Id", "8"}, {"Hotel", "9"}, {"Number", "1"}, {"Type", "Bar"}}});
     LoadRows<T::l_ReceptionLvlConfig>(
         {{{"Id", "21"}, {"Hotel", "1"}, {"Group", "201"}, {"PrestigeLv", "1"}, {"ReceptionistCount", "3"}}});
-    LoadRows<T::l_CleanerConfig>({{{"Id", "1"}, {"Hotel", "1"}, {"PrestigeLv", "1"}, {"Number", "4"},
-                                   {"CleanerLvlConfig", "301"}, {"Type", "Cleaner"}}});
+    LoadRows<T::l_CleanerConfig>({{{"Id", "1"},
+                                   {"Hotel", "1"},
+                                   {"PrestigeLv", "1"},
+                                   {"Number", "4"},
+                                   {"CleanerLvlConfig", "301"},
+                                   {"Type", "Cleaner"}}});
     LoadRows<T::l_CleanerLvlConfig>({{{"Id", "31"}, {"Hotel", "1"}, {"Group", "301"}, {"PrestigeLv", "1"}},
                                      {{"Id", "32"}, {"Hotel", "1"}, {"Group", "301"}, {"PrestigeLv", "1"}}});
-    LoadRows<T::l_LoaderConfig>({{{"Id", "1"}, {"Hotel", "1"}, {"PrestigeLv", "1"}, {"Number", "2"},
-                                  {"LoaderLvlConfig", "401"}, {"Type", "Loader"}}});
+    LoadRows<T::l_LoaderConfig>({{{"Id", "1"},
+                                  {"Hotel", "1"},
+                                  {"PrestigeLv", "1"},
+                                  {"Number", "2"},
+                                  {"LoaderLvlConfig", "401"},
+                                  {"Type", "Loader"}}});
     LoadRows<T::l_LoaderLvlConfig>({{{"Id", "41"}, {"Hotel", "1"}, {"Group", "401"}, {"PrestigeLv", "1"}}});
 
     const auto purchased = [](EntityType type, int number, int hotel = 1) {
@@ -93,14 +107,15 @@ TEST_F(GameManagerRulesTest, PurchasePrerequisitesResolveThroughTheSavedPlaces) 
         {"area bought", [](auto& m) { m._PurchPreArea = 5; }, purchased(EntityType::Area, 2), true},
         {"missing area row", [](auto& m) { m._PurchPreArea = 77; }, nothing, true},
         {"room first level row, not bought", [](auto& m) { m._PurchPreRoom = 11; }, nothing, false},
-        {"room first level row, bought", [](auto& m) { m._PurchPreRoom = 11; }, purchased(EntityType::Room, 3), true},
+        {"room first level row, bought", [](auto& m) { m._PurchPreRoom = 11; },
+         purchased(EntityType::Room, 3), true},
         {"room third level row, bought at level 1", [](auto& m) { m._PurchPreRoom = 13; },
          level(EntityType::Room, 3, 1), false},
-        {"room third level row, level 2", [](auto& m) { m._PurchPreRoom = 13; }, level(EntityType::Room, 3, 2),
-         true},
+        {"room third level row, level 2", [](auto& m) { m._PurchPreRoom = 13; },
+         level(EntityType::Room, 3, 2), true},
         {"missing room level row", [](auto& m) { m._PurchPreRoom = 999; }, nothing, true},
-        {"rest place of the current hotel", [](auto& m) { m._PurchPreReset = 7; }, purchased(EntityType::WC, 2),
-         true},
+        {"rest place of the current hotel", [](auto& m) { m._PurchPreReset = 7; },
+         purchased(EntityType::WC, 2), true},
         {"rest place bought only in the row's hotel", [](auto& m) { m._PurchPreReset = 7; },
          purchased(EntityType::WC, 2, 9), false},
         {"special place of the current hotel", [](auto& m) { m._PurchPreSpecial = 8; },
@@ -114,8 +129,8 @@ TEST_F(GameManagerRulesTest, PurchasePrerequisitesResolveThroughTheSavedPlaces) 
          level(EntityType::Cleaner, 4, 1), true},
         {"cleaner second level row, only hired", [](auto& m) { m._PurchPreCleaner = 32; },
          purchased(EntityType::Cleaner, 4), false},
-        {"loader first level row, hired", [](auto& m) { m._PurchPreLoader = 41; }, purchased(EntityType::Loader, 2),
-         true},
+        {"loader first level row, hired", [](auto& m) { m._PurchPreLoader = 41; },
+         purchased(EntityType::Loader, 2), true},
         {"loader first level row, not hired", [](auto& m) { m._PurchPreLoader = 41; }, nothing, false},
     };
 
@@ -194,17 +209,40 @@ protected:
         GameManagerRulesTest::SetUp();
         LoadPrestigeRows(1, 4); // stage 1 ends at level 4, stage 2 at 7
         // Rooms: area 1 with levels worth 1 + 1, area 2 with 3, and a stage-2 room in area 1.
-        LoadRows<T::l_RoomConfig>(
-            {{{"Id", "1"}, {"Hotel", "1"}, {"Area", "1"}, {"PrestigeLv", "1"}, {"Number", "1"}, {"RoomLvlConfig", "101"}},
-             {{"Id", "2"}, {"Hotel", "1"}, {"Area", "2"}, {"PrestigeLv", "1"}, {"Number", "2"}, {"RoomLvlConfig", "102"}},
-             {{"Id", "3"}, {"Hotel", "1"}, {"Area", "1"}, {"PrestigeLv", "2"}, {"Number", "1"}, {"RoomLvlConfig", "101"}},
-             {{"Id", "4"}, {"Hotel", "2"}, {"Area", "1"}, {"PrestigeLv", "1"}, {"Number", "1"}, {"RoomLvlConfig", "103"}}});
+        LoadRows<T::l_RoomConfig>({{{"Id", "1"},
+                                    {"Hotel", "1"},
+                                    {"Area", "1"},
+                                    {"PrestigeLv", "1"},
+                                    {"Number", "1"},
+                                    {"RoomLvlConfig", "101"}},
+                                   {{"Id", "2"},
+                                    {"Hotel", "1"},
+                                    {"Area", "2"},
+                                    {"PrestigeLv", "1"},
+                                    {"Number", "2"},
+                                    {"RoomLvlConfig", "102"}},
+                                   {{"Id", "3"},
+                                    {"Hotel", "1"},
+                                    {"Area", "1"},
+                                    {"PrestigeLv", "2"},
+                                    {"Number", "1"},
+                                    {"RoomLvlConfig", "101"}},
+                                   {{"Id", "4"},
+                                    {"Hotel", "2"},
+                                    {"Area", "1"},
+                                    {"PrestigeLv", "1"},
+                                    {"Number", "1"},
+                                    {"RoomLvlConfig", "103"}}});
         LoadRows<T::l_RoomLvlConfig>(
             {{{"Id", "1"}, {"Hotel", "1"}, {"Group", "101"}, {"PrestigeLv", "1"}, {"PurchaseReward", "1"}},
              {{"Id", "2"}, {"Hotel", "1"}, {"Group", "101"}, {"PrestigeLv", "1"}, {"PurchaseReward", "1"}},
              {{"Id", "3"}, {"Hotel", "1"}, {"Group", "102"}, {"PrestigeLv", "1"}, {"PurchaseReward", "3"}},
              {{"Id", "4"}, {"Hotel", "1"}, {"Group", "101"}, {"PrestigeLv", "2"}, {"PurchaseReward", "100"}},
-             {{"Id", "5"}, {"Hotel", "2"}, {"Group", "103"}, {"PrestigeLv", "1"}, {"PurchaseReward", "1000"}}});
+             {{"Id", "5"},
+              {"Hotel", "2"},
+              {"Group", "103"},
+              {"PrestigeLv", "1"},
+              {"PurchaseReward", "1000"}}});
         LoadRows<T::l_SpecialConfig>(
             {{{"Id", "1"}, {"Hotel", "1"}, {"Area", "3"}, {"PrestigeLv", "1"}, {"PurchaseReward", "5"}}});
         LoadRows<T::l_RestConfig>(
@@ -342,11 +380,13 @@ TEST_F(GameManagerSpecialNeedTest, ThresholdsTenAndFifteenWithAFiftyPercentDrawB
     auto manager = BuildReady();
     rollRanges.clear();
     // Guests 1 to 10 never ask and draw nothing.
-    for (int guest = 1; guest <= 10; ++guest) EXPECT_FALSE(manager->IsSpecialNeed()) << guest;
+    for (int guest = 1; guest <= 10; ++guest)
+        EXPECT_FALSE(manager->IsSpecialNeed()) << guest;
     EXPECT_TRUE(rollRanges.empty());
     // Guests 11 to 15 ask when the percent roll is below 50.
     rolls = {50, 99, 50, 50};
-    for (int guest = 11; guest <= 14; ++guest) EXPECT_FALSE(manager->IsSpecialNeed()) << guest;
+    for (int guest = 11; guest <= 14; ++guest)
+        EXPECT_FALSE(manager->IsSpecialNeed()) << guest;
     ASSERT_EQ(rollRanges.size(), 4u);
     EXPECT_EQ(rollRanges[0], std::make_pair(0, 100));
     rolls = {99};
@@ -354,7 +394,8 @@ TEST_F(GameManagerSpecialNeedTest, ThresholdsTenAndFifteenWithAFiftyPercentDrawB
     rolls = {99};
     EXPECT_TRUE(manager->IsSpecialNeed()) << "guest 16 always asks";
     // A special need restarts the count.
-    for (int guest = 1; guest <= 10; ++guest) EXPECT_FALSE(manager->IsSpecialNeed()) << guest;
+    for (int guest = 1; guest <= 10; ++guest)
+        EXPECT_FALSE(manager->IsSpecialNeed()) << guest;
     rolls = {49};
     EXPECT_TRUE(manager->IsSpecialNeed()) << "guest 11 with a successful roll";
 }
@@ -375,7 +416,8 @@ TEST_F(GameManagerSpecialNeedTest, ABoughtCourierOrHighProbabilityUsesTwoAndFive
     manager->RunBrother = nullptr;
     manager->SetIsSpecialNeedhighProbability(true);
     rolls = {10};
-    for (int guest = 1; guest <= 2; ++guest) EXPECT_FALSE(manager->IsSpecialNeed());
+    for (int guest = 1; guest <= 2; ++guest)
+        EXPECT_FALSE(manager->IsSpecialNeed());
     EXPECT_TRUE(manager->IsSpecialNeed()) << "third guest, successful roll";
 }
 
@@ -389,12 +431,14 @@ TEST_F(GameManagerSpecialNeedTest, MustFlagAndTheConditionsBeforeAnyCount) {
     needRunning = true;
     manager->SetIsSpecialNeedMust(true);
     EXPECT_FALSE(manager->IsSpecialNeedMust()) << "not stored while a need runs";
-    for (int guest = 1; guest <= 20; ++guest) EXPECT_FALSE(manager->IsSpecialNeed());
+    for (int guest = 1; guest <= 20; ++guest)
+        EXPECT_FALSE(manager->IsSpecialNeed());
     needRunning = false;
 
     // In hotel 1 a showing guide step keeps guests plain but still counts them.
     guideShowing = true;
-    for (int guest = 1; guest <= 20; ++guest) EXPECT_FALSE(manager->IsSpecialNeed());
+    for (int guest = 1; guest <= 20; ++guest)
+        EXPECT_FALSE(manager->IsSpecialNeed());
     guideShowing = false;
     rolls = {99};
     EXPECT_TRUE(manager->IsSpecialNeed()) << "the count went on while the guide showed";
@@ -408,13 +452,15 @@ TEST_F(GameManagerSpecialNeedTest, MustFlagAndTheConditionsBeforeAnyCount) {
 
 TEST_F(GameManagerRulesTest, ShareIndexIsClampedBetweenMinusTenAndFive) {
     auto manager = Build();
-    for (int i = 0; i < 11; ++i) manager->SetShareProbability(true);
+    for (int i = 0; i < 11; ++i)
+        manager->SetShareProbability(true);
     EXPECT_EQ(manager->RandomShareIndex(), -10);
     EXPECT_EQ(shareClicks, 11);
     rolls = {0};
     EXPECT_FALSE(manager->GetShareProbability()) << "a chance of 0 percent";
 
-    for (int i = 0; i < 30; ++i) manager->SetShareProbability(false);
+    for (int i = 0; i < 30; ++i)
+        manager->SetShareProbability(false);
     EXPECT_EQ(manager->RandomShareIndex(), 5);
     rolls = {14};
     EXPECT_TRUE(manager->GetShareProbability()) << "15 percent at most";
@@ -422,7 +468,8 @@ TEST_F(GameManagerRulesTest, ShareIndexIsClampedBetweenMinusTenAndFive) {
     EXPECT_FALSE(manager->GetShareProbability());
 
     auto fresh = Build();
-    for (int i = 0; i < 8; ++i) fresh->SetShareProbability(false);
+    for (int i = 0; i < 8; ++i)
+        fresh->SetShareProbability(false);
     EXPECT_EQ(fresh->RandomShareIndex(), 5);
 }
 
