@@ -2,6 +2,8 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
 
 #include <fstream>
 #include <memory>
@@ -57,6 +59,28 @@ ChannelSettings ChannelSettings::FromJson(const nlohmann::json& channel) {
 
 ChannelSdk::ChannelSdk(ChannelSettings settings, std::filesystem::path dataFolder)
     : settings_(std::move(settings)), dataFolder_(std::move(dataFolder)) {}
+
+namespace {
+std::unique_ptr<ChannelSdk>& CurrentSdk() {
+    static std::unique_ptr<ChannelSdk> sdk;
+    return sdk;
+}
+} // namespace
+
+ChannelSdk& ChannelSdk::CurrentActivity() {
+    auto& sdk = CurrentSdk();
+    if (!sdk) {
+        const auto& folder = Engine::Application::persistentDataPath();
+        if (folder.empty()) throw ChannelCallError("the channel SDK has no data folder yet");
+        const nlohmann::json* channel = Engine::Settings::Find("channel");
+        sdk = std::make_unique<ChannelSdk>(ChannelSettings::FromJson(channel ? *channel : nlohmann::json{}), folder);
+    }
+    return *sdk;
+}
+
+void ChannelSdk::ResetCurrentActivity() {
+    CurrentSdk().reset();
+}
 
 void ChannelSdk::Call(std::string_view method, const std::optional<std::string>& argument) {
     if (method == "InitailizeU8SDK") return Reply("OnInitSuc");

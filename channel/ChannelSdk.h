@@ -44,6 +44,13 @@ public:
 
     ChannelSdk(ChannelSettings settings, std::filesystem::path dataFolder);
 
+    // The SDK of the running process (the "current activity" the game's bridge talks to),
+    // made on first use from the settings object "channel" and the persistent data folder.
+    // Throws ChannelCallError when no data folder is set yet, so the bridge tries again later.
+    static ChannelSdk& CurrentActivity();
+    // Drops the process's SDK so the next CurrentActivity() makes a fresh one (tests, restarts).
+    static void ResetCurrentActivity();
+
     void SetMessageSink(MessageSink sink) { sink_ = std::move(sink); }
     const ChannelSettings& Settings() const { return settings_; }
     ChannelSettings& MutableSettings() { return settings_; }

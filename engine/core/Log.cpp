@@ -19,10 +19,14 @@ Log::Sink& CurrentSink() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Exception: return "exception";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Exception:
+        return "exception";
     }
     return "?";
 }
@@ -55,7 +59,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
 
 int LogCapture::Count(LogLevel level) const {
     int count = 0;
-    for (const Entry& entry : entries_) count += entry.level == level ? 1 : 0;
+    for (const Entry& entry : entries_)
+        count += entry.level == level ? 1 : 0;
     return count;
 }
 

@@ -1,6 +1,10 @@
 #include "engine/core/MainThreadQueue.h"
 
+#include <exception>
+#include <string>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -25,7 +29,16 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(Mutex());
         batch.swap(Items());
     }
-    for (auto& work : batch) work();
+    // One failing completion must not lose the others: log it and go on.
+    for (auto& work : batch) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Log::Exception(std::string("main-thread work: ") + error.what());
+        } catch (...) {
+            Log::Exception("main-thread work: unknown exception");
+        }
+    }
 }
 
 std::size_t MainThreadQueue::Pending() {
