@@ -10,10 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "places/common/AreaController.h"
 #include "places/common/BonfireController.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
+#include "places/common/ConstructionItemView.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/ItemBonfireAreaWoodController.h"
 #include "places/common/ItemHorseMewsController.h"
@@ -22,7 +24,10 @@
 #include "places/common/ItemToiletController.h"
 #include "places/common/ItemUtilityView.h"
 #include "places/common/LoaderController.h"
+#include "places/common/ReceptionController.h"
+#include "places/common/RepastView.h"
 #include "places/common/RoomController.h"
+#include "places/common/RoomView.h"
 #include "places/common/ToiletController.h"
 #include "tests/framework/flow/GameManagerFixture.h"
 
@@ -306,6 +311,95 @@ TEST_F(GameManagerRegistryTest, AMissingAreaIsLogged) {
     Engine::LogCapture log;
     EXPECT_EQ(manager->FindArea(9), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Error. Area 9 not found"));
+}
+
+// --- Compass, canteen tables, room roofs --------------------------------------------------------
+
+class GameManagerSceneTest : public GameManagerRegistryTest {
+protected:
+    // Gives a place a view with a world HUD, shown or hidden.
+    template <class Place, class View = Level::EntityView>
+    Engine::Ref<Engine::Transform> WithHud(Place& place, bool shown) {
+        place.View = ViewAt<View>(0.0f, 0.0f);
+        auto hud = Engine::GameObject::Create("hud");
+        hud->transform().SetParent(&place.View->transform());
+        place.View->HudView = hud->template AddComponent<Level::EntityHudView>();
+        hud->SetActive(shown);
+        return Engine::Ref<Engine::Transform>(&hud->transform());
+    }
+};
+
+TEST_F(GameManagerSceneTest, CompassPointsAtTheSmallestTargetAndTheFirstPlaceOfferedKeepsATie) {
+    EXPECT_FALSE(manager->GetCompassRefTarget()) << "no HUD shown";
+
+    Level::RoomController room;
+    room.Model->TargetPurchaseValue = 5;
+    room.Model->TargetUpdateProgress = 50;
+    const auto roomHud = WithHud<Level::RoomController, Level::RoomView>(room, true);
+    Level::ToiletController toilet;
+    toilet.Model->TargetPurchaseValue = 5;
+    const auto toiletHud = WithHud(toilet, true);
+    Level::AreaController hiddenArea;
+    WithHud(hiddenArea, false);
+    Level::ReceptionController reception;
+    reception.Model->TargetUpdateProgress = 7;
+    const auto receptionHud = WithHud(reception, true);
+    manager->Rooms = {&room};
+    manager->Toilets = {&toilet};
+    manager->Areas = {&hiddenArea};
+    manager->Reception = &reception;
+
+    EXPECT_EQ(manager->GetCompassRefTarget(), roomHud) << "rooms are offered before toilets";
+    room.Model->IsPurchased = true; // a bought room is measured by its upgrade target
+    EXPECT_EQ(manager->GetCompassRefTarget(), toiletHud);
+    reception.Model->TargetUpdateProgress = 3;
+    EXPECT_EQ(manager->GetCompassRefTarget(), receptionHud);
+    EXPECT_EQ(manager->CompassTagetDic.size(), 3u) << "one entry per tag: 50, 5 and 3";
+}
+
+TEST_F(GameManagerSceneTest, NearestCanteenTableIsMeasuredAtItsDishDisplaysMarker) {
+    config.PlayerRepastItemRadius = 1.0f;
+    Level::ItemRepastController padA(Point(0, 0, 0), 1.0f, ItemType::DropInventory, {}, 1);
+    Level::ItemRepastController padB(Point(0, 0, 0), 1.0f, ItemType::DropInventory, {}, 1);
+    Level::CanteenRepastController far, near;
+    far.Item = &padA;
+    near.Item = &padB;
+    for (auto [table, x] : {std::pair{&far, 1.0f}, std::pair{&near, 0.5f}}) {
+        table->Repast = ViewAt<Level::RepastView>(9.0f, 9.0f);
+        table->Repast->Marker = Engine::GameObject::Create("marker");
+        table->Repast->Marker->transform().SetPosition({x, 0.0f, 0.0f});
+    }
+    manager->CanteenRepasts = {&far, &near};
+    EXPECT_EQ(manager->FindNearestRepast(), &padB);
+    near.Repast->Marker->transform().SetPosition({1.5f, 0.0f, 0.0f});
+    EXPECT_EQ(manager->FindNearestRepast(), &padA) << "exactly at the radius still counts";
+}
+
+TEST_F(GameManagerSceneTest, OnlyTheSecondHotelShowsOrHidesTheFirstActiveRoofOfARoom) {
+    auto walls = ViewAt<Level::ConstructionItemView>(0.0f, 0.0f);
+    std::vector<Engine::Ref<Engine::GameObject>> tops;
+    for (int i = 0; i < 3; ++i) {
+        auto mesh = Engine::GameObject::Create("mesh" + std::to_string(i));
+        auto top = Engine::GameObject::Create("Top");
+        top->transform().SetParent(&mesh->transform());
+        mesh->SetActive(i != 0);
+        walls->Meshes.push_back(mesh);
+        tops.push_back(top);
+    }
+    auto room = ViewAt<Level::RoomView>(0.0f, 0.0f);
+    room->InsideWalls = walls;
+
+    manager->UpdateRoomTopActive(room.Get(), false);
+    EXPECT_TRUE(tops[1]->activeSelf()) << "hotel 1 keeps its roofs";
+
+    Engine::PlayerPrefs::SetInt(account + "_Hotel", 2);
+    auto second = Build();
+    second->UpdateRoomTopActive(room.Get(), false);
+    EXPECT_TRUE(tops[0]->activeSelf()) << "an inactive mesh is passed over";
+    EXPECT_FALSE(tops[1]->activeSelf());
+    EXPECT_TRUE(tops[2]->activeSelf()) << "only the first active mesh";
+    second->UpdateRoomTopActive(room.Get(), true);
+    EXPECT_TRUE(tops[1]->activeSelf());
 }
 
 } // namespace
