@@ -76,7 +76,7 @@ template <Record T> Value WriteRecord(const T& record) {
     Value object = Value::object();
     std::apply(
         [&](const auto&... field) {
-            (object.push_back({field.name, Write(record.*(field.member))}), ...);
+            (object.emplace(field.name, Write(record.*(field.member))), ...);
         },
         T::JsonFields());
     return object;

@@ -92,7 +92,14 @@ void Deliver(const std::shared_ptr<WebRequestState>& state, WebResponse response
     if (state->cancelled || state->epoch != WebWorker::Instance().Epoch()) return;
     state->response = std::move(response);
     state->done = true;
-    if (auto onDone = std::move(state->onDone)) onDone(state->response);
+    auto onDone = std::move(state->onDone);
+    if (!onDone) return;
+    // A throwing callback must not cost the other results queued in the same drain.
+    try {
+        onDone(state->response);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 void InitCurlOnce() {

@@ -1,4 +1,5 @@
 #include "engine/net/WebRequest.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/files/Files.h"
 #include "tests/engine/files/TempFolder.h"
@@ -189,6 +190,18 @@ TEST_F(WebRequestTest, ManyRequestsRunTogetherAndDeliverWholeBodies) {
         EXPECT_EQ(requests[i].response().data.size(), i % 2 ? std::size_t{1} << 20 : 5u);
         EXPECT_EQ(requests[i].downloadProgress(), 1.0f);
     }
+}
+
+TEST_F(WebRequestTest, AThrowingCallbackIsLoggedAndOthersStillArrive) {
+    Engine::LogCapture log;
+    WebRequest throwing = WebRequest::Get(server.Url("/ok"));
+    WebRequest other = WebRequest::Get(server.Url("/ok"));
+    bool otherCalled = false;
+    throwing.Send([](const WebResponse&) { throw std::runtime_error("callback failed"); });
+    other.Send([&](const WebResponse&) { otherCalled = true; });
+    ASSERT_TRUE(PumpUntil([&] { return throwing.isDone() && other.isDone(); }));
+    EXPECT_TRUE(otherCalled);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "callback failed"));
 }
 
 TEST_F(WebRequestTest, ATimeoutEndsASlowRequest) {

@@ -118,6 +118,32 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsKeptAsideAndAFreshStoreOpens) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
 }
 
+// Another writer holds the database: the save fails (logged), nothing is lost, and the
+// next save writes everything that was pending.
+TEST_F(PlayerPrefsTest, AFailedSaveKeepsItsChangesForTheNextSave) {
+    PlayerPrefs::SetInt("early", 1);
+    PlayerPrefs::Save();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / PlayerPrefs::FileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    PlayerPrefs::SetInt("pending", 2);
+    PlayerPrefs::DeleteKey("early");
+    {
+        Engine::LogCapture log;
+        PlayerPrefs::Save();
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("pending"), 2) << "reads still see the unsaved value";
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("pending"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("early"));
+}
+
 TEST_F(PlayerPrefsTest, ChecksumDependsOnContentNotOnWriteOrder) {
     const std::uint64_t empty = PlayerPrefs::Checksum();
     PlayerPrefs::SetInt("b", 1);

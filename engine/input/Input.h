@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/InputFrame.h"
+#include "engine/input/Touch.h"
+
+namespace Engine {
+
+class InputSource;
+
+enum class KeyCode { Escape }; // Escape is the phone's back key
+
+// What the game reads of the touch screen, the back key and the joystick. The state advances by
+// itself at the first read of each frame (Time::frameCount), polling the attached source, so no
+// frame-loop hook is needed and a headless run sees the same input on the same frames.
+class Input {
+public:
+    static void SetSource(std::unique_ptr<InputSource> source); // time 0 of the source is now
+    static void Reset();                                        // no source, no touches
+
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    static bool GetKeyDown(KeyCode key);
+    static Vector2 JoystickDirection(); // the scripted joystick, each axis in -1..1
+
+private:
+    static InputFrame& Current();
+};
+
+} // namespace Engine

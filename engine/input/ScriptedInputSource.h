@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/ScriptedInputEvent.h"
+
+namespace Engine {
+
+// Plays a parsed input script (ScriptedInput) frame by frame. Every event whose time has come is
+// applied, but a finger changes at most once per frame, so a tap is seen going down and then up.
+class ScriptedInputSource : public InputSource {
+public:
+    explicit ScriptedInputSource(std::vector<ScriptedInputEvent> events);
+
+    void Poll(double secondsSinceAttached, InputFrame& frame) override;
+    bool Finished() const { return next_ >= events_.size(); }
+
+private:
+    std::vector<ScriptedInputEvent> events_;
+    size_t next_ = 0;
+};
+
+} // namespace Engine

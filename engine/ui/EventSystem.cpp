@@ -1,0 +1,194 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+namespace {
+
+bool g_inputEnabled = true;
+
+// A handler counts only while its behaviour (if it is one) is active and enabled.
+template <class Handler> bool IsLive(const Ref<Handler>& handler) {
+    Handler* raw = handler.Get();
+    if (raw == nullptr) return false;
+    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    return behaviour == nullptr || behaviour->isActiveAndEnabled();
+}
+
+template <class Handler> bool HasHandler(const GameObject& object) {
+    for (const Ref<Handler>& handler : object.GetComponents<Handler>())
+        if (IsLive(handler)) return true;
+    return false;
+}
+
+// The object itself or the nearest ancestor that handles the event.
+template <class Handler> Ref<GameObject> FindHandler(const Ref<GameObject>& from) {
+    if (!from) return nullptr;
+    for (Transform* at = &from->transform(); at != nullptr; at = at->parent().Get())
+        if (HasHandler<Handler>(at->gameObject())) return Ref<GameObject>(at->gameObject());
+    return nullptr;
+}
+
+// Calls every live handler on the object; handlers may destroy or deactivate anything meanwhile.
+template <class Handler, class Call> void Execute(const Ref<GameObject>& target, Call call) {
+    if (!target) return;
+    for (const Ref<Handler>& handler : target->GetComponents<Handler>())
+        if (IsLive(handler)) call(*handler.Get());
+}
+
+void CollectHits(Transform& at, bool blocksFromParents, Vector2 point, std::vector<Ref<GameObject>>& hits) {
+    GameObject& object = at.gameObject();
+    if (!object.activeSelf()) return;
+    bool blocks = blocksFromParents;
+    for (const Ref<CanvasGroup>& group : object.GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        blocks = (group->ignoreParentGroups ? true : blocks) && group->blocksRaycasts;
+    }
+    if (blocks) {
+        for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
+            if (!graphic->enabled() || !graphic->raycastTarget) continue;
+            Ref<RectTransform> rect = graphic->rectTransform();
+            if (rect && rect->ContainsScreenPoint(point)) {
+                hits.emplace_back(object);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < at.childCount(); ++i)
+        CollectHits(at.GetChild(i), blocks, point, hits);
+}
+
+std::vector<Ref<Canvas>> RootCanvasesInDrawOrder() {
+    std::vector<Ref<Canvas>> canvases;
+    for (const Ref<Canvas>& canvas : SceneObject::FindObjectsOfType<Canvas>())
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
+}
+
+} // namespace
+
+bool EventSystem::inputEnabled() {
+    return g_inputEnabled;
+}
+
+void EventSystem::SetInputEnabled(bool enabled) {
+    g_inputEnabled = enabled;
+}
+
+std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vector2 screenPoint) {
+    std::vector<Ref<GameObject>> hits;
+    for (const Ref<Canvas>& canvas : RootCanvasesInDrawOrder())
+        CollectHits(canvas->transform(), true, screenPoint, hits);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+Ref<GameObject> EventSystem::RaycastTopmost(Vector2 screenPoint) {
+    auto hits = RaycastAll(screenPoint);
+    return hits.empty() ? Ref<GameObject>() : hits.front();
+}
+
+EventSystem::Pointer* EventSystem::Find(int fingerId) {
+    auto found = std::find_if(pointers_.begin(), pointers_.end(), [fingerId](const Pointer& pointer) {
+        return pointer.data.pointerId == fingerId;
+    });
+    return found == pointers_.end() ? nullptr : &*found;
+}
+
+void EventSystem::Process() {
+    // Read every frame, on or off: input advances at its first read of a frame.
+    const std::vector<Touch> touches = Input::touches(); // a copy: handlers may read input too
+    if (!g_inputEnabled) {
+        pointers_.clear();
+        return;
+    }
+    // Fingers that vanished without an end (input reset) are dropped quietly.
+    std::erase_if(pointers_, [&touches](const Pointer& pointer) {
+        return std::none_of(touches.begin(), touches.end(), [&pointer](const Touch& touch) {
+            return touch.fingerId == pointer.data.pointerId;
+        });
+    });
+    for (const Touch& touch : touches) {
+        // Handlers may switch input off or disable this system, which drops every press.
+        if (!g_inputEnabled || !isActiveAndEnabled()) {
+            pointers_.clear();
+            return;
+        }
+        if (touch.phase == TouchPhase::Began) {
+            Press(touch);
+            continue;
+        }
+        if (Pointer* pointer = Find(touch.fingerId))
+            Move(*pointer, touch); // none: pressed while input was off
+        bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        Pointer* pointer = Find(touch.fingerId); // looked up again: a handler may have dropped it
+        if (!lifted || pointer == nullptr) continue;
+        Pointer released = *pointer;
+        std::erase_if(pointers_, [&touch](const Pointer& p) { return p.data.pointerId == touch.fingerId; });
+        Release(released, touch, touch.phase == TouchPhase::Canceled);
+    }
+}
+
+void EventSystem::Press(const Touch& touch) {
+    Pointer pointer;
+    pointer.data.pointerId = touch.fingerId;
+    pointer.data.position = touch.position;
+    pointer.data.pressPosition = touch.position;
+    pointer.data.pointerCurrentRaycast = RaycastTopmost(touch.position);
+    pointer.downTarget = FindHandler<IPointerDownHandler>(pointer.data.pointerCurrentRaycast);
+    pointer.clickTarget = FindHandler<IPointerClickHandler>(pointer.data.pointerCurrentRaycast);
+    pointer.data.pointerPress = pointer.clickTarget;
+    pointer.data.pointerDrag = FindHandler<IDragHandler>(pointer.data.pointerCurrentRaycast);
+    pointers_.push_back(pointer);
+    PointerEventData data = pointer.data;
+    Execute<IPointerDownHandler>(pointer.downTarget,
+                                 [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void EventSystem::Move(Pointer& pointer, const Touch& touch) {
+    pointer.data.delta = touch.position - pointer.data.position;
+    pointer.data.position = touch.position;
+    if (!pointer.data.pointerDrag) return;
+    if (!pointer.data.dragging) {
+        if (Vector2::Distance(touch.position, pointer.data.pressPosition) < pixelDragThreshold) return;
+        pointer.data.dragging = true;
+        if (pointer.data.pointerDrag != pointer.clickTarget) pointer.eligibleForClick = false;
+        PointerEventData data = pointer.data;
+        Execute<IBeginDragHandler>(data.pointerDrag, [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    }
+    if (pointer.data.delta == Vector2::zero()) return;
+    PointerEventData data = pointer.data;
+    Execute<IDragHandler>(data.pointerDrag, [&data](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::Release(Pointer& pointer, const Touch& touch, bool canceled) {
+    PointerEventData data = pointer.data;
+    data.pointerCurrentRaycast = RaycastTopmost(touch.position);
+    Ref<GameObject> releasedOn = FindHandler<IPointerClickHandler>(data.pointerCurrentRaycast);
+    bool click =
+        !canceled && pointer.eligibleForClick && pointer.clickTarget && releasedOn == pointer.clickTarget;
+    Execute<IPointerUpHandler>(pointer.downTarget, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (click)
+        Execute<IPointerClickHandler>(pointer.clickTarget,
+                                      [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (data.dragging)
+        Execute<IEndDragHandler>(data.pointerDrag, [&data](IEndDragHandler& h) { h.OnEndDrag(data); });
+}
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+// A sprite, named as in the game's sprite atlases, with a fill amount for bars and timers.
+class Image : public Graphic {
+public:
+    std::string sprite; // empty: a plain coloured rectangle
+
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount); // clamped to 0..1
+
+private:
+    float fillAmount_ = 1.0f;
+};
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+
+void Toggle::SetIsOn(bool on) {
+    if (on == isOn_) return;
+    isOn_ = on;
+    onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+// An on/off switch flipped by a click; onValueChanged tells the new value.
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    Event<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on); // notifies when the value changes
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+    void OnPointerClick(const PointerEventData& eventData) override;
+
+private:
+    bool isOn_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,140 @@
+#include "framework/ui/HudManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneObject.h"
+#include "framework/core/Injector.h"
+#include "framework/core/TypeName.h"
+#include "framework/flow/GameView.h"
+#include "framework/ui/IGuideMask.h"
+#include "framework/ui/IHud.h"
+
+namespace Game::Managers {
+
+using Game::Core::UI::BaseMediator;
+using Game::UI::Hud::IHud;
+
+HudManager::HudManager() = default;
+HudManager::~HudManager() = default;
+
+Injection::InjectFieldList HudManager::InjectFields() const {
+    return Injection::Inject<&HudManager::_gameView, &HudManager::_injector>();
+}
+
+void HudManager::Bind(BaseMediator& mediator) {
+    if (_injector == nullptr || _gameView == nullptr)
+        throw std::logic_error("HudManager: opened a window before the manager was injected");
+    _injector->Inject(mediator);
+    std::type_index viewType = mediator.ViewType();
+    IHud* view = nullptr;
+    for (const Engine::Ref<IHud>& hud : _gameView->AllHuds()) {
+        if (IHud* candidate = hud.Get();
+            candidate != nullptr && std::type_index(typeid(*candidate)) == viewType) {
+            view = candidate;
+            break;
+        }
+    }
+    if (view == nullptr)
+        throw std::out_of_range("HudManager: no window view of type " + Injection::TypeName(viewType) +
+                                " among the game view's windows");
+    mediator.Mediate(view);
+    try {
+        mediator.InternalShow();
+    } catch (...) {
+        // The window is not listed: take it down again so nothing it subscribed outlives it.
+        try {
+            Close(mediator);
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error);
+        }
+        throw;
+    }
+}
+
+BaseMediator& HudManager::OpenAdditional(std::unique_ptr<BaseMediator> mediator) {
+    std::unique_ptr<BaseMediator> pending = std::move(mediator);
+    try {
+        Bind(*pending);
+    } catch (...) {
+        Release(std::move(pending));
+        throw;
+    }
+    _additionalHuds.push_back(std::move(pending));
+    BaseMediator& opened = *_additionalHuds.back();
+    CloseGuideMaskIfShowing();
+    return opened;
+}
+
+BaseMediator& HudManager::OpenSingle(std::unique_ptr<BaseMediator> mediator) {
+    HideSingle();
+    std::unique_ptr<BaseMediator> pending = std::move(mediator);
+    try {
+        Bind(*pending);
+    } catch (...) {
+        Release(std::move(pending));
+        throw;
+    }
+    _openedHud = std::move(pending);
+    return *_openedHud;
+}
+
+void HudManager::CloseGuideMaskIfShowing() {
+    Engine::Ref<Game::UI::Hud::IGuideMask> mask =
+        Engine::SceneObject::FindObjectOfType<Game::UI::Hud::IGuideMask>(true);
+    if (mask && mask->IsGuidIng()) mask->CloseGuideMask();
+}
+
+void HudManager::Close(BaseMediator& mediator) {
+    mediator.InternalHide();
+    mediator.Unmediate();
+}
+
+void HudManager::Release(std::unique_ptr<BaseMediator> mediator) {
+    if (!mediator) return;
+    // Freed next frame: the closing window's own callback may still be running.
+    auto held = std::make_shared<std::unique_ptr<BaseMediator>>(std::move(mediator));
+    Engine::MainThreadQueue::Post([held] { held->reset(); });
+}
+
+void HudManager::CloseAdditionalWhere(Predicate matches) {
+    // Newest first. A closing window may open or close others, so each step looks again.
+    for (size_t i = _additionalHuds.size(); i > 0;) {
+        i = std::min(i, _additionalHuds.size());
+        if (i == 0) break;
+        --i;
+        BaseMediator* mediator = _additionalHuds[i].get();
+        if (!matches(*mediator)) continue;
+        Close(*mediator);
+        for (size_t at = 0; at < _additionalHuds.size(); ++at) {
+            if (_additionalHuds[at].get() != mediator) continue;
+            Release(std::move(_additionalHuds[at]));
+            _additionalHuds.erase(_additionalHuds.begin() + static_cast<std::ptrdiff_t>(at));
+            break;
+        }
+    }
+}
+
+void HudManager::ClearAdditional() {
+    CloseAdditionalWhere([](const BaseMediator&) { return true; });
+}
+
+bool HudManager::FindAdditional(Predicate matches) const {
+    for (size_t i = _additionalHuds.size(); i-- > 0;)
+        if (matches(*_additionalHuds[i])) return true;
+    return false;
+}
+
+bool HudManager::IsOnlyAdditional(std::type_index mediatorType) const {
+    return _additionalHuds.size() == 1 && std::type_index(typeid(*_additionalHuds.front())) == mediatorType;
+}
+
+void HudManager::HideSingle() {
+    if (!_openedHud) return;
+    Close(*_openedHud);
+    Release(std::move(_openedHud));
+}
+
+} // namespace Game::Managers

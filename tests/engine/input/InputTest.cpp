@@ -1,0 +1,112 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/ScriptedInputSource.h"
+
+namespace Engine {
+namespace {
+
+// Drives Input the way the frame loop does: one frame every 1/10 s of unscaled time.
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::frameCount = 0;
+        Time::unscaledTime = 0.0f;
+    }
+    void TearDown() override { Input::Reset(); }
+
+    void Attach(const char* script) {
+        auto parse = ScriptedInput::Parse(script);
+        ASSERT_TRUE(parse.ok()) << parse.error;
+        Input::SetSource(std::make_unique<ScriptedInputSource>(std::move(parse.events)));
+    }
+    void NextFrame() {
+        ++Time::frameCount;
+        Time::unscaledTime += 0.1f;
+    }
+};
+
+TEST_F(InputTest, TouchGoesThroughItsPhasesFrameByFrame) {
+    Attach("0.1 down 0 10 20\n0.3 move 0 15 20\n0.4 up 0 16 21\n");
+    struct Frame {
+        int touches;
+        TouchPhase phase;
+        float x;
+        float deltaX;
+    };
+    const Frame frames[] = {
+        {1, TouchPhase::Began, 10, 0}, {1, TouchPhase::Stationary, 10, 0}, {1, TouchPhase::Moved, 15, 5},
+        {1, TouchPhase::Ended, 16, 1}, {0, TouchPhase::Began, 0, 0},
+    };
+    for (const Frame& expected : frames) {
+        NextFrame();
+        SCOPED_TRACE(Time::frameCount);
+        ASSERT_EQ(Input::touchCount(), expected.touches);
+        if (expected.touches == 0) continue;
+        Touch touch = Input::GetTouch(0);
+        EXPECT_EQ(touch.fingerId, 0);
+        EXPECT_EQ(touch.phase, expected.phase);
+        EXPECT_FLOAT_EQ(touch.position.x, expected.x);
+        EXPECT_FLOAT_EQ(touch.deltaPosition.x, expected.deltaX);
+    }
+}
+
+TEST_F(InputTest, TapIsSeenDownThenUpOnTheNextFrame) {
+    Attach("0.1 tap 2 50 60\n");
+    NextFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
+    NextFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    NextFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, ReadingTwiceInAFrameDoesNotAdvance) {
+    Attach("0.1 down 0 1 1\n");
+    NextFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+}
+
+TEST_F(InputTest, BackKeyIsDownForOneFrameAndStickIsHeld) {
+    Attach("0.1 back\n0.1 stick 0 1\n0.3 stick 0 0\n");
+    NextFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FLOAT_EQ(Input::JoystickDirection().y, 1.0f);
+    NextFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FLOAT_EQ(Input::JoystickDirection().y, 1.0f);
+    NextFrame();
+    EXPECT_FLOAT_EQ(Input::JoystickDirection().y, 0.0f);
+}
+
+TEST_F(InputTest, TwoFingersKeepTheirOrder) {
+    Attach("0.1 down 3 1 1\n0.1 down 1 2 2\n");
+    NextFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_THROW(Input::GetTouch(2), std::out_of_range);
+}
+
+TEST_F(InputTest, ScriptTimeStartsWhenAttached) {
+    Time::unscaledTime = 100.0f;
+    Attach("0.05 back\n");
+    NextFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST_F(InputTest, NoSourceMeansNoInput) {
+    NextFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+} // namespace
+} // namespace Engine
