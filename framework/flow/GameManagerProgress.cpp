@@ -59,6 +59,13 @@ template <class LevelRow> int StepIndex(const LevelRow& level) {
     return step;
 }
 
+// The entity id of a place: its kind by name (a kind without a name by its number).
+std::string EntityId(int hotel, int prestige, Tables::EntityType type, int number) {
+    const std::string_view name = Tables::EnumName(type);
+    const std::string kind = name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
+    return Utilities::MathUtil::GenerateEntityID(hotel, prestige, kind, number);
+}
+
 const Tables::l_PrestigeConfig* PrestigeRow(int hotel, int prestigeLv) {
     return Tables::l_PrestigeConfig::First([&](const Tables::l_PrestigeConfig& row) {
         return row.Hotel == hotel && row.PrestigeLv == prestigeLv;
@@ -75,11 +82,11 @@ int GameManager::CurrentPrestige() const {
 }
 
 bool GameManager::IsPlacePurchased(int hotel, int prestige, EntityType type, int number) const {
-    return Model->LoadPlaceIsPurchased(Utilities::MathUtil::GenerateEntityID(hotel, prestige, type, number));
+    return Model->LoadPlaceIsPurchased(EntityId(hotel, prestige, type, number));
 }
 
 int GameManager::PlaceLvl(int hotel, int prestige, EntityType type, int number) const {
-    return Model->LoadPlaceLvl(Utilities::MathUtil::GenerateEntityID(hotel, prestige, type, number));
+    return Model->LoadPlaceLvl(EntityId(hotel, prestige, type, number));
 }
 
 bool GameManager::RandomRatio(int percent) const {

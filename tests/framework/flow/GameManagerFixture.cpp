@@ -89,15 +89,17 @@ void GameManagerFixture::SetClock(int year, int month, int day, int hour, int mi
 }
 
 void GameManagerFixture::SavePurchased(int hotel, int prestige, Config::EntityType type, int number) {
-    Engine::PlayerPrefs::SetInt(account + "_isPurchasedWord" +
-                                    Utilities::MathUtil::GenerateEntityID(hotel, prestige, type, number),
-                                1);
+    Engine::PlayerPrefs::SetInt(
+        account + "_isPurchasedWord" +
+            Utilities::MathUtil::GenerateEntityID(hotel, prestige, Config::EnumName(type), number),
+        1);
 }
 
 void GameManagerFixture::SaveLevel(int hotel, int prestige, Config::EntityType type, int number, int level) {
-    Engine::PlayerPrefs::SetInt(account + "_Key_Entitylvl" +
-                                    Utilities::MathUtil::GenerateEntityID(hotel, prestige, type, number),
-                                level);
+    Engine::PlayerPrefs::SetInt(
+        account + "_Key_Entitylvl" +
+            Utilities::MathUtil::GenerateEntityID(hotel, prestige, Config::EnumName(type), number),
+        level);
 }
 
 } // namespace Game::Testing
