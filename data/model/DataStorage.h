@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "data/model/ActivityTimesConfig.h"
 #include "data/config/InventoryType.h"
+#include "data/model/ActivityTimesConfig.h"
 #include "data/model/KnapsackStorage.h"
 #include "data/model/LevelProgressStorage.h"
 #include "data/model/MapStorage.h"

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/core/MathUtil.h"
 
 namespace Game::Domain {
 namespace {

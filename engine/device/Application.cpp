@@ -2,6 +2,7 @@
 
 #include "engine/device/Settings.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace Engine {
@@ -27,6 +28,16 @@ const std::filesystem::path& Application::persistentDataPath() {
 
 void Application::SetPersistentDataPath(const std::filesystem::path& path) {
     State().persistentDataPath = path;
+}
+
+std::filesystem::path Application::DefaultPersistentDataPath() {
+    const auto absolute = [](const char* value) {
+        return value && *value && std::filesystem::path(value).is_absolute() ? std::filesystem::path(value)
+                                                                             : std::filesystem::path();
+    };
+    if (auto xdg = absolute(std::getenv("XDG_DATA_HOME")); !xdg.empty()) return xdg / "hotel";
+    if (auto home = absolute(std::getenv("HOME")); !home.empty()) return home / ".local/share/hotel";
+    return std::filesystem::current_path() / "hotel-data";
 }
 
 const std::filesystem::path& Application::contentPath() {

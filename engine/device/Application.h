@@ -13,6 +13,9 @@ public:
     // The persistent data folder (saves, prefs, cached downloads). Set by the app at start.
     static const std::filesystem::path& persistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
+    // Where the data folder lives when the command line names none:
+    // $XDG_DATA_HOME/hotel, else $HOME/.local/share/hotel (relative values are ignored).
+    static std::filesystem::path DefaultPersistentDataPath();
     // The folder of the shipped content (content/): resources, scenes, tables, settings.json.
     static const std::filesystem::path& contentPath();
     static void SetContentPath(const std::filesystem::path& path);

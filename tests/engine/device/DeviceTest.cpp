@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 
 namespace {
@@ -140,6 +141,24 @@ TEST_F(DeviceTest, HardwareFactsComeFromTheSystemOrTheDeviceSetting) {
     EXPECT_EQ(SystemInfo::processorFrequency(), 2000);
     EXPECT_EQ(SystemInfo::graphicsMemorySize(), 2048);
     EXPECT_EQ(SystemInfo::deviceModel(), "iPad13,1");
+}
+
+TEST(ApplicationFolders, TheDefaultDataFolderFollowsXdgThenHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string xdg = savedXdg ? savedXdg : "";
+    const std::string home = savedHome ? savedHome : "";
+
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(Application::DefaultPersistentDataPath(), "/data/xdg/hotel");
+    ::setenv("XDG_DATA_HOME", "relative/xdg", 1);
+    EXPECT_EQ(Application::DefaultPersistentDataPath(), "/home/player/.local/share/hotel");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Application::DefaultPersistentDataPath(), "/home/player/.local/share/hotel");
+
+    savedXdg ? ::setenv("XDG_DATA_HOME", xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
 }
 
 TEST(SystemFiles, MemInfoAndCpuInfoParse) {
