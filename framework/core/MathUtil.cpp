@@ -186,6 +186,66 @@ float MathUtil::RandomRatio(std::string_view priceRatio) {
     return ::StringUtil::ToSingle(parts[index]);
 }
 
+Engine::Vector3 MathUtil::RandomRotation(float min, float max) {
+    const float x = Engine::Random::Range(min, max);
+    const float y = Engine::Random::Range(min, max);
+    const float z = Engine::Random::Range(min, max);
+    return {x, y, z};
+}
+
+float MathUtil::GetDistance(Engine::Vector3 start, Engine::Vector3 end) {
+    const float dx = start.x - end.x;
+    const float dz = start.z - end.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+float MathUtil::GetDistance2D(Engine::Vector2 start, Engine::Vector2 end) {
+    const float dx = start.x - end.x;
+    const float dy = start.y - end.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+float MathUtil::GetAngle(Engine::Vector3 start, Engine::Vector3 end) {
+    return static_cast<float>(std::atan2(start.z - end.z, start.x - end.x) * 180.0 / M_PI);
+}
+
+float MathUtil::GetAngle(Engine::Vector2 start, Engine::Vector2 end) {
+    return static_cast<float>(std::atan2(start.y - end.y, start.x - end.x) * 180.0 / M_PI);
+}
+
+Engine::Vector3 MathUtil::AddRotateAround(Engine::Vector3 center, Engine::Vector3 point,
+                                          float angleInDegree) {
+    const double radians = angleInDegree * M_PI / 180.0;
+    const double dx = point.x - center.x;
+    const double dz = point.z - center.z;
+    return {static_cast<float>(center.x + dx * std::cos(radians) - dz * std::sin(radians)), point.y,
+            static_cast<float>(center.z + dx * std::sin(radians) + dz * std::cos(radians))};
+}
+
+Engine::Vector3 MathUtil::PowVector3(Engine::Vector3 value, float power) {
+    return {std::pow(value.x, power), std::pow(value.y, power), std::pow(value.z, power)};
+}
+
+Engine::Vector3 MathUtil::SqrtVector3(Engine::Vector3 value) {
+    return {std::sqrt(value.x), std::sqrt(value.y), std::sqrt(value.z)};
+}
+
+Engine::Vector3 MathUtil::AbsVector3(Engine::Vector3 value) {
+    return {std::fabs(value.x), std::fabs(value.y), std::fabs(value.z)};
+}
+
+Engine::Color MathUtil::IntToColor(std::uint32_t value) {
+    const auto channel = [value](int shift) { return static_cast<float>((value >> shift) & 0xFFu) / 255.0f; };
+    return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+std::uint32_t MathUtil::ColorToInt(Engine::Color color) {
+    const auto byte = [](float c) {
+        return static_cast<std::uint32_t>(static_cast<int>(c * 255.0f)) & 0xFFu;
+    };
+    return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
 std::string MathUtil::SecondsToHours(float seconds) {
     const auto total = static_cast<std::int64_t>(seconds);
     const auto days = total / 86400;

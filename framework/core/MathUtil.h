@@ -8,7 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Random.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 namespace Utilities {
 
@@ -65,6 +68,26 @@ public:
         }
         return drawn;
     }
+
+    // Euler angles whose x, y and z are each drawn from min..max (both ends included).
+    static Engine::Vector3 RandomRotation(float min, float max);
+
+    // Distance on the ground plane (x and z; height ignored), and in x and y.
+    static float GetDistance(Engine::Vector3 start, Engine::Vector3 end);
+    static float GetDistance2D(Engine::Vector2 start, Engine::Vector2 end);
+    // atan2 of (start - end) in degrees: over z and x for world points, y and x for 2-D points.
+    static float GetAngle(Engine::Vector3 start, Engine::Vector3 end);
+    static float GetAngle(Engine::Vector2 start, Engine::Vector2 end);
+    // The point turned about the centre by the angle on the ground plane (x, z), keeping its distance.
+    static Engine::Vector3 AddRotateAround(Engine::Vector3 center, Engine::Vector3 point,
+                                           float angleInDegree);
+
+    static Engine::Vector3 PowVector3(Engine::Vector3 value, float power);
+    static Engine::Vector3 SqrtVector3(Engine::Vector3 value);
+    static Engine::Vector3 AbsVector3(Engine::Vector3 value);
+    // A 32-bit value read as alpha, red, green, blue bytes (alpha highest), and back.
+    static Engine::Color IntToColor(std::uint32_t value);
+    static std::uint32_t ColorToInt(Engine::Color color);
 
     static int HoursToSeconds(int hours) { return hours * 3600; }
     static std::string SecondsToHours(float seconds);

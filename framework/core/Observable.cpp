@@ -1,8 +1,17 @@
 #include "framework/core/Observable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Core {
+
+Observable::~Observable() {
+    const std::vector<IObserver*> remaining = std::exchange(_observers, {});
+    _count = 0;
+    for (IObserver* observer : remaining) {
+        if (observer) observer->OnObservableDestroyed(*this);
+    }
+}
 
 void Observable::SetChanged() {
     IsChanged = true;

@@ -24,7 +24,8 @@ public:
         IsChanged = other.IsChanged;
         return *this;
     }
-    ~Observable() override = default;
+    // Tells observers still registered that the model is gone, so none keeps a dangling pointer.
+    ~Observable() override;
 
     void SetChanged() override;
     void AddObserver(IObserver& observer) override;

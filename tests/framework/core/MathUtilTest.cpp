@@ -217,3 +217,42 @@ TEST(MathUtilTest, SeededDrawsRepeat) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MathUtilVectorTest, DistancesIgnoreTheOtherAxis) {
+    EXPECT_FLOAT_EQ(MathUtil::GetDistance({0, 0, 0}, {3, 100, 4}), 5.0f);
+    EXPECT_FLOAT_EQ(MathUtil::GetDistance2D({0, 0}, {3, 4}), 5.0f);
+}
+
+TEST(MathUtilVectorTest, AnglesAndRotation) {
+    EXPECT_FLOAT_EQ(MathUtil::GetAngle(Engine::Vector3{0, 0, 1}, Engine::Vector3{0, 0, 0}), 90.0f);
+    EXPECT_FLOAT_EQ(MathUtil::GetAngle(Engine::Vector2{-1, 0}, Engine::Vector2{0, 0}), 180.0f);
+    const Engine::Vector3 turned = MathUtil::AddRotateAround({1, 0, 1}, {2, 5, 1}, 90.0f);
+    EXPECT_NEAR(turned.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(turned.z, 2.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(turned.y, 5.0f);
+    EXPECT_NEAR(MathUtil::GetDistance({1, 0, 1}, turned), 1.0f, 1e-5f);
+}
+
+TEST(MathUtilVectorTest, RandomRotationStaysInRange) {
+    Engine::Random::InitState(5);
+    for (int i = 0; i < 100; ++i) {
+        const Engine::Vector3 r = MathUtil::RandomRotation(-30.0f, 30.0f);
+        for (float c : {r.x, r.y, r.z})
+            EXPECT_TRUE(c >= -30.0f && c <= 30.0f);
+    }
+}
+
+TEST(MathUtilVectorTest, ComponentWiseAndColours) {
+    EXPECT_EQ(MathUtil::AbsVector3({-1, 2, -3}), Engine::Vector3(1, 2, 3));
+    EXPECT_EQ(MathUtil::SqrtVector3({4, 9, 16}), Engine::Vector3(2, 3, 4));
+    EXPECT_EQ(MathUtil::PowVector3({2, 3, 4}, 2.0f), Engine::Vector3(4, 9, 16));
+    const Engine::Color color = MathUtil::IntToColor(0x80FF0000u);
+    EXPECT_FLOAT_EQ(color.r, 1.0f);
+    EXPECT_FLOAT_EQ(color.g, 0.0f);
+    EXPECT_NEAR(color.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(MathUtil::ColorToInt(MathUtil::IntToColor(0xFF102030u)), 0xFF102030u);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,12 @@ struct CountingModel : Core::Observable {
 
 class ObservableTest : public ::testing::Test {
 public:
-    CountingModel model;
     Names log;
     Watcher a{"A", &log};
     Watcher b{"B", &log};
     Watcher c{"C", &log};
     Watcher extra{"X", &log};
+    CountingModel model; // declared last: destroyed first, while its observers still live
 
     Names Notify() {
         log.clear();
@@ -123,6 +124,22 @@ TEST_F(ObservableTest, HookSeesEveryChangeOfTheLiveCount) {
     model.RemoveObserver(a); // absent: no hook
     model.Clear();
     EXPECT_EQ(model.counts, (std::vector<int>{1, 2, 1, 0}));
+}
+
+TEST_F(ObservableTest, DestroyedModelTellsItsRemainingObservers) {
+    struct Forgetting : Core::IObserver {
+        Core::IObservable* gone = nullptr;
+        void OnObjectChanged(Core::IObservable&) override {}
+        void OnObservableDestroyed(Core::IObservable& observable) override { gone = &observable; }
+    } stays, leaves;
+    auto shortLived = std::make_unique<Core::Observable>();
+    Core::IObservable* identity = shortLived.get();
+    shortLived->AddObserver(stays);
+    shortLived->AddObserver(leaves);
+    shortLived->RemoveObserver(leaves);
+    shortLived.reset();
+    EXPECT_EQ(stays.gone, identity);
+    EXPECT_EQ(leaves.gone, nullptr);
 }
 
 TEST_F(ObservableTest, CopyKeepsDataButNotObservers) {
