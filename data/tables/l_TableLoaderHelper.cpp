@@ -16,20 +16,20 @@
 #include "data/tables/l_RoomLvlConfig.h"
 #include "data/tables/l_SpecialConfig.h"
 #include "data/tables/l_SystemVariable.h"
-#include "data/tables/progression/l_AwardConfig.h"
-#include "data/tables/progression/l_ShopConfig.h"
-#include "data/tables/progression/l_SignInConfig.h"
-#include "data/tables/progression/l_SurveyConfig.h"
-#include "data/tables/progression/l_TaskConfig.h"
 #include "data/tables/progression/l_ADLevelProConfig.h"
 #include "data/tables/progression/l_ADPassCardConfig.h"
-#include "data/tables/progression/l_PassCardConfig.h"
+#include "data/tables/progression/l_AwardConfig.h"
 #include "data/tables/progression/l_FundLevelConfig.h"
 #include "data/tables/progression/l_GrowthFundConfig.h"
 #include "data/tables/progression/l_IncomeAdditionConfig.h"
 #include "data/tables/progression/l_LevelUpConfig.h"
+#include "data/tables/progression/l_PassCardConfig.h"
 #include "data/tables/progression/l_PersonPifuConfig.h"
 #include "data/tables/progression/l_PersonPowerConfig.h"
+#include "data/tables/progression/l_ShopConfig.h"
+#include "data/tables/progression/l_SignInConfig.h"
+#include "data/tables/progression/l_SurveyConfig.h"
+#include "data/tables/progression/l_TaskConfig.h"
 #include "data/texts/l_ErrorMessageCN.h"
 #include "data/texts/l_ErrorMessageEn.h"
 #include "data/texts/l_UiMessageCN.h"
@@ -38,8 +38,7 @@
 namespace Game::Config {
 namespace {
 
-template <typename Row>
-l_TableLoaderHelper::Entry EntryOf() {
+template <typename Row> l_TableLoaderHelper::Entry EntryOf() {
     return {std::string(l_TableLoaderHelper::Prefix) + std::string(Row::TableName), &Row::LoadFromCSV};
 }
 
@@ -47,6 +46,7 @@ l_TableLoaderHelper::Entry EntryOf() {
 // that only registered itself from a static initialiser could be dropped by the linker.
 const std::vector<l_TableLoaderHelper::Entry>& AllEntries() {
     static const std::vector<l_TableLoaderHelper::Entry> entries = {
+        // clang-format off
         EntryOf<l_SystemVariable>(),
         EntryOf<l_UiMessageCN>(),
         EntryOf<l_UiMessageEn>(),
@@ -79,13 +79,16 @@ const std::vector<l_TableLoaderHelper::Entry>& AllEntries() {
         EntryOf<l_LevelUpConfig>(),
         EntryOf<l_PersonPifuConfig>(),
         EntryOf<l_PersonPowerConfig>(),
+        // clang-format on
     };
     return entries;
 }
 
 } // namespace
 
-std::span<const l_TableLoaderHelper::Entry> l_TableLoaderHelper::Entries() { return AllEntries(); }
+std::span<const l_TableLoaderHelper::Entry> l_TableLoaderHelper::Entries() {
+    return AllEntries();
+}
 
 const l_TableLoaderHelper::Entry* l_TableLoaderHelper::Find(std::string_view tableName) {
     for (const Entry& entry : AllEntries()) {
