@@ -16,6 +16,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -79,6 +80,8 @@ World::World() : coroutines_(std::make_unique<CoroutineScheduler>(*this)) {
     SetSceneLoaded(untitled, true);
     activeScene_ = untitled.handle();
     if (g_current == nullptr) MakeCurrent();
+    // Tweens advance after the behaviours' Update, on the frame's scaled and unscaled time.
+    AddPhaseHook(FramePhase::Update, [] { TweenManager::Main().Update(Time::deltaTime, Time::unscaledDeltaTime); });
 }
 
 World::~World() {

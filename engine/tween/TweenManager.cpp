@@ -1,6 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace Engine {
 
@@ -21,7 +25,12 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& tween = *tweens_[i];
         if (tween.IsNested() || !tween.IsPlaying()) continue;
-        tween.Advance(tween.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+        try {
+            tween.Advance(tween.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+        } catch (const std::exception& error) {
+            // A failing callback ends its own tween's step only; the other tweens run on.
+            Log::Exception(std::string("Tween callback: ") + error.what());
+        }
         if (tween.IsComplete() && tween.autoKill) tween.Kill();
     }
     updating_ = false;

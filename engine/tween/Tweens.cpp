@@ -1,6 +1,57 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Quaternion.h"
+#include "engine/tween/PathTweener.h"
+
 namespace Engine {
+
+namespace {
+
+template <class T>
+TweenHandle TransformTween(Transform& transform, T end, float duration, T (Transform::*get)() const,
+                           void (Transform::*set)(T)) {
+    Ref<Transform> ref(transform);
+    return Tweens::To<T>([ref, get] { return ((*ref).*get)(); }, [ref, set](const T& v) { ((*ref).*set)(v); },
+                         end, duration, Tweens::TargetOf(transform));
+}
+
+} // namespace
+
+TweenHandle Tweens::DOMove(Transform& transform, Vector3 end, float duration) {
+    return TransformTween<Vector3>(transform, end, duration, &Transform::position, &Transform::SetPosition);
+}
+
+TweenHandle Tweens::DOLocalMove(Transform& transform, Vector3 end, float duration) {
+    return TransformTween<Vector3>(transform, end, duration, &Transform::localPosition,
+                                   &Transform::SetLocalPosition);
+}
+
+TweenHandle Tweens::DORotate(Transform& transform, Vector3 endEulerDegrees, float duration) {
+    return TransformTween<Quaternion>(transform, Quaternion::Euler(endEulerDegrees), duration,
+                                      &Transform::rotation, &Transform::SetRotation);
+}
+
+TweenHandle Tweens::DOLocalRotate(Transform& transform, Vector3 endEulerDegrees, float duration) {
+    return TransformTween<Quaternion>(transform, Quaternion::Euler(endEulerDegrees), duration,
+                                      &Transform::localRotation, &Transform::SetLocalRotation);
+}
+
+TweenHandle Tweens::DOScale(Transform& transform, Vector3 end, float duration) {
+    return TransformTween<Vector3>(transform, end, duration, &Transform::localScale,
+                                   &Transform::SetLocalScale);
+}
+
+TweenHandle Tweens::DOScale(Transform& transform, float end, float duration) {
+    return DOScale(transform, Vector3(end, end, end), duration);
+}
+
+TweenHandle Tweens::DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                           int resolution) {
+    auto tween =
+        std::make_shared<PathTweener>(Ref<Transform>(transform), std::move(waypoints), duration, resolution);
+    tween->target = TargetOf(transform);
+    return TweenHandle(TweenManager::Main().Add(std::move(tween)));
+}
 
 TweenHandle Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
     auto tween = std::make_shared<Tween>(delay);
@@ -11,6 +62,20 @@ TweenHandle Tweens::DelayedCall(float delay, std::function<void()> callback, boo
 
 SequenceHandle Tweens::NewSequence() {
     return SequenceHandle(TweenManager::Main().Add(std::make_shared<Sequence>()));
+}
+
+std::uintptr_t Tweens::KeyOf(const SceneObject& object) {
+    const ObjectHandle handle = object.Handle();
+    return static_cast<std::uintptr_t>((std::uint64_t{handle.generation} << 32) | handle.index);
+}
+
+TweenTarget Tweens::TargetOf(const SceneObject& object) {
+    const ObjectHandle handle = object.Handle();
+    return {KeyOf(object), [handle] { return ObjectTable::Lookup(handle) != nullptr; }};
+}
+
+int Tweens::Kill(const SceneObject& target, bool complete) {
+    return Kill(KeyOf(target), complete);
 }
 
 int Tweens::Kill(std::uintptr_t targetKey, bool complete) {

@@ -165,15 +165,20 @@ void EventSystem::Move(Pointer& pointer, const Touch& touch) {
     pointer.data.delta = touch.position - pointer.data.position;
     pointer.data.position = touch.position;
     if (!pointer.data.pointerDrag) return;
-    if (!pointer.data.dragging) {
-        if (Vector2::Distance(touch.position, pointer.data.pressPosition) < pixelDragThreshold) return;
-        pointer.data.dragging = true;
-        if (pointer.data.pointerDrag != pointer.clickTarget) pointer.eligibleForClick = false;
-        PointerEventData data = pointer.data;
-        Execute<IBeginDragHandler>(data.pointerDrag, [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    // Handlers run on a copy: they may drop every press (switch input off, disable this system).
+    Pointer moved = pointer;
+    bool beginDrag = false;
+    if (!moved.data.dragging) {
+        if (Vector2::Distance(touch.position, moved.data.pressPosition) < pixelDragThreshold) return;
+        moved.data.dragging = true;
+        beginDrag = true;
+        if (moved.data.pointerDrag != moved.clickTarget) moved.eligibleForClick = false;
     }
-    if (pointer.data.delta == Vector2::zero()) return;
-    PointerEventData data = pointer.data;
+    pointer = moved;
+    PointerEventData data = moved.data;
+    if (beginDrag)
+        Execute<IBeginDragHandler>(data.pointerDrag, [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    if (data.delta == Vector2::zero() || !g_inputEnabled || Find(data.pointerId) == nullptr) return;
     Execute<IDragHandler>(data.pointerDrag, [&data](IDragHandler& h) { h.OnDrag(data); });
 }
 

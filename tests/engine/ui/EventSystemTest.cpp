@@ -28,7 +28,11 @@ class DragRecorder : public MonoBehaviour,
                      public IEndDragHandler {
 public:
     std::vector<std::string>* log = nullptr;
-    void OnBeginDrag(const PointerEventData&) override { log->push_back("begin"); }
+    bool switchInputOffOnBegin = false;
+    void OnBeginDrag(const PointerEventData&) override {
+        log->push_back("begin");
+        if (switchInputOffOnBegin) EventSystem::SetInputEnabled(false);
+    }
     void OnDrag(const PointerEventData& data) override {
         log->push_back("drag " + std::to_string(int(data.position.x)));
     }
@@ -214,6 +218,16 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndCancelsAnotherObjectsClick)
     MakeButton(area, "Item", {400, 400, 200, 200});
     Play("0.1 down 0 500 1500\n0.2 move 0 530 1500\n0.3 up 0 530 1500\n", 4);
     EXPECT_EQ(log, (Log{"down Item", "begin", "drag 530", "up Item", "end"}));
+}
+
+TEST_F(EventSystemTest, HandlerThatSwitchesInputOffEndsThePress) {
+    Ref<GameObject> area = scene.MakeElement(canvas, "Area", {0, 1000, 1000, 1000});
+    area->AddComponent<Image>();
+    Ref<DragRecorder> recorder = area->AddComponent<DragRecorder>();
+    recorder->log = &log;
+    recorder->switchInputOffOnBegin = true;
+    Play("0.1 down 0 500 1500\n0.2 move 0 530 1500\n0.3 move 0 560 1500\n0.4 up 0 560 1500\n", 5);
+    EXPECT_EQ(log, (Log{"begin"}));
 }
 
 TEST_F(EventSystemTest, WindowClosedOrDestroyedDuringThePressGetsNothingMore) {

@@ -1,0 +1,54 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+std::string NameOf(const std::shared_ptr<const AudioClip>& clip) {
+    return clip ? clip->name() : std::string();
+}
+} // namespace
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::Play() {
+    playback_.Play();
+    AudioBackend::Record({AudioBackend::Action::Play, NameOf(clip()), volume_, loop(), Time::frameCount});
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    if (!clip) return;
+    AudioBackend::Record(
+        {AudioBackend::Action::PlayOneShot, clip->name(), volume_ * volumeScale, false, Time::frameCount});
+    playback_.PlayOneShot(std::move(clip), volumeScale);
+}
+
+void AudioSource::Pause() {
+    playback_.Pause();
+    AudioBackend::Record({AudioBackend::Action::Pause, NameOf(clip()), volume_, loop(), Time::frameCount});
+}
+
+void AudioSource::Stop() {
+    playback_.Stop();
+    AudioBackend::Record({AudioBackend::Action::Stop, NameOf(clip()), volume_, loop(), Time::frameCount});
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip()) Play();
+}
+
+void AudioSource::OnDisable() {
+    playback_.Stop();
+}
+
+void AudioSource::Update() {
+    playback_.Advance(Time::unscaledDeltaTime);
+}
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayback.h"
+#include "engine/core/MonoBehaviour.h"
+
+#include <memory>
+
+namespace Engine {
+
+// A sound emitter on a game object: one main clip (looping or not) plus one-shot
+// voices over it. Playback runs on real (unscaled) time, advanced every frame
+// while the source is enabled; disabling the source stops it, enabling it with
+// playOnAwake starts its clip again. Every request is recorded by the AudioBackend.
+class AudioSource : public MonoBehaviour {
+public:
+    bool playOnAwake = true;
+
+    const std::shared_ptr<const AudioClip>& clip() const { return playback_.clip(); }
+    void SetClip(std::shared_ptr<const AudioClip> clip) { playback_.SetClip(std::move(clip)); }
+    bool loop() const { return playback_.loop; }
+    void SetLoop(bool loop) { playback_.loop = loop; }
+    float volume() const { return volume_; }
+    void SetVolume(float volume); // clamped to 0..1
+
+    void Play();
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    void Pause();
+    void Stop();
+    bool isPlaying() const { return playback_.isPlaying(); }
+    float time() const { return playback_.time(); }
+    void SetTime(float seconds) { playback_.SetTime(seconds); }
+    const AudioPlayback& playback() const { return playback_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    AudioPlayback playback_;
+    float volume_ = 1.0f;
+};
+
+} // namespace Engine
