@@ -20,7 +20,7 @@ const std::filesystem::path kTables =
     std::filesystem::path(HOTEL_CONTENT_SERVER_DIR) / "patch/hotel/table/China/Android/10";
 
 struct TableSet {
-    std::map<std::string, Engine::Bytes> bundles;     // bundle name -> bytes
+    std::map<std::string, Engine::Bytes> bundles;           // bundle name -> bytes
     std::vector<std::pair<std::string, std::string>> order; // table -> bundle (lower case), loading order
     std::size_t textBytes = 0;
 };
@@ -32,8 +32,10 @@ TableSet ReadTableSet() {
     const CSVReader mapping(info->LoadTextAsset("l_AssetBundleMapping").value_or(""));
     for (const auto& row : mapping.Rows()) {
         std::string bundle = row["AssetBundleName"];
-        for (char& c : bundle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (!set.bundles.count(bundle)) set.bundles[bundle] = Engine::Files::ReadBytes(kTables / bundle).value_or(Engine::Bytes{});
+        for (char& c : bundle)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!set.bundles.count(bundle))
+            set.bundles[bundle] = Engine::Files::ReadBytes(kTables / bundle).value_or(Engine::Bytes{});
         set.order.emplace_back(row["TableName"], bundle);
     }
     for (const auto& [table, bundle] : set.order) {
@@ -53,7 +55,8 @@ void BM_ParseDefaultTablesFromBundles(benchmark::State& state) {
     }
     for (auto _ : state) {
         std::map<std::string, std::unique_ptr<Engine::AssetBundle>> open;
-        for (const auto& [name, bytes] : set.bundles) open[name] = Engine::AssetBundle::LoadFromMemory(bytes);
+        for (const auto& [name, bytes] : set.bundles)
+            open[name] = Engine::AssetBundle::LoadFromMemory(bytes);
         for (const auto& [table, bundle] : set.order) {
             const auto* entry = l_TableLoaderHelper::Find(table);
             const auto text = open[bundle]->LoadTextAsset(table);
@@ -77,7 +80,8 @@ void BM_ParseDefaultTableTexts(benchmark::State& state) {
         if (entry && opened) texts.emplace_back(entry, opened->LoadTextAsset(table).value_or(""));
     }
     for (auto _ : state)
-        for (const auto& [entry, text] : texts) entry->load(text);
+        for (const auto& [entry, text] : texts)
+            entry->load(text);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * set.textBytes));
 }
 BENCHMARK(BM_ParseDefaultTableTexts)->Unit(benchmark::kMillisecond);
