@@ -6,7 +6,8 @@ namespace Game::Config {
 namespace {
 
 void AppendNumbered(std::vector<std::string>& names, std::string_view prefix, int first, int last) {
-    for (int i = first; i <= last; ++i) names.push_back(std::string(prefix) + std::to_string(i));
+    for (int i = first; i <= last; ++i)
+        names.push_back(std::string(prefix) + std::to_string(i));
 }
 
 std::vector<std::string> BuildTapDBConfig() {
@@ -18,13 +19,13 @@ std::vector<std::string> BuildTapDBConfig() {
     AppendNumbered(names, "Hotel1_unlk_clean_", 0, 6);
     AppendNumbered(names, "Hotel1_unlk_loader_", 0, 2);
     AppendNumbered(names, "Hotel1_unlk_traern_", 0, 6);
-    for (const char* name : {"ads_close", "ads_show", "ads_complete", "ads_TapDBP_incent_box", "ads_TapDB_incent_ride",
-                             "ads_TapDB_incent_vip", "ads_TapDB_incent_pop", "ads_TapDB_incent_doubleget",
-                             "ads_TapDB_incent_roomup", "ads_TapDB_incent_signdouble",
-                             "ads_TapDB_incent_shopvideoitem_gold", "ads_TapDB_incent_shopvideoitem_dia",
-                             "ads_TapDB_incent_shopvideoitem_cash", "ads_TapDB_incent_shopitem",
-                             "ads_TapDB_incent_activity", "ads_TapDB_incent_special", "ads_TapDB_incent_progress",
-                             "ads_TapDB_incent_passcard", "share_Number"})
+    for (const char* name :
+         {"ads_close", "ads_show", "ads_complete", "ads_TapDBP_incent_box", "ads_TapDB_incent_ride",
+          "ads_TapDB_incent_vip", "ads_TapDB_incent_pop", "ads_TapDB_incent_doubleget",
+          "ads_TapDB_incent_roomup", "ads_TapDB_incent_signdouble", "ads_TapDB_incent_shopvideoitem_gold",
+          "ads_TapDB_incent_shopvideoitem_dia", "ads_TapDB_incent_shopvideoitem_cash",
+          "ads_TapDB_incent_shopitem", "ads_TapDB_incent_activity", "ads_TapDB_incent_special",
+          "ads_TapDB_incent_progress", "ads_TapDB_incent_passcard", "share_Number"})
         names.emplace_back(name);
     return names;
 }

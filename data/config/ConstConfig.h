@@ -158,34 +158,60 @@ public:
     // The inline sprite tag of each carried good, by InventoryType value (0 None is empty).
     static constexpr std::array<std::string_view, 21> InventoryTypeString = {
         "",
-        "<sprite=\"Booze\" index=0>", // Booze
-        "<sprite=\"font_icon_shui\" index=0>", // Bucket
-        "<sprite=\"font_icon_fan\" index=0>", // Fan
-        "<sprite=\"font_icon_milk\" index=0>", // MilkTea
-        "<sprite=\"font_icon_meat\" index=0>", // Canteen1
-        "<sprite=\"font_icon_rice\" index=0>", // Canteen2
-        "<sprite=\"font_Item_MaAn\" index=0>", // Saddle
-        "<sprite=\"font_Item_HotWaterBasin\" index=0>", // HotWater
-        "<sprite=\"font_Item_MaTouQin\" index=0>", // MaTouQin
-        "<sprite=\"font_Item_Quilt\" index=0>", // Quilt
-        "<sprite=\"font_Item_Chess\" index=0>", // Chess
-        "<sprite=\"font_Item_DanYao\" index=0>", // Elixir
-        "<sprite=\"font_Item_Firewood\" index=0>", // Wood
+        "<sprite=\"Booze\" index=0>",                        // Booze
+        "<sprite=\"font_icon_shui\" index=0>",               // Bucket
+        "<sprite=\"font_icon_fan\" index=0>",                // Fan
+        "<sprite=\"font_icon_milk\" index=0>",               // MilkTea
+        "<sprite=\"font_icon_meat\" index=0>",               // Canteen1
+        "<sprite=\"font_icon_rice\" index=0>",               // Canteen2
+        "<sprite=\"font_Item_MaAn\" index=0>",               // Saddle
+        "<sprite=\"font_Item_HotWaterBasin\" index=0>",      // HotWater
+        "<sprite=\"font_Item_MaTouQin\" index=0>",           // MaTouQin
+        "<sprite=\"font_Item_Quilt\" index=0>",              // Quilt
+        "<sprite=\"font_Item_Chess\" index=0>",              // Chess
+        "<sprite=\"font_Item_DanYao\" index=0>",             // Elixir
+        "<sprite=\"font_Item_Firewood\" index=0>",           // Wood
         "<sprite=\"font_Item_JiuChuanHuanHunDan\" index=0>", // JZHHD
-        "<sprite=\"font_Item_MiJi\" index=0>", // MiJi
-        "<sprite=\"font_Item_SSZHWBase\" index=0>", // SSZHW
-        "<sprite=\"font_Item_YuChanWan\" index=0>", // YCW
-        "<sprite=\"font_Item_Heiyuduanxugao\" index=0>", // HYDXG
-        "<sprite=\"font_Item_CowMeat\" index=0>", // CowMeat
-        "<sprite=\"font_Item_SheepSoup\" index=0>", // SheepSoup
+        "<sprite=\"font_Item_MiJi\" index=0>",               // MiJi
+        "<sprite=\"font_Item_SSZHWBase\" index=0>",          // SSZHW
+        "<sprite=\"font_Item_YuChanWan\" index=0>",          // YCW
+        "<sprite=\"font_Item_Heiyuduanxugao\" index=0>",     // HYDXG
+        "<sprite=\"font_Item_CowMeat\" index=0>",            // CowMeat
+        "<sprite=\"font_Item_SheepSoup\" index=0>",          // SheepSoup
     };
     // The picture name of each carried good under "UITexture/", by InventoryType value (0 and 21 empty).
-    static constexpr std::array<std::string_view, 22> SpriteName = {
-        "", "icon_jiu", "icon_shui", "icon_fan", "icon_milk", "icon_meat", "icon_rice", "Item_MaAn", "Item_HotWaterBasin", "Item_MaTouQin", "Item_Quilt", "Item_Chess", "Item_DanYao", "Item_Firewood", "Item_JiuChuanHuanHunDan", "Item_MiJi", "Item_SSZHWBase", "Item_YuChanWan", "Item_Heiyuduanxugao", "Item_CowMeat", "Item_SheepSoup", ""
-    };
+    static constexpr std::array<std::string_view, 22> SpriteName = {"",
+                                                                    "icon_jiu",
+                                                                    "icon_shui",
+                                                                    "icon_fan",
+                                                                    "icon_milk",
+                                                                    "icon_meat",
+                                                                    "icon_rice",
+                                                                    "Item_MaAn",
+                                                                    "Item_HotWaterBasin",
+                                                                    "Item_MaTouQin",
+                                                                    "Item_Quilt",
+                                                                    "Item_Chess",
+                                                                    "Item_DanYao",
+                                                                    "Item_Firewood",
+                                                                    "Item_JiuChuanHuanHunDan",
+                                                                    "Item_MiJi",
+                                                                    "Item_SSZHWBase",
+                                                                    "Item_YuChanWan",
+                                                                    "Item_Heiyuduanxugao",
+                                                                    "Item_CowMeat",
+                                                                    "Item_SheepSoup",
+                                                                    ""};
     // The caption of each character power, by PowerAwardType value (0 empty).
     static constexpr std::array<std::string_view, 8> Str_PowerExplain = {
-        "", "旅馆收入", "增加转运产品数量", "移动速度", "扩大现金收集半径", "增加小费收入", "提高清洁速度", "扩大清洁半径",
+        "",
+        "旅馆收入",
+        "增加转运产品数量",
+        "移动速度",
+        "扩大现金收集半径",
+        "增加小费收入",
+        "提高清洁速度",
+        "扩大清洁半径",
     };
     // The analytics event names that may be sent (79, built once); entries 63 to 77 are the
     // advert placement names.

@@ -69,6 +69,8 @@ inline constexpr EnumMember<EntityType> kEntityTypeMembers[] = {
     {"RunBrother", EntityType::RunBrother},
 };
 
-constexpr std::span<const EnumMember<EntityType>> EnumMembers(EntityType) { return kEntityTypeMembers; }
+constexpr std::span<const EnumMember<EntityType>> EnumMembers(EntityType) {
+    return kEntityTypeMembers;
+}
 
 } // namespace Game::Config

@@ -16,8 +16,7 @@ namespace {
 
 // A code whose row is missing or does not convert keeps its built-in default and is
 // logged: the game always gets a configuration with every value set.
-template <typename Assign>
-void Override(int code, Assign assign) {
+template <typename Assign> void Override(int code, Assign assign) {
     try {
         assign();
     } catch (const TableError& error) {
@@ -44,7 +43,8 @@ std::vector<int> SplitIntervals(const std::string& text) {
         std::size_t comma = text.find(',', start);
         if (comma == std::string::npos) comma = text.size();
         int value = 0;
-        values.push_back(TryParseTableInt(std::string_view(text).substr(start, comma - start), value) ? value : 0);
+        values.push_back(TryParseTableInt(std::string_view(text).substr(start, comma - start), value) ? value
+                                                                                                      : 0);
         start = comma + 1;
     }
     return values;

@@ -32,19 +32,21 @@ enum class InventoryType {
 };
 
 inline constexpr EnumMember<InventoryType> kInventoryTypeMembers[] = {
-    {"None", InventoryType::None},         {"Booze", InventoryType::Booze},
-    {"Bucket", InventoryType::Bucket},     {"Fan", InventoryType::Fan},
-    {"MilkTea", InventoryType::MilkTea},   {"Canteen1", InventoryType::Canteen1},
-    {"Canteen2", InventoryType::Canteen2}, {"Saddle", InventoryType::Saddle},
-    {"HotWater", InventoryType::HotWater}, {"MaTouQin", InventoryType::MaTouQin},
-    {"Quilt", InventoryType::Quilt},       {"Chess", InventoryType::Chess},
-    {"Elixir", InventoryType::Elixir},     {"Wood", InventoryType::Wood},
-    {"JZHHD", InventoryType::JZHHD},       {"MiJi", InventoryType::MiJi},
-    {"SSZHW", InventoryType::SSZHW},       {"YCW", InventoryType::YCW},
-    {"HYDXG", InventoryType::HYDXG},       {"CowMeat", InventoryType::CowMeat},
+    {"None", InventoryType::None},           {"Booze", InventoryType::Booze},
+    {"Bucket", InventoryType::Bucket},       {"Fan", InventoryType::Fan},
+    {"MilkTea", InventoryType::MilkTea},     {"Canteen1", InventoryType::Canteen1},
+    {"Canteen2", InventoryType::Canteen2},   {"Saddle", InventoryType::Saddle},
+    {"HotWater", InventoryType::HotWater},   {"MaTouQin", InventoryType::MaTouQin},
+    {"Quilt", InventoryType::Quilt},         {"Chess", InventoryType::Chess},
+    {"Elixir", InventoryType::Elixir},       {"Wood", InventoryType::Wood},
+    {"JZHHD", InventoryType::JZHHD},         {"MiJi", InventoryType::MiJi},
+    {"SSZHW", InventoryType::SSZHW},         {"YCW", InventoryType::YCW},
+    {"HYDXG", InventoryType::HYDXG},         {"CowMeat", InventoryType::CowMeat},
     {"SheepSoup", InventoryType::SheepSoup},
 };
 
-constexpr std::span<const EnumMember<InventoryType>> EnumMembers(InventoryType) { return kInventoryTypeMembers; }
+constexpr std::span<const EnumMember<InventoryType>> EnumMembers(InventoryType) {
+    return kInventoryTypeMembers;
+}
 
 } // namespace Game::Config

@@ -33,7 +33,8 @@ CSVReader::CSVReader(std::string_view text) {
     SplitTableFields(lines.front(), names);
     for (std::size_t i = 0; i < names.size(); ++i)
         for (std::size_t j = i + 1; j < names.size(); ++j)
-            if (names[i] == names[j]) throw TableError("the list names the column " + std::string(names[i]) + " twice");
+            if (names[i] == names[j])
+                throw TableError("the list names the column " + std::string(names[i]) + " twice");
     std::vector<std::string_view> fields;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         SplitTableFields(lines[i], fields);

@@ -26,8 +26,7 @@ std::string DecodeTableText(std::string_view field);
 std::string_view TrimBlanks(std::string_view text);
 
 // An enumeration: a member name in exact case (blanks around allowed), or a decimal value.
-template <NamedEnum E>
-bool TryParseTableEnum(std::string_view field, E& out) {
+template <NamedEnum E> bool TryParseTableEnum(std::string_view field, E& out) {
     const std::string_view name = TrimBlanks(field);
     if (TryParseEnumName(name, out)) return true;
     int value = 0;
@@ -36,8 +35,7 @@ bool TryParseTableEnum(std::string_view field, E& out) {
     return true;
 }
 
-template <typename T>
-bool ConvertTableField(std::string_view field, T& out) {
+template <typename T> bool ConvertTableField(std::string_view field, T& out) {
     if constexpr (std::is_same_v<T, int>) {
         return TryParseTableInt(field, out);
     } else if constexpr (std::is_same_v<T, bool>) {

@@ -21,12 +21,13 @@ std::optional<PrerequisiteTarget> ResolveLevel(int id, GroupOf groupOf) {
     const LevelRow* level = LevelRow::FindById(id);
     if (!level) return std::nullopt;
     const PlaceRow* place = PlaceRow::First([&](const PlaceRow& row) {
-        return row.Hotel == level->Hotel && row.PrestigeLv == level->PrestigeLv && groupOf(row) == level->Group;
+        return row.Hotel == level->Hotel && row.PrestigeLv == level->PrestigeLv &&
+               groupOf(row) == level->Group;
     });
     if (!place) return std::nullopt;
     const int position = LevelRow::PositionInGroup(*level);
-    return PrerequisiteTarget{place->Type, level->Hotel, level->PrestigeLv, place->Number, position == 0,
-                              position > 0 ? position : 0};
+    return PrerequisiteTarget{place->Type,   level->Hotel,  level->PrestigeLv,
+                              place->Number, position == 0, position > 0 ? position : 0};
 }
 
 template <typename PlaceRow>
@@ -49,21 +50,23 @@ std::optional<PrerequisiteTarget> Prerequisite::Resolve(PrerequisiteKind kind, i
         return PrerequisiteTarget{EntityType::Area, area->Hotel, area->PrestigeLv, area->Number, true, 0};
     }
     case PrerequisiteKind::Room:
-        return ResolveLevel<l_RoomLvlConfig, l_RoomConfig>(id, [](const l_RoomConfig& r) { return r.RoomLvlConfig; });
+        return ResolveLevel<l_RoomLvlConfig, l_RoomConfig>(
+            id, [](const l_RoomConfig& r) { return r.RoomLvlConfig; });
     case PrerequisiteKind::Cleaner:
         return ResolveLevel<l_CleanerLvlConfig, l_CleanerConfig>(
             id, [](const l_CleanerConfig& r) { return r.CleanerLvlConfig; });
     case PrerequisiteKind::Loader:
         return ResolveLevel<l_LoaderLvlConfig, l_LoaderConfig>(
             id, [](const l_LoaderConfig& r) { return r.LoaderLvlConfig; });
-    case PrerequisiteKind::Rest: return ResolveInCurrentHotel<l_RestConfig>(id, currentHotel, currentPrestigeLv);
+    case PrerequisiteKind::Rest:
+        return ResolveInCurrentHotel<l_RestConfig>(id, currentHotel, currentPrestigeLv);
     case PrerequisiteKind::Special:
         return ResolveInCurrentHotel<l_SpecialConfig>(id, currentHotel, currentPrestigeLv);
     case PrerequisiteKind::Reception: {
         const l_ReceptionLvlConfig* level = l_ReceptionLvlConfig::FindById(id);
         if (!level) return std::nullopt;
         // The reception's saved level is compared with the row's receptionist count, not its position.
-        return PrerequisiteTarget{EntityType::Reception, level->Hotel, level->PrestigeLv, 0, false,
+        return PrerequisiteTarget{EntityType::Reception,   level->Hotel, level->PrestigeLv, 0, false,
                                   level->ReceptionistCount};
     }
     }

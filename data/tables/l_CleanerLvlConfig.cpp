@@ -23,14 +23,16 @@ std::span<const TableColumn<l_CleanerLvlConfig>> l_CleanerLvlConfig::Columns() {
 }
 
 std::vector<const l_CleanerLvlConfig*> l_CleanerLvlConfig::Levels(int group, int prestigeLv) {
-    return All([=](const l_CleanerLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
+    return All(
+        [=](const l_CleanerLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
 }
 
 int l_CleanerLvlConfig::PositionInGroup(const l_CleanerLvlConfig& level) {
     int position = 0;
     for (const l_CleanerLvlConfig& row : List()) {
         if (&row == &level) return position;
-        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv) ++position;
+        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv)
+            ++position;
     }
     return -1;
 }

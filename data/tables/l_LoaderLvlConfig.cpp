@@ -25,14 +25,16 @@ std::span<const TableColumn<l_LoaderLvlConfig>> l_LoaderLvlConfig::Columns() {
 }
 
 std::vector<const l_LoaderLvlConfig*> l_LoaderLvlConfig::Levels(int group, int prestigeLv) {
-    return All([=](const l_LoaderLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
+    return All(
+        [=](const l_LoaderLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
 }
 
 int l_LoaderLvlConfig::PositionInGroup(const l_LoaderLvlConfig& level) {
     int position = 0;
     for (const l_LoaderLvlConfig& row : List()) {
         if (&row == &level) return position;
-        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv) ++position;
+        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv)
+            ++position;
     }
     return -1;
 }

@@ -15,7 +15,8 @@ std::span<const TableColumn<l_PrestigeConfig>> l_PrestigeConfig::Columns() {
 }
 
 const l_PrestigeConfig* l_PrestigeConfig::Find(int hotel, int prestigeLv) {
-    return First([=](const l_PrestigeConfig& row) { return row.Hotel == hotel && row.PrestigeLv == prestigeLv; });
+    return First(
+        [=](const l_PrestigeConfig& row) { return row.Hotel == hotel && row.PrestigeLv == prestigeLv; });
 }
 
 } // namespace Game::Config

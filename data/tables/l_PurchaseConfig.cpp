@@ -4,10 +4,8 @@ namespace Game::Config {
 
 std::span<const TableColumn<l_PurchaseConfig>> l_PurchaseConfig::Columns() {
     static const TableColumn<l_PurchaseConfig> columns[] = {
-        Column<&l_PurchaseConfig::Id>("Id"),
-        Column<&l_PurchaseConfig::Group>("Group"),
-        Column<&l_PurchaseConfig::Name>("Name"),
-        Column<&l_PurchaseConfig::Type>("Type"),
+        Column<&l_PurchaseConfig::Id>("Id"),     Column<&l_PurchaseConfig::Group>("Group"),
+        Column<&l_PurchaseConfig::Name>("Name"), Column<&l_PurchaseConfig::Type>("Type"),
         Column<&l_PurchaseConfig::Num>("Num"),
     };
     return columns;

@@ -16,7 +16,8 @@ std::span<const TableColumn<l_ReceptionConfig>> l_ReceptionConfig::Columns() {
 }
 
 const l_ReceptionConfig* l_ReceptionConfig::Find(int hotel, int prestigeLv) {
-    return First([=](const l_ReceptionConfig& row) { return row.Hotel == hotel && row.PrestigeLv == prestigeLv; });
+    return First(
+        [=](const l_ReceptionConfig& row) { return row.Hotel == hotel && row.PrestigeLv == prestigeLv; });
 }
 
 } // namespace Game::Config

@@ -21,14 +21,16 @@ std::span<const TableColumn<l_ReceptionLvlConfig>> l_ReceptionLvlConfig::Columns
 }
 
 std::vector<const l_ReceptionLvlConfig*> l_ReceptionLvlConfig::Levels(int group, int prestigeLv) {
-    return All([=](const l_ReceptionLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
+    return All(
+        [=](const l_ReceptionLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
 }
 
 int l_ReceptionLvlConfig::PositionInGroup(const l_ReceptionLvlConfig& level) {
     int position = 0;
     for (const l_ReceptionLvlConfig& row : List()) {
         if (&row == &level) return position;
-        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv) ++position;
+        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv)
+            ++position;
     }
     return -1;
 }

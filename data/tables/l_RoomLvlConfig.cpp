@@ -20,14 +20,16 @@ std::span<const TableColumn<l_RoomLvlConfig>> l_RoomLvlConfig::Columns() {
 }
 
 std::vector<const l_RoomLvlConfig*> l_RoomLvlConfig::Levels(int group, int prestigeLv) {
-    return All([=](const l_RoomLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
+    return All(
+        [=](const l_RoomLvlConfig& row) { return row.Group == group && row.PrestigeLv == prestigeLv; });
 }
 
 int l_RoomLvlConfig::PositionInGroup(const l_RoomLvlConfig& level) {
     int position = 0;
     for (const l_RoomLvlConfig& row : List()) {
         if (&row == &level) return position;
-        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv) ++position;
+        if (row.Hotel == level.Hotel && row.Group == level.Group && row.PrestigeLv == level.PrestigeLv)
+            ++position;
     }
     return -1;
 }

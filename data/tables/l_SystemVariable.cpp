@@ -53,12 +53,15 @@ l_SystemVariable::Value l_SystemVariable::ReadValue(int idNum) {
     return cache.emplace(idNum, Convert(*row)).first->second;
 }
 
-void l_SystemVariable::ClearCache() { Cache().clear(); }
+void l_SystemVariable::ClearCache() {
+    Cache().clear();
+}
 
 int l_SystemVariable::ToInt(const Value& value, int idNum) {
     if (const int* number = std::get_if<int>(&value)) return *number;
     // A fraction asked as an integer rounds to the nearest, halves to even.
-    if (const float* fraction = std::get_if<float>(&value)) return static_cast<int>(std::nearbyint(*fraction));
+    if (const float* fraction = std::get_if<float>(&value))
+        return static_cast<int>(std::nearbyint(*fraction));
     int number = 0;
     if (!TryParseTableInt(std::get<std::string>(value), number))
         Fail(idNum, "\"" + std::get<std::string>(value) + "\" is not an integer");

@@ -24,8 +24,7 @@ public:
     // read of a code converts its row by the row's Type and caches the value for the run; later
     // reads (also after a new table load) use the cache. A missing row, a Type that names no
     // known type or a Data text that does not convert throws TableError.
-    template <typename T>
-    static T GetData(int idNum);
+    template <typename T> static T GetData(int idNum);
 
     // Type names the Type column may hold: "System.Int32"/"int", "System.Single"/"float",
     // "System.String"/"string".
@@ -40,11 +39,12 @@ private:
     static std::string ToText(const Value& value);
 };
 
-template <typename T>
-T l_SystemVariable::GetData(int idNum) {
+template <typename T> T l_SystemVariable::GetData(int idNum) {
     const Value value = ReadValue(idNum);
-    if constexpr (std::is_same_v<T, int>) return ToInt(value, idNum);
-    else if constexpr (std::is_same_v<T, float>) return ToFloat(value, idNum);
+    if constexpr (std::is_same_v<T, int>)
+        return ToInt(value, idNum);
+    else if constexpr (std::is_same_v<T, float>)
+        return ToFloat(value, idNum);
     else {
         static_assert(std::is_same_v<T, std::string>, "a system variable is an int, a float or a text");
         return ToText(value);

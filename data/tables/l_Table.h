@@ -18,8 +18,7 @@ namespace Game::Config {
 // Its rows live in the static List in file order. List holds no rows until the first
 // successful parse; each successful parse replaces it in one assignment, a failed one
 // leaves it untouched. Rows are read-only once parsed.
-template <typename Row>
-class l_Table {
+template <typename Row> class l_Table {
 public:
     static const std::vector<Row>& List() { return rows_; }
 
@@ -31,15 +30,13 @@ public:
                                std::span<const std::string_view> fields, std::size_t lineNumber);
 
     // First row that matches, or null.
-    template <typename Predicate>
-    static const Row* First(Predicate matches) {
+    template <typename Predicate> static const Row* First(Predicate matches) {
         for (const Row& row : rows_)
             if (matches(row)) return &row;
         return nullptr;
     }
     // Every row that matches, in table order.
-    template <typename Predicate>
-    static std::vector<const Row*> All(Predicate matches) {
+    template <typename Predicate> static std::vector<const Row*> All(Predicate matches) {
         std::vector<const Row*> found;
         for (const Row& row : rows_)
             if (matches(row)) found.push_back(&row);
@@ -58,8 +55,7 @@ private:
     static inline std::vector<Row> rows_;
 };
 
-template <typename Row>
-std::vector<std::size_t> l_Table<Row>::ColumnPositions(std::string_view header) {
+template <typename Row> std::vector<std::size_t> l_Table<Row>::ColumnPositions(std::string_view header) {
     std::vector<std::string_view> names;
     SplitTableFields(header, names);
     std::vector<std::size_t> positions;
@@ -96,8 +92,7 @@ void l_Table<Row>::SetFieldValues(Row& row, std::span<const std::size_t> positio
     }
 }
 
-template <typename Row>
-void l_Table<Row>::LoadFromCSV(std::string_view text) {
+template <typename Row> void l_Table<Row>::LoadFromCSV(std::string_view text) {
     TableLineReader reader(text);
     const auto header = reader.Next();
     if (!header) throw TableError(std::string(Row::TableName) + ": the text is empty");

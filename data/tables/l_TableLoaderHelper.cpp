@@ -38,8 +38,7 @@
 namespace Game::Config {
 namespace {
 
-template <typename Row>
-l_TableLoaderHelper::Entry EntryOf() {
+template <typename Row> l_TableLoaderHelper::Entry EntryOf() {
     return {std::string(l_TableLoaderHelper::Prefix) + std::string(Row::TableName), &Row::LoadFromCSV};
 }
 
@@ -47,6 +46,7 @@ l_TableLoaderHelper::Entry EntryOf() {
 // that only registered itself from a static initialiser could be dropped by the linker.
 const std::vector<l_TableLoaderHelper::Entry>& AllEntries() {
     static const std::vector<l_TableLoaderHelper::Entry> entries = {
+        // clang-format off
         EntryOf<l_SystemVariable>(),
         EntryOf<l_UiMessageCN>(),
         EntryOf<l_UiMessageEn>(),
@@ -79,13 +79,16 @@ const std::vector<l_TableLoaderHelper::Entry>& AllEntries() {
         EntryOf<l_LevelUpConfig>(),
         EntryOf<l_PersonPifuConfig>(),
         EntryOf<l_PersonPowerConfig>(),
+        // clang-format on
     };
     return entries;
 }
 
 } // namespace
 
-std::span<const l_TableLoaderHelper::Entry> l_TableLoaderHelper::Entries() { return AllEntries(); }
+std::span<const l_TableLoaderHelper::Entry> l_TableLoaderHelper::Entries() {
+    return AllEntries();
+}
 
 const l_TableLoaderHelper::Entry* l_TableLoaderHelper::Find(std::string_view tableName) {
     for (const Entry& entry : AllEntries()) {

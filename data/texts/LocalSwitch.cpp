@@ -5,8 +5,12 @@
 
 namespace Game::Config {
 
-std::string LocalSwitch::GetLocalUIString(UI_MESSAGE id) { return UiMessage::GetUIString(id); }
+std::string LocalSwitch::GetLocalUIString(UI_MESSAGE id) {
+    return UiMessage::GetUIString(id);
+}
 
-ErrorMessage LocalSwitch::GetLocalErrorMessage(int code) { return ErrorMessage::GetErrorMessage(code); }
+ErrorMessage LocalSwitch::GetLocalErrorMessage(int code) {
+    return ErrorMessage::GetErrorMessage(code);
+}
 
 } // namespace Game::Config

@@ -18,8 +18,10 @@ std::string FormatPositional(std::string_view format, const std::vector<std::str
                 std::size_t index = 0;
                 bool digits = true;
                 for (std::size_t k = i + 1; k < close; ++k) {
-                    if (format[k] < '0' || format[k] > '9') digits = false;
-                    else index = index * 10 + static_cast<std::size_t>(format[k] - '0');
+                    if (format[k] < '0' || format[k] > '9')
+                        digits = false;
+                    else
+                        index = index * 10 + static_cast<std::size_t>(format[k] - '0');
                 }
                 if (digits && index < arguments.size()) {
                     text.append(arguments[index]);

@@ -11,7 +11,8 @@ namespace Game::Config {
 class UIHelper {
 public:
     // The id's text, its "{0}", "{1}" ... replaced by the arguments when at least one is given.
-    static std::string GetLocalSwitchUI(UI_MESSAGE id, std::initializer_list<std::string_view> arguments = {});
+    static std::string GetLocalSwitchUI(UI_MESSAGE id,
+                                        std::initializer_list<std::string_view> arguments = {});
 };
 
 } // namespace Game::Config

@@ -165,6 +165,8 @@ inline constexpr EnumMember<UI_MESSAGE> kUiMessageMembers[] = {
     {"HotelFundInfo", UI_MESSAGE::HotelFundInfo},
 };
 
-constexpr std::span<const EnumMember<UI_MESSAGE>> EnumMembers(UI_MESSAGE) { return kUiMessageMembers; }
+constexpr std::span<const EnumMember<UI_MESSAGE>> EnumMembers(UI_MESSAGE) {
+    return kUiMessageMembers;
+}
 
 } // namespace Game::Config

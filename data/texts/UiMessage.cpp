@@ -8,8 +8,9 @@ namespace Game::Config {
 
 std::string UiMessage::GetUIString(UI_MESSAGE id) {
     const int key = static_cast<int>(id);
-    const std::string* text = LocalSwitch::CurLocal == LocalLanguage::EN ? l_UiMessageEn::DicTable().Find(key)
-                                                                         : l_UiMessageCN::DicTable().Find(key);
+    const std::string* text = LocalSwitch::CurLocal == LocalLanguage::EN
+                                  ? l_UiMessageEn::DicTable().Find(key)
+                                  : l_UiMessageCN::DicTable().Find(key);
     return text ? *text : std::to_string(key);
 }
 

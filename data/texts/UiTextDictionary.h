@@ -15,14 +15,14 @@ namespace Game::Config {
 // rebuild (TableError) and leaves it as it was.
 class UiTextDictionary {
 public:
-    template <typename Row>
-    void Rebuild(const std::vector<Row>& rows, std::string_view tableName) {
+    template <typename Row> void Rebuild(const std::vector<Row>& rows, std::string_view tableName) {
         if (rows.empty()) return;
         std::unordered_map<int, std::string> texts;
         texts.reserve(rows.size());
         for (const Row& row : rows) {
             if (!texts.emplace(row.Id, row.Text).second)
-                throw TableError(std::string(tableName) + ": the id " + std::to_string(row.Id) + " occurs twice");
+                throw TableError(std::string(tableName) + ": the id " + std::to_string(row.Id) +
+                                 " occurs twice");
         }
         texts_ = std::move(texts);
     }

@@ -19,24 +19,35 @@ using namespace Game::Config;
 class PrerequisiteTest : public testing::Test {
 protected:
     void SetUp() override {
-        l_AreaConfig::LoadFromCSV("Id,Hotel,Area,PrestigeLv,Number,TargetLvl,PricePurchase,PurchaseConfigGroup,Type,MaxCash\n"
-                                  "1,1,1,1,1,1,0,0,Area,0\n5,1,2,1,2,2,300,0,Area,0");
-        l_RoomConfig::LoadFromCSV("Id,Hotel,Area,PrestigeLv,Number,PricePurchase,RoomLvlConfig,Type,StayDuration,IsTween\n"
-                                  "1,1,1,1,1,0,101,Room,10,0\n2,1,1,1,2,50,102,Room,10,0\n"
-                                  "3,2,1,1,1,0,102,Room,10,0");
-        l_RoomLvlConfig::LoadFromCSV("Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,EntranceFee,StayFee,PurchaseReward,AdsReward,Consume\n"
-                                     "11,1,101,1,0,0,5,2,0,0,0\n21,1,102,1,0,0,5,2,1,2,1\n22,1,102,1,1,80,6,3,1,2,1\n"
-                                     "31,2,102,1,0,0,5,2,1,2,1\n23,1,102,1,2,120,7,3,1,2,1");
-        l_RestConfig::LoadFromCSV("Id,Hotel,Area,PrestigeLv,Number,PricePurchase,TargetPurchaseProgress,StayFee,StayDuration,PurchaseReward,Type,MustPurchaseCleaner,PreRoom,PreCleaner,PreLoader\n"
-                                  "40,1,1,1,1,100,1,3,4,1,WC,0,0,0,0");
-        l_SpecialConfig::LoadFromCSV("Id,Hotel,Area,Number,PrestigeLv,PricePurchase,TargetPurchaseProgress,Fee,UnitProceedTime,PurchaseReward,Type,PreSpecial,PreRoom,PreCleaner\n"
-                                     "50,1,1,1,2,200,2,10,2,1,Stable,0,0,0\n51,1,1,1,1,999,2,10,2,1,Stable,0,0,0");
+        l_AreaConfig::LoadFromCSV(
+            "Id,Hotel,Area,PrestigeLv,Number,TargetLvl,PricePurchase,PurchaseConfigGroup,Type,MaxCash\n"
+            "1,1,1,1,1,1,0,0,Area,0\n5,1,2,1,2,2,300,0,Area,0");
+        l_RoomConfig::LoadFromCSV(
+            "Id,Hotel,Area,PrestigeLv,Number,PricePurchase,RoomLvlConfig,Type,StayDuration,IsTween\n"
+            "1,1,1,1,1,0,101,Room,10,0\n2,1,1,1,2,50,102,Room,10,0\n"
+            "3,2,1,1,1,0,102,Room,10,0");
+        l_RoomLvlConfig::LoadFromCSV(
+            "Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,EntranceFee,StayFee,PurchaseReward,"
+            "AdsReward,Consume\n"
+            "11,1,101,1,0,0,5,2,0,0,0\n21,1,102,1,0,0,5,2,1,2,1\n22,1,102,1,1,80,6,3,1,2,1\n"
+            "31,2,102,1,0,0,5,2,1,2,1\n23,1,102,1,2,120,7,3,1,2,1");
+        l_RestConfig::LoadFromCSV(
+            "Id,Hotel,Area,PrestigeLv,Number,PricePurchase,TargetPurchaseProgress,StayFee,StayDuration,"
+            "PurchaseReward,Type,MustPurchaseCleaner,PreRoom,PreCleaner,PreLoader\n"
+            "40,1,1,1,1,100,1,3,4,1,WC,0,0,0,0");
+        l_SpecialConfig::LoadFromCSV(
+            "Id,Hotel,Area,Number,PrestigeLv,PricePurchase,TargetPurchaseProgress,Fee,UnitProceedTime,"
+            "PurchaseReward,Type,PreSpecial,PreRoom,PreCleaner\n"
+            "50,1,1,1,2,200,2,10,2,1,Stable,0,0,0\n51,1,1,1,1,999,2,10,2,1,Stable,0,0,0");
         l_CleanerConfig::LoadFromCSV("Id,Hotel,Area,PrestigeLv,Number,PricePurchase,CleanerLvlConfig,Type\n"
                                      "1,1,1,1,0,150,301,Cleaner");
-        l_CleanerLvlConfig::LoadFromCSV("Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,Speed,CleaningTime,PreArea,PreLoader,PreRoom,PreReception,PreRest,PreCleaner\n"
-                                        "61,1,301,1,1,0,2.0,3.0,0,0,0,0,0,0\n62,1,301,1,2,100,2.5,2.5,0,0,0,0,0,0\n"
-                                        "63,1,301,1,3,200,3.0,2.0,0,0,0,0,0,0");
-        l_ReceptionLvlConfig::LoadFromCSV("Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,ReceptionistCount,PreArea,PreLoader,PreRoom,PreCleaner,PreRest\n"
+        l_CleanerLvlConfig::LoadFromCSV(
+            "Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,Speed,CleaningTime,PreArea,PreLoader,"
+            "PreRoom,PreReception,PreRest,PreCleaner\n"
+            "61,1,301,1,1,0,2.0,3.0,0,0,0,0,0,0\n62,1,301,1,2,100,2.5,2.5,0,0,0,0,0,0\n"
+            "63,1,301,1,3,200,3.0,2.0,0,0,0,0,0,0");
+        l_ReceptionLvlConfig::LoadFromCSV("Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,"
+                                          "ReceptionistCount,PreArea,PreLoader,PreRoom,PreCleaner,PreRest\n"
                                           "70,1,201,1,0,0,0,0,0,0,0,0\n71,1,201,1,1,100,3,0,0,0,0,0");
     }
     void TearDown() override {
@@ -82,7 +93,8 @@ TEST_F(PrerequisiteTest, RoomLevelPositionIsTheLevelNeeded) {
     EXPECT_FALSE(third->RequiresPurchase);
     EXPECT_EQ(third->MinLevel, 2);
     // Room 1 resolves like any other id: PreRoom 1 is not "none".
-    l_RoomLvlConfig::LoadFromCSV("Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,EntranceFee,StayFee,PurchaseReward,AdsReward,Consume\n"
+    l_RoomLvlConfig::LoadFromCSV("Id,Hotel,Group,PrestigeLv,TargetUpdateProgress,PriceUpdate,EntranceFee,"
+                                 "StayFee,PurchaseReward,AdsReward,Consume\n"
                                  "1,1,101,1,0,0,5,2,0,0,0");
     EXPECT_TRUE(Resolve(PrerequisiteKind::Room, 1));
 }

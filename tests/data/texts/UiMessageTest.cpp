@@ -79,7 +79,8 @@ TEST_F(TextsTest, FormattedLookupOnlyFormatsWithArguments) {
 }
 
 TEST_F(TextsTest, ErrorMessageFromTheChineseRow) {
-    l_ErrorMessageCN::LoadFromCSV("Id,EnumCode,WindowType,Text,TitleText\n1,Unknown,1,错误:{0},提示\n5,Custom,3,自定义,标题");
+    l_ErrorMessageCN::LoadFromCSV(
+        "Id,EnumCode,WindowType,Text,TitleText\n1,Unknown,1,错误:{0},提示\n5,Custom,3,自定义,标题");
     const ErrorMessage message = ErrorMessage::GetErrorMessage(5);
     EXPECT_EQ(message.EnumCode, "Custom");
     EXPECT_EQ(message.WindowType, 3);
@@ -100,7 +101,8 @@ TEST_F(TextsTest, UnknownCodeGivesTheGenericMessage) {
 }
 
 TEST_F(TextsTest, EnglishErrorFallsBackToGenericWithChineseCodeAndWindow) {
-    l_ErrorMessageCN::LoadFromCSV("Id,EnumCode,WindowType,Text,TitleText\n1,Unknown,4,错误:{0},提示\n2,NotYetOpen,3,未开放,提示");
+    l_ErrorMessageCN::LoadFromCSV(
+        "Id,EnumCode,WindowType,Text,TitleText\n1,Unknown,4,错误:{0},提示\n2,NotYetOpen,3,未开放,提示");
     l_ErrorMessageEn::LoadFromCSV("Id,Text,TitleText\n1,Error: {0},Notice");
     LocalSwitch::CurLocal = LocalLanguage::EN;
     const ErrorMessage message = ErrorMessage::GetErrorMessage(2);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/tables/CSVRow.h"
+#include "tools/tablecheck/ContentChecker.h"
+
+namespace Tools {
+
+// What the rules share: the report and every table text read header-keyed (fields as text),
+// so rules on tables whose row classes live elsewhere read the texts directly.
+struct CheckContext {
+    ContentChecker::Report& report;
+    std::map<std::string, std::vector<Game::Config::CSVRow>> generic; // every table text, header-keyed
+    std::vector<std::string> parsed;                                  // tables parsed by their row class
+
+    bool Has(const std::string& table) const;
+    // The generic rows of a table, or null when the folder has no text for it.
+    const std::vector<Game::Config::CSVRow>* Rows(const std::string& table) const;
+    // An integer field of a generic row; nothing (and an error) when absent or not a number.
+    std::optional<int> Int(const std::string& table, const Game::Config::CSVRow& row,
+                           const std::string& column);
+    std::string Text(const Game::Config::CSVRow& row, const std::string& column) const;
+    // "table Id n: message"
+    void Error(const std::string& table, int id, const std::string& message);
+};
+
+// The rule groups, each adds to the report.
+void CheckPlaceTables(CheckContext& context);
+void CheckPrerequisiteReferences(CheckContext& context);
+void CheckProgress(CheckContext& context);
+void CheckOfferTables(CheckContext& context);
+
+} // namespace Tools

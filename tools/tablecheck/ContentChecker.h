@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+// Proves a folder of table texts coherent: every table parses with its row class, ids are
+// unique, levels groups, numbering, references and star targets fit together, and every
+// hotel can be played from its first place to its level cap in every prestige stage.
+class ContentChecker {
+public:
+    struct Report {
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+        bool Ok() const { return errors.empty(); }
+        void Error(std::string message) { errors.push_back(std::move(message)); }
+        void Warning(std::string message) { warnings.push_back(std::move(message)); }
+    };
+
+    // The 32 tables the game loads, in the order l_TableInfo should list them.
+    static const std::vector<std::string>& TableNames();
+
+    static Report Check(const std::filesystem::path& tablesFolder);
+};
+
+} // namespace Tools

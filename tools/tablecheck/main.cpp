@@ -1,0 +1,19 @@
+// tablecheck <tables folder>: proves the table texts coherent; exit status 1 on any broken rule,
+// so the build fails on a broken table.
+#include <cstdio>
+
+#include "tools/tablecheck/ContentChecker.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tablecheck <tables folder>\n");
+        return 2;
+    }
+    const auto report = Tools::ContentChecker::Check(argv[1]);
+    for (const auto& warning : report.warnings)
+        std::fprintf(stderr, "tablecheck: warning: %s\n", warning.c_str());
+    for (const auto& error : report.errors)
+        std::fprintf(stderr, "tablecheck: error: %s\n", error.c_str());
+    if (!report.Ok()) std::fprintf(stderr, "tablecheck: %zu broken rule(s)\n", report.errors.size());
+    return report.Ok() ? 0 : 1;
+}
