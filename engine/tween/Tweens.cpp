@@ -2,6 +2,10 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/tween/PathTweener.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -51,6 +55,30 @@ TweenHandle Tweens::DOPath(Transform& transform, std::vector<Vector3> waypoints,
         std::make_shared<PathTweener>(Ref<Transform>(transform), std::move(waypoints), duration, resolution);
     tween->target = TargetOf(transform);
     return TweenHandle(TweenManager::Main().Add(std::move(tween)));
+}
+
+TweenHandle Tweens::DOFade(CanvasGroup& group, float end, float duration) {
+    Ref<CanvasGroup> ref(group);
+    return To<float>([ref] { return ref->alpha; }, [ref](const float& v) { ref->alpha = v; }, end, duration,
+                     TargetOf(group));
+}
+
+TweenHandle Tweens::DOFade(Graphic& graphic, float endAlpha, float duration) {
+    Ref<Graphic> ref(graphic);
+    return To<float>([ref] { return ref->color.a; }, [ref](const float& v) { ref->color.a = v; }, endAlpha,
+                     duration, TargetOf(graphic));
+}
+
+TweenHandle Tweens::DOAnchorPos(RectTransform& rect, Vector2 end, float duration) {
+    Ref<RectTransform> ref(rect);
+    return To<Vector2>([ref] { return ref->anchoredPosition; },
+                       [ref](const Vector2& v) { ref->anchoredPosition = v; }, end, duration, TargetOf(rect));
+}
+
+TweenHandle Tweens::DOFillAmount(Image& image, float end, float duration) {
+    Ref<Image> ref(image);
+    return To<float>([ref] { return ref->fillAmount(); }, [ref](const float& v) { ref->SetFillAmount(v); },
+                     end, duration, TargetOf(image));
 }
 
 TweenHandle Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace Engine {
+
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
 
 // Creating tweens on the main tween manager (advanced by the frame loop).
 // Every tween starts playing at once; configure it through the returned handle
@@ -42,6 +48,13 @@ public:
     // through the waypoints; `resolution` samples per segment measure its length.
     static TweenHandle DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
                               int resolution = 10);
+
+    // Interface tweens: a canvas group's alpha, a graphic's colour alpha (images, texts),
+    // a rect's anchored position, an image's fill amount.
+    static TweenHandle DOFade(CanvasGroup& group, float end, float duration);
+    static TweenHandle DOFade(Graphic& graphic, float endAlpha, float duration);
+    static TweenHandle DOAnchorPos(RectTransform& rect, Vector2 end, float duration);
+    static TweenHandle DOFillAmount(Image& image, float end, float duration);
 
     // Calls `callback` once after `delay` seconds (scaled time unless told otherwise).
     static TweenHandle DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);

@@ -1,5 +1,6 @@
 #include "framework/sound/SoundLoaderManager.h"
 
+#include "data/config/ConstConfig.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/Haptics.h"
 #include "engine/core/Clock.h"
@@ -17,31 +18,28 @@ namespace Game {
 
 namespace {
 
-// The clip names and folders the manager itself knows.
+using Config::ConstConfig;
+
+// The built-in resources folder of every clip.
 const std::string kAudioFolder = "Audios";
-const std::string kEventEnvAudio = "EnvAuiod";
-const std::string kCashHua = "cash_hua";
-const std::string kCashGetAll = "cash_getall";
-const std::string kCashGetOne = "cash_getone";
-const std::string kKeySound = "Key_Sound";
-const std::string kKeyMusic = "Key_Music";
-const std::string kKeyHaptic = "Key_Haptic";
 
 enum class Vibration { None, Selection, HeavyImpact, Plain };
 
 Vibration VibrationFor(const std::string& name) {
-    if (name == "com_btn") return Vibration::Selection;
-    if (name == "room_build" || name == "room_up") return Vibration::HeavyImpact;
-    if (name == "cleaning_process" || name == kCashGetAll || name == kCashGetOne || name == kCashHua)
+    if (name == ConstConfig::Audio_com_btn) return Vibration::Selection;
+    if (name == ConstConfig::Audio_room_build || name == ConstConfig::Audio_room_up)
+        return Vibration::HeavyImpact;
+    if (name == ConstConfig::Audio_Cleaning || name == ConstConfig::Audio_cash_getall ||
+        name == ConstConfig::Audio_cash_getone || name == ConstConfig::Audio_cash_hua)
         return Vibration::Plain;
     return Vibration::None;
 }
 
-bool SavedSwitch(const std::string& key, const char* fallback) {
+bool SavedSwitch(std::string_view key, const char* fallback) {
     return Engine::PlayerPrefs::GetString(key, fallback) == "True";
 }
 
-bool ClipNamed(const Engine::Ref<Engine::AudioSource>& source, const std::string& name) {
+bool ClipNamed(const Engine::Ref<Engine::AudioSource>& source, std::string_view name) {
     return source && source->clip() && source->clip()->name() == name;
 }
 
@@ -56,15 +54,15 @@ void SoundLoaderManager::InitializeSoundManager(Engine::Ref<Engine::GameObject> 
 }
 
 void SoundLoaderManager::ApplySavedSwitches() {
-    SetFXVoulme(SavedSwitch(kKeySound, "True") ? 1.0f : 0.0f);
-    SetMusicVoulme(SavedSwitch(kKeyMusic, "True") ? 1.0f : 0.0f);
-    SetHapticVoulme(SavedSwitch(kKeyHaptic, "False"));
+    SetFXVoulme(SavedSwitch(ConstConfig::Key_Sound, "True") ? 1.0f : 0.0f);
+    SetMusicVoulme(SavedSwitch(ConstConfig::Key_Music, "True") ? 1.0f : 0.0f);
+    SetHapticVoulme(SavedSwitch(ConstConfig::Key_Haptic, "False"));
 }
 
 void SoundLoaderManager::SetFXVoulme(float volume) {
     fxVolume = std::clamp(volume, 0.0f, 1.0f);
     volumeChanged = true;
-    Events::EventManager::Instance().dispacthEvent(kEventEnvAudio,
+    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_EnvAuiod,
                                                    std::string(fxVolume != 0.0f ? "True" : "False"));
 }
 
@@ -204,9 +202,10 @@ bool SoundLoaderManager::AudioIsPlaying(const std::string& name) {
     const auto found = AudioDic.find(name);
     if (found == AudioDic.end() || !found->second) return false;
     const auto& source = found->second;
-    if (name == kCashHua)
-        return ClipNamed(source, kCashHua) && source->clip()->length() - source->time() > 0.8f;
-    if (name == kCashGetAll || name == kCashGetOne) {
+    if (name == ConstConfig::Audio_cash_hua)
+        return ClipNamed(source, ConstConfig::Audio_cash_hua) &&
+               source->clip()->length() - source->time() > 0.8f;
+    if (name == ConstConfig::Audio_cash_getall || name == ConstConfig::Audio_cash_getone) {
         const double now = Engine::Clock::PreciseMs();
         if (now - lastTime > 200.0) {
             lastTime = now;

@@ -2,6 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,35 @@ TEST_F(TransformTweensTest, PathStartsWhereTheTransformIsAndEndsOnTheLastWaypoin
     for (const Vector3& p : visited)
         nearestToSecond = std::min(nearestToSecond, Vector3::Distance(p, waypoints[1]));
     EXPECT_LT(nearestToSecond, 0.25f) << "the curve runs through the waypoints";
+}
+
+} // namespace
+
+namespace {
+
+class InterfaceTweensTest : public TestSupport::EngineTest {
+protected:
+    InterfaceTweensTest() { Engine::TweenManager::Main().KillAll(); }
+    ~InterfaceTweensTest() override { Engine::TweenManager::Main().KillAll(); }
+};
+
+TEST_F(InterfaceTweensTest, FadeAnchorAndFillEndExactlyOnTheirTargets) {
+    auto object = Engine::GameObject::Create("window");
+    auto group = object->AddComponent<Engine::CanvasGroup>();
+    auto image = object->AddComponent<Engine::Image>();
+    auto rect = object->AddComponent<Engine::RectTransform>();
+    group->alpha = 0.0f;
+    Engine::Tweens::DOFade(*group, 0.9f, 0.3f).SetEase(Engine::Ease::OutExpo);
+    Engine::Tweens::DOFade(static_cast<Engine::Graphic&>(*image), 0.35f, 0.3f);
+    Engine::Tweens::DOFillAmount(*image, 0.15f, 0.3f).SetEase(Engine::Ease::OutCirc);
+    Engine::Tweens::DOAnchorPos(*rect, {12.5f, -40.25f}, 0.3f).SetEase(Engine::Ease::OutExpo);
+    RunFrames(18);
+    EXPECT_EQ(group->alpha, 0.9f);
+    EXPECT_EQ(image->color.a, 0.35f);
+    EXPECT_EQ(image->fillAmount(), 0.15f);
+    EXPECT_EQ(rect->anchoredPosition.x, 12.5f);
+    EXPECT_EQ(rect->anchoredPosition.y, -40.25f);
+    EXPECT_EQ(Engine::Tweens::Kill(*group), 0) << "already finished";
 }
 
 } // namespace

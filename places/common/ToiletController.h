@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "places/common/EntityController.h"
+#include "places/common/EntityModel.h"
+#include "places/common/EntityView.h"
+#include <utility>
+#include <vector>
+
+#include "places/common/ItemToiletController.h"
+
+namespace Game::Level {
+
+// A toilet with its cabins.
+// This is what the game manager's registry and queries read of it; the code of the place
+// builds it from its view and its table row and completes it with its states and pads.
+class ToiletController : public EntityController {
+public:
+    std::unique_ptr<EntityModel> Model = std::make_unique<EntityModel>();
+    Engine::Ref<EntityView> View;
+    // The cabin pads in cabin order, each with its free flag.
+    std::vector<std::pair<ItemToiletController*, bool>> CabinesMap;
+
+    Engine::Ref<Engine::Transform> Transform() const override;
+};
+
+} // namespace Game::Level
