@@ -151,13 +151,27 @@ void BM_GameModelSave(benchmark::State& state) {
     TempStore store;
     Game::Config::GameConfig config;
     auto model = FilledModel(config);
-    for (auto _ : state)
+    // Every save carries a change, as after a purchase or a reward.
+    for (auto _ : state) {
+        ++model->TimesModel().Ref_Time_Vip;
         model->Save();
+    }
     state.counters["bytes"] = static_cast<double>(Engine::PlayerPrefs::GetString("Trovask_Manager").size());
 }
 BENCHMARK(BM_GameModelSave)->Unit(benchmark::kMicrosecond);
 
-// The serialisation alone, without the store: what Save costs before the disk.
+// A save with nothing changed in the JSON-held part (a cash collection changes only per-key values).
+void BM_GameModelSaveUnchanged(benchmark::State& state) {
+    TempStore store;
+    Game::Config::GameConfig config;
+    auto model = FilledModel(config);
+    model->Save();
+    for (auto _ : state)
+        model->Save();
+}
+BENCHMARK(BM_GameModelSaveUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The tree serialisation alone, without the store.
 void BM_GameModelToJson(benchmark::State& state) {
     TempStore store;
     Game::Config::GameConfig config;
@@ -166,6 +180,16 @@ void BM_GameModelToJson(benchmark::State& state) {
         benchmark::DoNotOptimize(Engine::Json::ToJson(*model).dump());
 }
 BENCHMARK(BM_GameModelToJson)->Unit(benchmark::kMicrosecond);
+
+// The direct text writer Save uses.
+void BM_GameModelDump(benchmark::State& state) {
+    TempStore store;
+    Game::Config::GameConfig config;
+    auto model = FilledModel(config);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Json::Dump(*model));
+}
+BENCHMARK(BM_GameModelDump)->Unit(benchmark::kMicrosecond);
 
 void BM_GameModelLoad(benchmark::State& state) {
     TempStore store;

@@ -131,10 +131,11 @@ void GameModel::Save() {
         Engine::Log::Error("GameModel.Save: no account id, the save was not written");
         return;
     }
-    // A text with broken UTF-8 (from a table or a device name) must not stop the save.
-    const std::string text =
-        Engine::Json::ToJson(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    PlayerPrefs::SetString(kModelKey, text);
+    // Written straight to text (the save runs after every purchase and collection); a text with
+    // broken UTF-8 is saved with replacement characters rather than failing. An unchanged text
+    // is not written again, so the flush only syncs the disk when something is pending.
+    const std::string text = Engine::Json::Dump(*this);
+    if (PlayerPrefs::GetString(kModelKey) != text) PlayerPrefs::SetString(kModelKey, text);
     PlayerPrefs::Save();
 }
 

@@ -78,7 +78,7 @@ std::coroutine_handle<> Coroutine::await_suspend(Handle parent) {
 
 void WaitAwaiter::await_suspend(Coroutine::Handle waiting) {
     wait.frame = World::Require().frameCount();
-    waiting.promise().wait = wait;
+    waiting.promise().wait = std::move(wait);
 }
 
 NextFrame::NextFrame() {
@@ -95,13 +95,8 @@ WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) {
     wait.until = World::Require().unscaledTime() + seconds;
 }
 
-WaitUntil::WaitUntil(std::function<bool()> predicate) {
-    wait.kind = Kind::Until;
-    wait.predicate = std::move(predicate);
-}
-
-WaitWhile::WaitWhile(std::function<bool()> predicate) {
-    wait.kind = Kind::While;
+void WaitUntil::Set(Kind kind, std::function<bool()> predicate) {
+    wait.kind = kind;
     wait.predicate = std::move(predicate);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -120,12 +121,37 @@ struct WaitForSeconds : WaitAwaiter {
 struct WaitForSecondsRealtime : WaitAwaiter {
     explicit WaitForSecondsRealtime(float seconds);
 };
+// Guards against a fault of the compiler this project builds with (GCC 12): inside a
+// co_await expression, a temporary lambda whose captures need destroying (a shared_ptr,
+// a string, a std::function) is destroyed twice. Lambdas capturing this, pointers or
+// references are fine; otherwise name the lambda first and pass the name.
+template <class F> constexpr void CheckPredicateTemporary() {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "co_await WaitUntil/WaitWhile: a temporary lambda with owning captures is destroyed twice by "
+        "GCC 12; store the lambda in a local and pass that");
+}
+
 // Checked once per frame from the next frame on.
 struct WaitUntil : WaitAwaiter {
-    explicit WaitUntil(std::function<bool()> predicate);
+    template <class F> explicit WaitUntil(F&& predicate) {
+        CheckPredicateTemporary<F>();
+        Set(Coroutine::Wait::Kind::Until, std::function<bool()>(std::forward<F>(predicate)));
+    }
+
+protected:
+    void Set(Coroutine::Wait::Kind kind, std::function<bool()> predicate);
 };
-struct WaitWhile : WaitAwaiter {
-    explicit WaitWhile(std::function<bool()> predicate);
+struct WaitWhile : WaitUntil {
+    template <class F> explicit WaitWhile(F&& predicate) : WaitUntil(AlwaysTrue{}) {
+        CheckPredicateTemporary<F>();
+        Set(Coroutine::Wait::Kind::While, std::function<bool()>(std::forward<F>(predicate)));
+    }
+
+private:
+    struct AlwaysTrue {
+        bool operator()() const { return true; }
+    };
 };
 // Resumes at the end of the current frame, after LateUpdate and deferred destroys.
 struct WaitForEndOfFrame : WaitAwaiter {

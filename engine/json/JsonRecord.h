@@ -68,6 +68,34 @@ template <class T, class A> struct IsVector<std::deque<T, A>> : std::true_type {
 
 double ShortestDouble(float value);
 
+// Direct text output, for saves written often: the same JSON as ToJson(...).dump() without
+// building the tree first.
+void AppendString(std::string& out, std::string_view text);
+void AppendFloat(std::string& out, float value);
+void AppendDouble(std::string& out, double value);
+void AppendInteger(std::string& out, long long value);
+
+template <class T> void Append(std::string& out, const T& value);
+
+template <Record T> void AppendRecord(std::string& out, const T& record) {
+    out.push_back('{');
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    if (!first) out.push_back(',');
+                    first = false;
+                    AppendString(out, field.name);
+                    out.push_back(':');
+                    Append(out, record.*(field.member));
+                }(),
+                ...);
+        },
+        T::JsonFields());
+    out.push_back('}');
+}
+
 template <class T> Value Write(const T& value);
 
 template <class T> void Read(const Value& json, T& value, const std::string& path);
@@ -75,9 +103,7 @@ template <class T> void Read(const Value& json, T& value, const std::string& pat
 template <Record T> Value WriteRecord(const T& record) {
     Value object = Value::object();
     std::apply(
-        [&](const auto&... field) {
-            (object.emplace(field.name, Write(record.*(field.member))), ...);
-        },
+        [&](const auto&... field) { (object.emplace(field.name, Write(record.*(field.member))), ...); },
         T::JsonFields());
     return object;
 }
@@ -111,6 +137,31 @@ template <class T> Value Write(const T& value) {
         return Value(ShortestDouble(value));
     } else {
         return Value(value);
+    }
+}
+
+template <class T> void Append(std::string& out, const T& value) {
+    if constexpr (Record<T>) {
+        AppendRecord(out, value);
+    } else if constexpr (IsVector<T>::value) {
+        out.push_back('[');
+        bool first = true;
+        for (const auto& item : value) {
+            if (!first) out.push_back(',');
+            first = false;
+            Append(out, item);
+        }
+        out.push_back(']');
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out.append(value ? "true" : "false");
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        AppendInteger(out, static_cast<long long>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        AppendDouble(out, static_cast<double>(value));
+    } else {
+        AppendString(out, value);
     }
 }
 
@@ -167,6 +218,15 @@ template <class T> void Read(const Value& json, T& value, const std::string& pat
 
 template <class T> Value ToJson(const T& value) {
     return Detail::Write(value);
+}
+
+// The compact JSON text of value, equal in content to ToJson(value).dump(); broken UTF-8 in a
+// text is written as U+FFFD rather than failing.
+template <class T> std::string Dump(const T& value) {
+    std::string out;
+    out.reserve(4096);
+    Detail::Append(out, value);
+    return out;
 }
 
 // Fills value from json, starting from what value already holds (normally its defaults).

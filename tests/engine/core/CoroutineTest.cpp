@@ -1,4 +1,5 @@
 // Step-per-frame routines: waits, nesting, stopping, and the awaitable delay.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,26 @@ TEST_F(Coroutines, EndOfFrameResumesAtTheEndOfTheFrameItWasAskedIn) {
     Ref<Starter> starter = GameObject::Create("starter")->AddComponent<Starter>();
     RunFrames(2);
     EXPECT_EQ(starter->order, std::vector<std::string>({"late@1", "wait", "late@2", "end@2"}));
+}
+
+Coroutine WaitsOnShared(std::shared_ptr<bool> flag) {
+    const auto isSet = [flag] { return *flag; }; // named, so the compiler keeps one copy
+    co_await Engine::WaitUntil(isSet);
+    co_await Engine::WaitWhile(isSet);
+}
+
+// Predicates owning shared state keep exactly the references they should.
+TEST_F(Coroutines, PredicatesWithOwningCapturesAreReleasedOnce) {
+    auto flag = std::make_shared<bool>(false);
+    Engine::StartTask(WaitsOnShared(flag));
+    RunFrames(2);
+    EXPECT_EQ(flag.use_count(), 4); // here, the frame's parameter, the named lambda, the pending wait
+    *flag = true;
+    RunFrames(1);
+    EXPECT_EQ(flag.use_count(), 4);
+    *flag = false;
+    RunFrames(2);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 Coroutine Forever(Runner& r) {

@@ -127,3 +127,39 @@ TEST(JsonRecord, SyntaxErrorsAreNotSwallowed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(JsonRecordDump, WritesTheSameJsonAsTheTree) {
+    Outer value;
+    value.zeta = "引号\"反斜杠\\换行\n制表\t响铃\x07结束";
+    value.alpha = -2147483647 - 1;
+    value.ratio = 1.0f;
+    value.fractions = {0.1f, 1e-7f, 3.4e38f, -0.0f, 123456.789f};
+    value.colour = Colour::Blue;
+    value.inners = {Inner{1, "a"}, Inner{2, ""}};
+    const std::string text = Engine::Json::Dump(value);
+    EXPECT_EQ(Value::parse(text), Engine::Json::ToJson(value));
+    EXPECT_EQ(text.find("\x07"), std::string::npos) << "control characters are escaped";
+    const auto back = Engine::Json::ParseRecord<Outer>(text);
+    EXPECT_EQ(back.fractions, value.fractions);
+    EXPECT_EQ(back.zeta, value.zeta);
+}
+
+TEST(JsonRecordDump, BrokenUtf8BecomesReplacementCharacters) {
+    Inner value{1, std::string("ok\xff") + "\xe4\xb8" + "中"};
+    const std::string text = Engine::Json::Dump(value);
+    const auto back = Engine::Json::ParseRecord<Inner>(text);
+    EXPECT_EQ(back.label, "ok\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD中");
+}
+
+TEST(JsonRecordDump, NonFiniteFloatsAreWrittenAsZero) {
+    Outer value;
+    value.ratio = std::numeric_limits<float>::infinity();
+    value.fractions = {std::numeric_limits<float>::quiet_NaN()};
+    const auto back = Engine::Json::ParseRecord<Outer>(Engine::Json::Dump(value));
+    EXPECT_EQ(back.ratio, 0.0f);
+    EXPECT_EQ(back.fractions, std::vector<float>{0.0f});
+}
+
+} // namespace

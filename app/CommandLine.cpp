@@ -1,0 +1,93 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Hotel {
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [at, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc() && at == end;
+}
+
+} // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: hotel [simulate] [options]\n"
+           "  --headless        run without a window (the only mode of this build)\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --seconds S       run S seconds of game time at the fixed frame step, then quit\n"
+           "  --fps N           frames per second of the fixed frame step (default 60)\n"
+           "  --data-dir DIR    the persistent data folder (default $XDG_DATA_HOME/hotel,\n"
+           "                    else ~/.local/share/hotel)\n"
+           "  --seed N          seed of the engine random source (default 1)\n"
+           "  --help, --version\n"
+           "hotel simulate --frames N runs N frames as fast as it can and prints a checksum\n"
+           "of the stored preferences.\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine line;
+    std::size_t i = 0;
+    if (!arguments.empty() && arguments[0] == "simulate") {
+        line.mode = Mode::Simulate;
+        line.headless = true;
+        i = 1;
+    }
+    auto needValue = [&](const std::string& option) -> const std::string* {
+        if (i + 1 >= arguments.size()) {
+            error = option + " needs a value";
+            return nullptr;
+        }
+        return &arguments[++i];
+    };
+    for (; i < arguments.size() && error.empty(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            line.mode = Mode::Help;
+        } else if (option == "--version") {
+            line.mode = Mode::Version;
+        } else if (option == "--headless") {
+            line.headless = true;
+        } else if (option == "--frames") {
+            long frames = 0;
+            if (const std::string* value = needValue(option)) {
+                if (!ParseNumber(*value, frames) || frames < 0) error = "--frames needs a whole number >= 0";
+                line.frames = frames;
+            }
+        } else if (option == "--seconds") {
+            double seconds = 0;
+            if (const std::string* value = needValue(option)) {
+                if (!ParseNumber(*value, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                    error = "--seconds needs a number >= 0";
+                }
+                line.seconds = seconds;
+            }
+        } else if (option == "--fps") {
+            if (const std::string* value = needValue(option)) {
+                if (!ParseNumber(*value, line.framesPerSecond) || line.framesPerSecond < 1 ||
+                    line.framesPerSecond > 1000) {
+                    error = "--fps needs a whole number from 1 to 1000";
+                }
+            }
+        } else if (option == "--data-dir") {
+            if (const std::string* value = needValue(option)) {
+                if (value->empty()) error = "--data-dir needs a folder";
+                line.dataDir = *value;
+            }
+        } else if (option == "--seed") {
+            if (const std::string* value = needValue(option)) {
+                if (!ParseNumber(*value, line.seed)) error = "--seed needs a whole number >= 0";
+            }
+        } else {
+            error = "unknown option " + option;
+        }
+    }
+    if (error.empty() && line.mode == Mode::Simulate && !line.frames) error = "simulate needs --frames N";
+    if (error.empty() && line.frames && line.seconds) error = "give --frames or --seconds, not both";
+    return line;
+}
+
+} // namespace Hotel

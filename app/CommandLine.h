@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Hotel {
+
+// What the hotel executable was asked to do.
+struct CommandLine {
+    enum class Mode { Run, Simulate, Help, Version };
+
+    Mode mode = Mode::Run;
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    int framesPerSecond = 60;
+    std::optional<std::string> dataDir;
+    std::uint32_t seed = 1; // fixed by default: two runs of a build are the same frame for frame
+
+    // Parses argv; on a bad command line returns the reason in error.
+    static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
+    static const char* Usage();
+};
+
+} // namespace Hotel

@@ -1,0 +1,99 @@
+#include "app/HeadlessDriver.h"
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/StatusLine.h"
+#include "engine/core/World.h"
+#include "engine/device/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Hotel {
+namespace {
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void RequestStop(int) {
+    g_stopRequested = 1;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> HeadlessDriver::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "hotel";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / "hotel";
+    return std::nullopt;
+}
+
+std::optional<long> HeadlessDriver::FrameBudget() const {
+    if (options_.frames) return *options_.frames;
+    if (options_.seconds) return std::lround(*options_.seconds * options_.framesPerSecond);
+    return std::nullopt; // until the game quits or the process is asked to stop
+}
+
+int HeadlessDriver::Run() {
+    const std::optional<std::filesystem::path> dataDir =
+        options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir) : DefaultDataDir();
+    if (!dataDir) {
+        std::fprintf(stderr, "hotel: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
+        return 1;
+    }
+    std::error_code problem;
+    std::filesystem::create_directories(*dataDir, problem);
+    if (problem) {
+        std::fprintf(stderr, "hotel: cannot create the data folder %s: %s\n", dataDir->c_str(),
+                     problem.message().c_str());
+        return 1;
+    }
+    Engine::Application::SetPersistentDataPath(*dataDir);
+    Engine::PlayerPrefs::Open(*dataDir);
+    Engine::Random::InitState(options_.seed);
+    Engine::Clock::UseVirtual(true);
+    Engine::Clock::SetVirtual(0.0);
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    const bool simulate = options_.mode == CommandLine::Mode::Simulate;
+    const float frameStep = 1.0f / static_cast<float>(options_.framesPerSecond);
+    const std::optional<long> budget = FrameBudget();
+    long frames = 0;
+    {
+        Engine::World world;
+        world.MakeCurrent();
+        if (!Engine::SceneManager::LoadScene(0)) {
+            std::fprintf(stderr, "hotel: the start scene did not load\n");
+            Engine::PlayerPrefs::Close();
+            return 1;
+        }
+        long lastSecond = 0;
+        while ((!budget || frames < *budget) && !Engine::Application::IsQuitRequested() && !g_stopRequested) {
+            world.RunFrame(frameStep);
+            ++frames;
+            const long second = static_cast<long>(std::floor(world.time() + 1e-6));
+            if (!simulate && second > lastSecond) {
+                lastSecond = second;
+                std::printf("%s\n", Engine::StatusLine::Compose(world.frameCount(), world.time()).c_str());
+                std::fflush(stdout);
+            }
+        }
+        world.SendApplicationQuit();
+    }
+    Engine::PlayerPrefs::Save();
+    if (simulate) {
+        std::printf("frames %ld checksum %016llx\n", frames,
+                    static_cast<unsigned long long>(Engine::PlayerPrefs::Checksum()));
+    }
+    Engine::PlayerPrefs::Close();
+    return 0;
+}
+
+} // namespace Hotel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// The one-line status the headless driver prints once per game second:
+// "frame 60 time 1.00" followed by every registered "key value" pair, in the order
+// they were added. Game modules add their fields (hotel, level, cash, guests).
+class StatusLine {
+public:
+    using Field = std::function<std::string()>;
+
+    // Adds or replaces a field.
+    static void Set(std::string key, Field value);
+    static void Remove(std::string_view key);
+    static void Clear();
+    static std::string Compose(int frame, double time);
+
+private:
+    struct Entry {
+        std::string key;
+        Field value;
+    };
+    static std::vector<Entry>& Entries();
+};
+
+} // namespace Engine

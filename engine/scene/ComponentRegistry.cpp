@@ -1,0 +1,48 @@
+#include "engine/scene/ComponentRegistry.h"
+
+#include <deque>
+
+namespace Engine {
+namespace {
+
+// A deque keeps descriptions in place while more types register.
+std::deque<ComponentType>& Types() {
+    static std::deque<ComponentType> types;
+    return types;
+}
+
+} // namespace
+
+const ComponentField* ComponentType::FindField(std::string_view fieldName) const {
+    for (const ComponentField& field : fields) {
+        if (field.name == fieldName) return &field;
+    }
+    return nullptr;
+}
+
+ComponentType& ComponentRegistry::Add(std::string name, std::type_index type, std::uint8_t frameCallbacks,
+                                      std::function<std::unique_ptr<Component>()> create) {
+    for (ComponentType& existing : Types()) {
+        if (existing.name == name || existing.type == type) {
+            existing = ComponentType{std::move(name), type, frameCallbacks, std::move(create), {}};
+            return existing;
+        }
+    }
+    return Types().emplace_back(ComponentType{std::move(name), type, frameCallbacks, std::move(create), {}});
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
+    for (const ComponentType& type : Types()) {
+        if (type.name == name) return &type;
+    }
+    return nullptr;
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) {
+    for (const ComponentType& entry : Types()) {
+        if (entry.type == type) return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,265 @@
+#include "engine/scene/SceneManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <type_traits>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/device/Application.h"
+#include "engine/scene/SceneSerializer.h"
+
+namespace Engine {
+namespace {
+
+struct BuildList {
+    bool read = false;
+    std::filesystem::path readFrom;
+    std::vector<std::string> names;
+};
+
+BuildList& List() {
+    static BuildList list;
+    return list;
+}
+
+std::filesystem::path ScenesFolder() {
+    return Application::contentPath() / "scenes";
+}
+
+void ReadBuildList() {
+    BuildList& list = List();
+    list = BuildList{};
+    list.read = true;
+    list.readFrom = ScenesFolder();
+    const std::filesystem::path file = list.readFrom / "build.json";
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("scene list missing: " + file.string());
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json json = Json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.contains("scenes") || !json["scenes"].is_array()) {
+        Log::Error("scene list " + file.string() + " must be {\"scenes\": [names...]}");
+        return;
+    }
+    for (const Json& name : json["scenes"]) {
+        const std::string text = name.is_string() ? name.get<std::string>() : std::string{};
+        // Names become file names: keep them plain.
+        if (text.empty() || text.find('/') != std::string::npos || text.find("..") != std::string::npos) {
+            Log::Error("scene list " + file.string() + ": bad scene name " + name.dump());
+            list.names.emplace_back();
+            continue;
+        }
+        list.names.push_back(text);
+    }
+}
+
+const BuildList& CurrentList() {
+    if (!List().read || List().readFrom != ScenesFolder()) ReadBuildList();
+    return List();
+}
+
+// A scene read from its file and built, its objects still inactive.
+struct PreparedScene {
+    Scene scene;
+    SceneSerializer::Built built;
+    Json file;
+};
+
+std::optional<PreparedScene> Prepare(int buildIndex) {
+    const BuildList& list = CurrentList();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.names.size()) ||
+        list.names[buildIndex].empty()) {
+        Log::Error("no scene with build index " + std::to_string(buildIndex));
+        return std::nullopt;
+    }
+    const std::string& name = list.names[static_cast<std::size_t>(buildIndex)];
+    const std::filesystem::path file = ScenesFolder() / (name + ".json");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    PreparedScene prepared;
+    prepared.file = in ? Json::parse(text.str(), nullptr, false) : Json(nullptr);
+    if (!prepared.file.is_object() || !prepared.file.contains("roots") ||
+        !prepared.file["roots"].is_array()) {
+        Log::Error("scene file " + file.string() + " is missing or not {\"name\", \"roots\": [...]}");
+        return std::nullopt;
+    }
+    World& world = World::Require();
+    prepared.scene = world.CreateScene(name, buildIndex, "scenes/" + name + ".json");
+    std::vector<const Json*> roots;
+    for (const Json& root : prepared.file["roots"])
+        roots.push_back(&root);
+    prepared.built = SceneSerializer::Build(roots, prepared.scene, "scene " + name);
+    return prepared;
+}
+
+// A listener's exception is logged; the load still completes.
+template <class... Args> void Raise(const Event<Args...>& event, std::type_identity_t<Args>... args) {
+    try {
+        event.Invoke(args...);
+    } catch (const std::exception& error) {
+        Log::Exception(std::string("scene event listener: ") + error.what());
+    }
+}
+
+void Activate(PreparedScene& prepared, LoadSceneMode mode) {
+    World& world = World::Require();
+    if (mode == LoadSceneMode::Single) {
+        for (const Scene other : world.scenes()) {
+            if (other == prepared.scene) continue;
+            world.CloseScene(other);
+            Raise(SceneManager::sceneUnloaded, other);
+        }
+    }
+    world.SetSceneLoaded(prepared.scene, true);
+    if (mode == LoadSceneMode::Single) {
+        const Scene previous = world.activeScene();
+        world.SetActiveScene(prepared.scene);
+        Raise(SceneManager::activeSceneChanged, previous, prepared.scene);
+    }
+    SceneSerializer::Activate(prepared.built);
+    Raise(SceneManager::sceneLoaded, prepared.scene, mode);
+}
+
+Coroutine LoadRoutine(std::shared_ptr<AsyncOperation> operation, int buildIndex, LoadSceneMode mode) {
+    co_await NextFrame();
+    std::optional<PreparedScene> prepared = Prepare(buildIndex);
+    if (!prepared) {
+        operation->Complete(false);
+        co_return;
+    }
+    operation->SetProgress(0.9f);
+    if (!operation->allowSceneActivation) {
+        // A plain pointer keeps the lambda trivial (see CheckPredicateTemporary); the frame owns the
+        // operation.
+        AsyncOperation* waiting = operation.get();
+        co_await WaitUntil([waiting] { return waiting->allowSceneActivation; });
+    }
+    if (!prepared->scene.IsValid()) {
+        operation->Complete(false); // closed while it waited
+        co_return;
+    }
+    Activate(*prepared, mode);
+    operation->Complete(true);
+}
+
+Coroutine UnloadRoutine(std::shared_ptr<AsyncOperation> operation, Scene scene) {
+    co_await NextFrame();
+    if (!scene.IsValid()) {
+        operation->Complete(false);
+        co_return;
+    }
+    World::Require().CloseScene(scene);
+    Raise(SceneManager::sceneUnloaded, scene);
+    operation->Complete(true);
+}
+
+std::shared_ptr<AsyncOperation> Failed() {
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->Complete(false);
+    return operation;
+}
+
+} // namespace
+
+void SceneManager::ReloadBuildList() {
+    ReadBuildList();
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(CurrentList().names.size());
+}
+
+std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
+    const BuildList& list = CurrentList();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.names.size())) return {};
+    return "scenes/" + list.names[static_cast<std::size_t>(buildIndex)] + ".json";
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto operation = std::make_shared<AsyncOperation>();
+    StartTask(LoadRoutine(operation, buildIndex, mode));
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    const BuildList& list = CurrentList();
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+        if (list.names[i] == name) return LoadSceneAsync(static_cast<int>(i), mode);
+    }
+    Log::Error("no scene named \"" + std::string(name) + "\" in the build list");
+    return Failed();
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    std::optional<PreparedScene> prepared = Prepare(buildIndex);
+    if (!prepared) return false;
+    Activate(*prepared, mode);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
+    return UnloadSceneAsync(GetSceneByBuildIndex(buildIndex));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
+    if (!scene.IsValid()) {
+        Log::Error("cannot unload a scene that is not loaded");
+        return Failed();
+    }
+    int others = 0;
+    for (const Scene loaded : World::Require().scenes())
+        others += loaded != scene && loaded.isLoaded() ? 1 : 0;
+    if (others == 0) {
+        Log::Error("cannot unload '" + scene.name() + "': it is the last loaded scene");
+        return Failed();
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    StartTask(UnloadRoutine(operation, scene));
+    return operation;
+}
+
+Scene SceneManager::GetActiveScene() {
+    return World::Require().activeScene();
+}
+
+bool SceneManager::SetActiveScene(Scene scene) {
+    World& world = World::Require();
+    const Scene previous = world.activeScene();
+    if (!world.SetActiveScene(scene)) return false;
+    if (previous != scene) Raise(activeSceneChanged, previous, scene);
+    return true;
+}
+
+int SceneManager::sceneCount() {
+    return static_cast<int>(World::Require().scenes().size());
+}
+
+Scene SceneManager::GetSceneAt(int index) {
+    const std::vector<Scene> scenes = World::Require().scenes();
+    return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[static_cast<std::size_t>(index)]
+                                                                 : Scene{};
+}
+
+Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    for (const Scene scene : World::Require().scenes()) {
+        if (scene.buildIndex() == buildIndex && scene.isLoaded()) return scene;
+    }
+    return {};
+}
+
+Scene SceneManager::GetSceneByName(std::string_view name) {
+    for (const Scene scene : World::Require().scenes()) {
+        if (scene.name() == name && scene.isLoaded()) return scene;
+    }
+    return {};
+}
+
+} // namespace Engine
