@@ -1,5 +1,7 @@
 // Objects, handles, finds and the frame loop's error handling.
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,56 @@ TEST_F(World, DestroyWithDelayWaitsForScaledGameTime) {
     SceneObject::Destroy(object, 0.5f);
     EXPECT_TRUE(RunUntil(40, [&] { return !object; }));
     EXPECT_NEAR(Engine::Time::time, 0.5f, 0.02f);
+}
+
+class AppEvents : public Engine::MonoBehaviour {
+public:
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST_F(World, ApplicationEventsReachOnlyActiveEnabledBehaviours) {
+    Ref<AppEvents> active = GameObject::Create("active")->AddComponent<AppEvents>();
+    Ref<AppEvents> disabled = GameObject::Create("disabled")->AddComponent<AppEvents>();
+    Ref<GameObject> hidden = GameObject::Create("hidden");
+    Ref<AppEvents> inactive = hidden->AddComponent<AppEvents>();
+    disabled->SetEnabled(false);
+    hidden->SetActive(false);
+    world->SendApplicationPause(true);
+    world->SendApplicationFocus(false);
+    world->SendApplicationQuit();
+    EXPECT_EQ(active->seen, std::vector<std::string>({"pause", "blur", "quit"}));
+    EXPECT_TRUE(disabled->seen.empty());
+    EXPECT_TRUE(inactive->seen.empty());
+}
+
+TEST_F(World, ComponentSearchesSkipInactiveObjectsUnlessAsked) {
+    Ref<GameObject> root = GameObject::Create("root");
+    Ref<GameObject> hidden = GameObject::Create("hidden");
+    Ref<GameObject> leaf = GameObject::Create("leaf");
+    hidden->transform().SetParent(&root->transform());
+    leaf->transform().SetParent(&hidden->transform());
+    Ref<Marker> deep = leaf->AddComponent<Marker>();
+    hidden->SetActive(false);
+    EXPECT_FALSE(root->GetComponentInChildren<Marker>());
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), deep);
+    EXPECT_EQ(leaf->GetComponentsInChildren<Marker>(true).size(), 1u);
+    Ref<Marker> top = root->AddComponent<Marker>();
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(true), deep) << "the object itself comes first";
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(), top) << "inactive objects are passed over";
+    EXPECT_EQ(root->GetComponents<Marker>().size(), 1u);
+}
+
+TEST_F(World, DontDestroyOnLoadOfAChildKeepsItsRoot) {
+    Engine::LogCapture log;
+    Ref<GameObject> root = GameObject::Create("root");
+    Ref<GameObject> child = GameObject::Create("child");
+    child->transform().SetParent(&root->transform());
+    SceneObject::DontDestroyOnLoad(child);
+    EXPECT_EQ(root->scene(), world->dontDestroyOnLoadScene());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "not a root"));
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // Scene and template files: component registry, references, copies.
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSerializer.h"
@@ -187,6 +191,26 @@ TEST_F(SceneFiles, BadEntriesAreLoggedAndTheRestLoads) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Door.nope"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Paper"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "missing"));
+}
+
+TEST_F(SceneFiles, TemplateFilesComeFromTheTemplatesFolder) {
+    const std::filesystem::path previous = Engine::Application::contentPath();
+    const std::filesystem::path content = dataFolder.path() / "content";
+    std::filesystem::create_directories(content / "templates" / "Prefabs");
+    std::ofstream(content / "templates" / "Prefabs" / "Lantern.json")
+        << R"({"name": "Lantern", "components": [{"type": "Bell", "fields": {"rings": 2}}]})";
+    Engine::Application::SetContentPath(content);
+    const Engine::Template lantern = Engine::Template::Load("Prefabs/Lantern");
+    Ref<GameObject> first =
+        Engine::Instantiate(lantern, Engine::Vector3(1, 0, 0), Engine::Quaternion::identity());
+    Ref<GameObject> second = Engine::Instantiate(Engine::Template("Prefabs/Lantern"));
+    Engine::Application::SetContentPath(previous);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->GetComponent<Bell>()->rings, 2);
+    EXPECT_EQ(second->GetComponent<Bell>()->rings, 2);
+    EXPECT_EQ(first->transform().position(), Engine::Vector3(1, 0, 0));
+    EXPECT_NE(first, second);
 }
 
 TEST_F(SceneFiles, MissingTemplateInstantiatesToNull) {
