@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
+#include "framework/core/NetworkUtils.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/Storage.h"
@@ -111,8 +112,7 @@ void GameStartBehaviour::Start() {
 
     BuildRootContext();
 
-    const bool online = Engine::Application::internetReachability() != Engine::NetworkReachability::NotReachable;
-    if (online) {
+    if (NetworkUtils::IsConnected()) {
         auto connect = NetConnectSceneManager::Instance();
         connect->GameStateManagerInstance(_gameStateManager.get());
         connect->HudManagerInstance(_hudManager.get());
