@@ -6,7 +6,8 @@
 #include <type_traits>
 #include <utility>
 
-// Null-safe calls of callbacks (std::function, Engine::Delegate, anything testable as bool).
+// Null-safe calls of callbacks (std::function, Engine::Delegate, Engine::Event, anything
+// testable as bool; a callable that cannot be empty is simply called).
 //
 //     ActionExtentions::SafeInvoke(onDone, cash);             // nothing when onDone is empty
 //     ActionExtentions::SafeInvoke(onDone, cash, onError);    // a thrown exception goes to onError
@@ -17,7 +18,7 @@
 struct ActionExtentions {
     template <class F, class... A> static void SafeInvoke(const F& callback, A&&... args) {
         if constexpr (std::is_invocable_v<const F&, A...>) {
-            if (callback) callback(std::forward<A>(args)...);
+            if (IsSet(callback)) callback(std::forward<A>(args)...);
         } else {
             static_assert(sizeof...(A) > 0, "SafeInvoke: callback cannot be called with these arguments");
             InvokeGuarded(callback, std::forward_as_tuple(std::forward<A>(args)...),
@@ -26,6 +27,15 @@ struct ActionExtentions {
     }
 
 private:
+    // A callback that cannot be empty (an Engine::Event, a lambda) is always set.
+    template <class F> static bool IsSet(const F& callback) {
+        if constexpr (std::is_constructible_v<bool, const F&>) {
+            return static_cast<bool>(callback);
+        } else {
+            return true;
+        }
+    }
+
     template <class F, class Tuple, std::size_t... I>
     static void InvokeGuarded(const F& callback, Tuple&& args, std::index_sequence<I...>) {
         auto&& onError = std::get<sizeof...(I)>(args);
@@ -34,7 +44,7 @@ private:
         static_assert(std::is_invocable_v<const F&, std::tuple_element_t<I, std::decay_t<Tuple>>...>,
                       "SafeInvoke: callback cannot be called with these arguments");
         try {
-            if (callback) callback(std::get<I>(std::forward<Tuple>(args))...);
+            if (IsSet(callback)) callback(std::get<I>(std::forward<Tuple>(args))...);
         } catch (const std::exception& error) {
             onError(error);
         } catch (...) {

@@ -30,8 +30,9 @@ public:
 
 protected:
     void OnStart() override;
-    // Redraws the view from the model.
-    virtual void OnModelChanged(T& model) = 0;
+    // Redraws the view from the model (never called without one). Takes a pointer, as the
+    // window base does, so one view class can move between the two bases.
+    virtual void OnModelChanged(T* model) = 0;
     // Prepares for a new model (or none) before it is stored.
     virtual void OnApplyModel(T* model) {}
 
@@ -58,7 +59,7 @@ void BehaviourWithModel<T>::SetModel(T* model) {
     if (model) {
         model->AddObserver(*this);
         _observed = model;
-        OnModelChanged(*model);
+        OnModelChanged(model);
     }
 }
 
@@ -74,9 +75,9 @@ template <class T>
 requires std::derived_from<T, Observable>
 void BehaviourWithModel<T>::OnObjectChanged(IObservable& observable) {
     if (auto* typed = dynamic_cast<T*>(&observable)) {
-        OnModelChanged(*typed);
+        OnModelChanged(typed);
     } else if (_model) {
-        OnModelChanged(*_model);
+        OnModelChanged(_model);
     }
 }
 

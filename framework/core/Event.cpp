@@ -67,6 +67,14 @@ int Event::Count(std::string_view name) const {
     return static_cast<int>(found->second.entries.size()) - found->second.removed;
 }
 
+int Event::Count() const {
+    int total = 0;
+    for (const auto& [name, subscriptions] : _dict) {
+        total += static_cast<int>(subscriptions.entries.size()) - subscriptions.removed;
+    }
+    return total;
+}
+
 void Event::Compact(Subscriptions& subscriptions) {
     if (subscriptions.removed == 0) return;
     std::erase_if(subscriptions.entries, [](const EvtSender& e) { return e.removed; });

@@ -23,8 +23,9 @@ public:
     void offEvent(std::string_view name, const void* sender, const EventAction& action) override;
     void dispatchEvent(std::string_view name, const std::any& payload) override;
 
-    // Live subscriptions under a name (0 for an unknown name).
+    // Live subscriptions under a name (0 for an unknown name), and under every name.
     int Count(std::string_view name) const;
+    int Count() const;
 
 private:
     struct EvtSender {

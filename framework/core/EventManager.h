@@ -26,7 +26,9 @@ public:
     void offEvent(std::string_view name, const void* sender, const EventAction& action = {});
     void dispacthEvent(std::string_view name, const std::any& payload = {});
 
+    // Live subscriptions under a name, and under every name (tests check nothing stays subscribed).
     int Count(std::string_view name) const { return _event.Count(name); }
+    int Count() const { return _event.Count(); }
 
 private:
     Event _event;

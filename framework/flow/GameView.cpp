@@ -4,6 +4,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/flow/GameConstants.h"
+#include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/BaseHud.h"
 #include "services/LoadResourceController.h"
 
@@ -48,6 +49,9 @@ void GameView::SetHudBG() {
 
 void GameView::Show3DMdoe() {
     CopySwitchesToHub();
+    // The sound manager plays from this object, both volumes full until the saved switches apply.
+    if (Engine::Ref<SoundLoaderManager> sound = SoundLoaderManager::Instance())
+        sound->InitializeSoundManager(Engine::Ref<Engine::GameObject>(gameObject()), 1.0f, 1.0f);
 }
 
 } // namespace Game::UI

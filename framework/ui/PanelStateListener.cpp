@@ -1,10 +1,11 @@
 #include "framework/ui/PanelStateListener.h"
 
+#include "data/config/ConstConfig.h"
 #include "framework/core/EventManager.h"
 
 namespace Game::UI::Hud {
 namespace {
-constexpr const char* kUiPanelState = "Event_UiPanelState";
+constexpr std::string_view kUiPanelState = Game::Config::ConstConfig::Event_UiPanelState;
 }
 
 void PanelStateListener::Listen(const void* sender, std::function<PanelType()> panelType,

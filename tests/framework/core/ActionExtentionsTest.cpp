@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "framework/core/Log.h"
 
@@ -26,6 +27,16 @@ TEST(ActionExtentionsTest, CallsWithEveryArgument) {
     };
     ActionExtentions::SafeInvoke(four, 1, std::string("b"), 'c', true);
     EXPECT_EQ(seen, "1bct");
+}
+
+TEST(ActionExtentionsTest, EventsAndLambdasAreCalledAsTheyAre) {
+    Engine::Event<int> event;
+    int total = 0;
+    ActionExtentions::SafeInvoke(event, 1); // no handlers: nothing
+    event += {&total, [&total](int n) { total += n; }};
+    ActionExtentions::SafeInvoke(event, 2);
+    ActionExtentions::SafeInvoke([&total](int n) { total += n; }, 3);
+    EXPECT_EQ(total, 5);
 }
 
 TEST(ActionExtentionsTest, ErrorFormHandsTheExceptionOverAndDoesNotRethrow) {

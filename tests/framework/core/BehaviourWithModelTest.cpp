@@ -25,7 +25,7 @@ public:
     int* released = nullptr; // outlives the view
 
 protected:
-    void OnModelChanged(PadModel& model) override { log.push_back("draw " + model.name); }
+    void OnModelChanged(PadModel* model) override { log.push_back("draw " + model->name); }
     void OnApplyModel(PadModel* model) override { log.push_back("apply " + (model ? model->name : "none")); }
     void OnReleaseResources() override {
         if (released) ++*released;

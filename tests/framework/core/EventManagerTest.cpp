@@ -174,6 +174,19 @@ TEST_F(EventManagerTest, AnExceptionEndsTheDispatchAndLeavesTheListSound) {
     EXPECT_EQ(Dispatch(), (Names{"B"}));
 }
 
+TEST_F(EventManagerTest, CountsLiveSubscriptionsPerNameAndInAll) {
+    a.Subscribe(bus);
+    b.Subscribe(bus);
+    bus.onEvent("DateMesage", &c, [](const std::any&) {});
+    EXPECT_EQ(bus.Count(kName), 2);
+    EXPECT_EQ(bus.Count(), 3);
+    bus.offEvent(kName, &a);
+    bus.offEvent(kName, &b);
+    bus.offEvent("DateMesage", &c);
+    EXPECT_EQ(bus.Count(), 0);
+    EXPECT_EQ(bus.Count("Unknown"), 0);
+}
+
 TEST_F(EventManagerTest, NullSenderIsRefused) {
     EXPECT_THROW(bus.onEvent(kName, nullptr, [](const std::any&) {}), std::invalid_argument);
 }

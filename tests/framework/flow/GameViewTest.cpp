@@ -10,6 +10,7 @@
 #include "engine/files/Files.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/sound/SoundLoaderManager.h"
 #include "services/LoadResourceController.h"
 #include "tests/engine/files/TempFolder.h"
 #include "tests/framework/ui/HudTestWindows.h"
@@ -102,6 +103,15 @@ TEST_F(GameViewTest, WakingUpCopiesTheSwitchesOfTheScene) {
     EXPECT_FALSE(Hub::IsHotFixPattern) << "IsHotFix is ticked by default: scenes come from the build";
 }
 
+TEST_F(GameViewTest, WakingUpInitialisesTheSoundManagerOnTheViewsObject) {
+    Engine::Ref<Engine::GameObject> root = Engine::GameObject::Create("GameView");
+    root->AddComponent<GameView>();
+    Engine::Ref<Game::SoundLoaderManager> sound = Game::SoundLoaderManager::Instance();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->cameraRef, root);
+    EXPECT_EQ(sound->fxVolume, 1.0f);
+}
+
 TEST_F(GameViewTest, AllHudsListsTheViewsInOrderEveryTime) {
     Engine::Ref<GameView> view = Engine::GameObject::Create("GameView")->AddComponent<GameView>();
     view->Huds = {Engine::GameObject::Create("A")->AddComponent<Game::Testing::WindowAView>(),
@@ -152,7 +162,9 @@ TEST_F(GameViewTest, HudBackgroundFitsOnADeveloperIPadOtherwisePortraitIsForced)
 
         bool developerIPad = c.mode != Mode::None;
         EXPECT_EQ(fitter->aspectMode, c.mode);
-        if (developerIPad) EXPECT_FLOAT_EQ(fitter->aspectRatio, c.ratio);
+        if (developerIPad) {
+            EXPECT_FLOAT_EQ(fitter->aspectRatio, c.ratio);
+        }
         EXPECT_EQ(Engine::Screen::orientation, developerIPad ? Engine::ScreenOrientation::LandscapeLeft
                                                              : Engine::ScreenOrientation::Portrait);
         Engine::SceneObject::DestroyImmediate(root);
