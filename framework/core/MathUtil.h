@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/tables/EnumMember.h"
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
@@ -27,12 +28,11 @@ public:
 
     // "Hotel{hotel}_Prestige{prestige}_{type}_{number}", e.g. Hotel1_Prestige1_Room_3.
     static std::string GenerateEntityID(int hotel, int prestige, std::string_view typeName, int number);
-    // With an enumeration whose names come from ToString(value) (found next to the enum);
+    // With a named enumeration (EntityType: names from its EnumMembers, data/tables/EnumMember.h);
     // a value without a name is written as its number.
-    template <class E>
-    requires std::is_enum_v<E>
+    template <Game::Config::NamedEnum E>
     static std::string GenerateEntityID(int hotel, int prestige, E type, int number) {
-        const std::string_view name = ToString(type);
+        const std::string_view name = Game::Config::EnumName(type);
         if (!name.empty()) return GenerateEntityID(hotel, prestige, name, number);
         const std::string asNumber = std::to_string(static_cast<long long>(type));
         return GenerateEntityID(hotel, prestige, asNumber, number);

@@ -1,9 +1,12 @@
 #include "framework/core/MathUtil.h"
 
+#include "data/config/EntityType.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -125,15 +128,10 @@ TEST(MathUtilTest, GetUnitNameTable) {
 }
 
 enum class PlaceKind { None = 0, Room = 3, Bar = 9 };
-std::string_view ToString(PlaceKind kind) {
-    switch (kind) {
-    case PlaceKind::Room:
-        return "Room";
-    case PlaceKind::Bar:
-        return "Bar";
-    default:
-        return "";
-    }
+constexpr Game::Config::EnumMember<PlaceKind> kPlaceKinds[] = {
+    {"None", PlaceKind::None}, {"Room", PlaceKind::Room}, {"Bar", PlaceKind::Bar}};
+constexpr std::span<const Game::Config::EnumMember<PlaceKind>> EnumMembers(PlaceKind) {
+    return kPlaceKinds;
 }
 
 TEST(MathUtilTest, GenerateEntityIDTable) {
@@ -141,6 +139,10 @@ TEST(MathUtilTest, GenerateEntityIDTable) {
     EXPECT_EQ(MathUtil::GenerateEntityID(2, 0, PlaceKind::Bar, 1), "Hotel2_Prestige0_Bar_1");
     EXPECT_EQ(MathUtil::GenerateEntityID(1, 2, static_cast<PlaceKind>(42), 5), "Hotel1_Prestige2_42_5");
     EXPECT_EQ(MathUtil::GenerateEntityID(3, 1, "Toilet", 12), "Hotel3_Prestige1_Toilet_12");
+    // The game's own kinds.
+    using Game::Config::EntityType;
+    EXPECT_EQ(MathUtil::GenerateEntityID(2, 0, EntityType::Bar, 1), "Hotel2_Prestige0_Bar_1");
+    EXPECT_EQ(MathUtil::GenerateEntityID(1, 1, EntityType::Room, 3), "Hotel1_Prestige1_Room_3");
 }
 
 TEST(MathUtilTest, GetRandomRatioAtTheEnds) {

@@ -7,9 +7,11 @@
 #include "characters/common/PlayerController.h"
 #include "characters/common/UnitController.h"
 #include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
 #include "places/common/AreaController.h"
@@ -130,6 +132,23 @@ TEST_F(GameManagerLifecycleTest, BuildFillAndDisposeLeavesNothingSubscribed) {
         EXPECT_EQ(ticksAfter, ticksBefore);
         manager.reset();
     }
+}
+
+TEST_F(GameManagerLifecycleTest, ConstructionLoadsTheModelAndAddsTheCurrentHotelOnce) {
+    Engine::PlayerPrefs::SetInt(account + "_Hotel", 2);
+    auto first = Build();
+    EXPECT_EQ(first->Config, &config);
+    EXPECT_EQ(first->Model->AccountID, account);
+    EXPECT_EQ(first->Model->HotelList(), (std::vector<int>{2}));
+    EXPECT_TRUE(first->Items().empty());
+    EXPECT_TRUE(first->Rooms.empty());
+    EXPECT_EQ(first->Player, nullptr);
+    EXPECT_FALSE(first->IsPanelHoldProgress);
+    first->Model->Save();
+    first.reset();
+
+    auto again = Build();
+    EXPECT_EQ(again->Model->HotelList(), (std::vector<int>{2})) << "already owned: not added twice";
 }
 
 } // namespace
