@@ -1,15 +1,12 @@
 #include "data/config/GameConfig.h"
 
-#include <fstream>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "data/tables/FieldConversion.h"
 #include "data/tables/TableError.h"
 #include "data/tables/l_SystemVariable.h"
 #include "engine/core/Log.h"
-#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
 
 namespace Game::Config {
 namespace {
@@ -26,14 +23,8 @@ template <typename Assign> void Override(int code, Assign assign) {
 
 // The customer-service contacts are settings of the build (content/settings.json).
 void ApplyContactSettings(GameConfig& config) {
-    std::ifstream file(Engine::Application::contentPath() / "settings.json");
-    if (!file) return;
-    const auto settings = nlohmann::json::parse(file, nullptr, false);
-    if (!settings.is_object()) return;
-    if (const auto phone = settings.find("KF_Phone"); phone != settings.end() && phone->is_string())
-        config.KF_Phone = phone->get<std::string>();
-    if (const auto qq = settings.find("QQ_Number"); qq != settings.end() && qq->is_string())
-        config.QQ_Number = qq->get<std::string>();
+    config.KF_Phone = Engine::Settings::GetString("KF_Phone", config.KF_Phone);
+    config.QQ_Number = Engine::Settings::GetString("QQ_Number", config.QQ_Number);
 }
 
 std::vector<int> SplitIntervals(const std::string& text) {

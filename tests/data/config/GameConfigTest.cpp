@@ -5,6 +5,7 @@
 #include "data/tables/TableError.h"
 #include "data/tables/l_SystemVariable.h"
 #include "engine/core/Log.h"
+#include "engine/device/Settings.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ TEST_F(GameConfigTest, DefaultsWithoutTheTable) {
               0);
     EXPECT_EQ(config.KnapsackDefaultCapacity, 350);
     EXPECT_EQ(config.AdsRunBrotherBoxRefreshTime, 25);
+    // The customer-service contacts come from the build's settings.
+    EXPECT_FALSE(config.KF_Phone.empty());
+    EXPECT_EQ(config.QQ_Number, Engine::Settings::GetString("QQ_Number"));
 }
 
 TEST_F(GameConfigTest, RowsOverrideTheirFields) {
