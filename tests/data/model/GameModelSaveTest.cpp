@@ -164,6 +164,7 @@ TEST_F(GameModelSave, UnreadableTextIsBackedUpBeforeTheFreshModelOverwritesIt) {
     PlayerPrefs::SetInt("p_isPurchasedWordHotel1_Prestige1_Room_2", 1);
     Engine::LogCapture log;
 
+    (void)LoadAs("p"); // the splash window's own copy reads the same text first
     auto model = LoadAs("p");
     EXPECT_TRUE(model->ConfigStorages.empty());
     EXPECT_GE(log.Count(Engine::LogLevel::Exception), 1);
