@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayback.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <memory>
 
@@ -17,9 +18,9 @@ public:
     bool playOnAwake = true;
 
     const std::shared_ptr<const AudioClip>& clip() const { return playback_.clip(); }
-    void SetClip(std::shared_ptr<const AudioClip> clip) { playback_.SetClip(std::move(clip)); }
+    void SetClip(std::shared_ptr<const AudioClip> clip);
     bool loop() const { return playback_.loop; }
-    void SetLoop(bool loop) { playback_.loop = loop; }
+    void SetLoop(bool loop);
     float volume() const { return volume_; }
     void SetVolume(float volume); // clamped to 0..1
 
@@ -32,13 +33,21 @@ public:
     void SetTime(float seconds) { playback_.SetTime(seconds); }
     const AudioPlayback& playback() const { return playback_; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
+    static void Describe(ComponentTypeBuilder<AudioSource>& type);
+
     AudioPlayback playback_;
     float volume_ = 1.0f;
+    // What scene files read and write; kept equal to the playback's clip and loop.
+    std::shared_ptr<const AudioClip> clip_;
+    bool loop_ = false;
+
+    static const ComponentRegistration<AudioSource> registration_;
 };
 
 } // namespace Engine
