@@ -18,6 +18,7 @@ public:
     void OnPointerClick(const PointerEventData& eventData) override;
 
 private:
+    friend class UiComponents; // registers the stored value for scene files
     bool isOn_ = false;
 };
 
