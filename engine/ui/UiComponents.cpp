@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
@@ -63,7 +64,10 @@ void UiComponents::Register() {
     ComponentRegistry::Register<Button>("Button").Field("interactable", &Selectable::interactable);
     ComponentRegistry::Register<Toggle>("Toggle")
         .Field("interactable", &Selectable::interactable)
-        .Field("isOn", &Toggle::isOn_);
+        .Field("isOn", &Toggle::isOn_)
+        .Field("group", &Toggle::group);
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     ComponentRegistry::Register<Slider>("Slider")
         .Field("interactable", &Selectable::interactable)
         .Field("minValue", &Slider::minValue)
