@@ -3,6 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipField.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>
 
@@ -15,7 +16,9 @@ std::string NameOf(const std::shared_ptr<const AudioClip>& clip) {
 } // namespace
 
 // Scene and template files name the source "AudioSource".
-const ComponentRegistration<AudioSource> AudioSource::registration_{"AudioSource", &AudioSource::Describe};
+namespace {
+const ComponentRegistration<AudioSource> audioSourceType{"AudioSource", &AudioSource::Describe};
+}
 
 void AudioSource::Describe(ComponentTypeBuilder<AudioSource>& type) {
     type.Field("clip", &AudioSource::clip_)

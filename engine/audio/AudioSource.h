@@ -3,11 +3,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayback.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/scene/ComponentRegistry.h"
 
 #include <memory>
 
 namespace Engine {
+
+template <class T> class ComponentTypeBuilder;
 
 // A sound emitter on a game object: one main clip (looping or not) plus one-shot
 // voices over it. Playback runs on real (unscaled) time, advanced every frame
@@ -38,16 +39,15 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+    // Its fields in scene files (registered as "AudioSource").
     static void Describe(ComponentTypeBuilder<AudioSource>& type);
 
+private:
     AudioPlayback playback_;
     float volume_ = 1.0f;
     // What scene files read and write; kept equal to the playback's clip and loop.
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
-
-    static const ComponentRegistration<AudioSource> registration_;
 };
 
 } // namespace Engine
