@@ -103,7 +103,9 @@ protected:
             EXPECT_TRUE(std::regex_match(shown[i].percent, whole)) << shown[i].percent << " at frame " << i;
             EXPECT_GE(shown[i].fill, last) << "frame " << i;
             last = shown[i].fill;
-            if (shown[i].activationAllowed) EXPECT_GE(shown[i].fill, 0.9f) << "activation at frame " << i;
+            if (shown[i].activationAllowed) {
+                EXPECT_GE(shown[i].fill, 0.9f) << "activation at frame " << i;
+            }
         }
         ASSERT_GE(shown.size(), 2u);
         const Shown& closed = shown.back();
