@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 
 #include <algorithm>
@@ -34,6 +35,15 @@ std::string TemplateName(const Engine::Template& source) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// Scene and template files name the pool "ComponentPoolFactory" with these fields.
+const Engine::ComponentRegistration<ComponentPoolFactory> kComponentPoolFactoryType{
+    "ComponentPoolFactory", [](Engine::ComponentTypeBuilder<ComponentPoolFactory>& type) {
+        type.Field("templates", &ComponentPoolFactory::templates)
+            .Field("_count", &ComponentPoolFactory::_count)
+            .Field("_content", &ComponentPoolFactory::_content)
+            .Field("_poolStorage", &ComponentPoolFactory::_poolStorage);
+    }};
 
 int ActiveSceneBuildIndex() {
     Engine::World* world = Engine::World::Current();

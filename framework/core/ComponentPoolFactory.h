@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "framework/core/IComponentPoolFactory.h"
 
@@ -72,14 +71,5 @@ private:
     std::vector<poolMdoe> _poollist;                         // idle, oldest first
     int objIndex = 0;
 };
-
-// Scene and template files name the pool "ComponentPoolFactory" with these fields.
-inline const Engine::ComponentRegistration<ComponentPoolFactory> kComponentPoolFactoryType{
-    "ComponentPoolFactory", [](Engine::ComponentTypeBuilder<ComponentPoolFactory>& type) {
-        type.Field("templates", &ComponentPoolFactory::templates)
-            .Field("_count", &ComponentPoolFactory::_count)
-            .Field("_content", &ComponentPoolFactory::_content)
-            .Field("_poolStorage", &ComponentPoolFactory::_poolStorage);
-    }};
 
 } // namespace Game::UI::Pool
