@@ -23,6 +23,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR    the persistent data folder (default $XDG_DATA_HOME/hotel,\n"
            "                    else ~/.local/share/hotel)\n"
            "  --seed N          seed of the engine random source (default 1)\n"
+           "  --input FILE      play a script of timed touches, back key and joystick moves\n"
            "  --help, --version\n"
            "hotel simulate --frames N runs N frames as fast as it can and prints a checksum\n"
            "of the stored preferences.\n";
@@ -76,6 +77,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             if (const std::string* value = needValue(option)) {
                 if (value->empty()) error = "--data-dir needs a folder";
                 line.dataDir = *value;
+            }
+        } else if (option == "--input") {
+            if (const std::string* value = needValue(option)) {
+                if (value->empty()) error = "--input needs a file";
+                line.inputScript = *value;
             }
         } else if (option == "--seed") {
             if (const std::string* value = needValue(option)) {

@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<double> seconds;
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
+    std::optional<std::string> inputScript; // a file of timed touches (engine/input/README.md)
     std::uint32_t seed = 1; // fixed by default: two runs of a build are the same frame for frame
 
     // Parses argv; on a bad command line returns the reason in error.

@@ -4,14 +4,21 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/StatusLine.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/flow/FlowComponents.h"
 
 namespace Hotel {
 namespace {
@@ -62,6 +69,20 @@ int HeadlessDriver::Run() {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
+    // The script is read whole before anything runs: a bad one stops the run, never half-plays.
+    std::vector<Engine::ScriptedInputEvent> script;
+    if (options_.inputScript) {
+        Engine::ScriptedInputParse parse = Engine::ScriptedInput::LoadFile(*options_.inputScript);
+        if (!parse.ok()) {
+            std::fprintf(stderr, "hotel: %s\n", parse.error.c_str());
+            Engine::PlayerPrefs::Close();
+            return 1;
+        }
+        script = std::move(parse.events);
+    }
+    Engine::UiComponents::Register();
+    Game::FlowComponents::Register();
+
     const bool simulate = options_.mode == CommandLine::Mode::Simulate;
     const float frameStep = 1.0f / static_cast<float>(options_.framesPerSecond);
     const std::optional<long> budget = FrameBudget();
@@ -69,6 +90,8 @@ int HeadlessDriver::Run() {
     {
         Engine::World world;
         world.MakeCurrent();
+        if (options_.inputScript)
+            Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script)));
         if (!Engine::SceneManager::LoadScene(0)) {
             std::fprintf(stderr, "hotel: the start scene did not load\n");
             Engine::PlayerPrefs::Close();

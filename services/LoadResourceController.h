@@ -1,11 +1,37 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
+namespace Injection {
+class Context;
+}
+namespace Game::Managers {
+class HudManager;
+}
+namespace Game::UI {
+class GameView;
+}
+class LevelView;
+
 namespace Game {
 
-// The process-wide services hub. Only the class-wide switches live here so far: they exist before
-// any hub object and are written by the start scene's game view and the level-load state.
+class GameManager;
+
+// The process-wide services hub. So far it holds the class-wide switches (written by the start
+// scene's game view and the level-load state) and the level's references that the launch hands
+// it; its services arrive with the in-game windows.
 class LoadResourceController {
 public:
+    static LoadResourceController& GetInstance();
+
+    Injection::Context* mContext = nullptr;           // the root context
+    GameManager* mGameManager = nullptr;              // the level being played, or null
+    Game::Managers::HudManager* mHudManager = nullptr;
+    Game::UI::GameView* mGameView = nullptr;
+    Engine::Ref<LevelView> mLevelView;                // the loaded hotel's root view
+
+    static inline int leaveGameTotalSeconds = 0; // whole seconds the app was away at the last resume
+
     // Start-scene switches, in the positive sense (true: the thing happens).
     static bool IsGuidPattern;   // the newbie guide runs
     static bool IsBeginTween;    // the intro fly-over of a hotel plays

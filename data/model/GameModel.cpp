@@ -190,6 +190,13 @@ std::string GameModel::GuestAccountID() {
 // The unreadable text is the player's whole progress: keep it under a key of its own and in
 // a file before the fresh model can overwrite the original.
 void GameModel::BackUpUnreadableSave(const std::string& text, std::string_view reason) {
+    if (PlayerPrefs::GetString(kBackupKey) == text) {
+        // A second load of the same text (the splash window reads its own copy) keeps one backup.
+        Engine::Log::Error("GameModel.Load: the saved model could not be read (" + std::string(reason) +
+                           "); a fresh model is used, the old text is already kept in " +
+                           std::string(kBackupKey));
+        return;
+    }
     PlayerPrefs::SetString(kBackupKey, text);
     PlayerPrefs::Save();
     std::string where = "the preference key " + std::string(kBackupKey);

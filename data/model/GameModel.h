@@ -25,7 +25,7 @@ namespace Game::Domain {
 // "Trovask_Manager" and is written whole by Save; single values (purses, levels, the state of
 // every place) live under per-account keys, account id + "_" + key, and are written where
 // they change. Windows that change it call SetChanged so the top bar redraws. Main thread only.
-class GameModel : public Core::Observable {
+class GameModel : public ::Core::Observable {
 public:
     // Serialised members, in the order of the stored JSON object.
     std::string AccountID;

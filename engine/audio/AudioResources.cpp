@@ -30,6 +30,12 @@ std::shared_ptr<const AudioClip> AudioResources::Load(std::string_view path) {
     return clip;
 }
 
+std::string AudioResources::PathOf(const AudioClip& clip) {
+    for (const auto& [path, cached] : Cache())
+        if (cached.get() == &clip) return path;
+    return clip.name();
+}
+
 void AudioResources::ClearCache() {
     Cache().clear();
 }

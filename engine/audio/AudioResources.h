@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -14,6 +15,8 @@ namespace Engine {
 class AudioResources {
 public:
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
+    // The path a loaded clip was read from (its name when it did not come from here).
+    static std::string PathOf(const AudioClip& clip);
     static void ClearCache();
 };
 

@@ -1,7 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClipField.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>
 
@@ -12,6 +14,35 @@ std::string NameOf(const std::shared_ptr<const AudioClip>& clip) {
     return clip ? clip->name() : std::string();
 }
 } // namespace
+
+// Scene and template files name the source "AudioSource".
+namespace {
+const ComponentRegistration<AudioSource> audioSourceType{"AudioSource", &AudioSource::Describe};
+}
+
+void AudioSource::Describe(ComponentTypeBuilder<AudioSource>& type) {
+    type.Field("clip", &AudioSource::clip_)
+        .Field("loop", &AudioSource::loop_)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("volume", &AudioSource::volume_);
+}
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+    clip_ = clip;
+    playback_.SetClip(std::move(clip));
+}
+
+void AudioSource::SetLoop(bool loop) {
+    loop_ = loop;
+    playback_.loop = loop;
+}
+
+void AudioSource::Awake() {
+    // Fields from a scene file arrive before Awake.
+    playback_.SetClip(clip_);
+    playback_.loop = loop_;
+    SetVolume(volume_);
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);

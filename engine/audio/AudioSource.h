@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+template <class T> class ComponentTypeBuilder;
+
 // A sound emitter on a game object: one main clip (looping or not) plus one-shot
 // voices over it. Playback runs on real (unscaled) time, advanced every frame
 // while the source is enabled; disabling the source stops it, enabling it with
@@ -17,9 +19,9 @@ public:
     bool playOnAwake = true;
 
     const std::shared_ptr<const AudioClip>& clip() const { return playback_.clip(); }
-    void SetClip(std::shared_ptr<const AudioClip> clip) { playback_.SetClip(std::move(clip)); }
+    void SetClip(std::shared_ptr<const AudioClip> clip);
     bool loop() const { return playback_.loop; }
-    void SetLoop(bool loop) { playback_.loop = loop; }
+    void SetLoop(bool loop);
     float volume() const { return volume_; }
     void SetVolume(float volume); // clamped to 0..1
 
@@ -32,13 +34,20 @@ public:
     void SetTime(float seconds) { playback_.SetTime(seconds); }
     const AudioPlayback& playback() const { return playback_; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
+    // Its fields in scene files (registered as "AudioSource").
+    static void Describe(ComponentTypeBuilder<AudioSource>& type);
+
 private:
     AudioPlayback playback_;
     float volume_ = 1.0f;
+    // What scene files read and write; kept equal to the playback's clip and loop.
+    std::shared_ptr<const AudioClip> clip_;
+    bool loop_ = false;
 };
 
 } // namespace Engine

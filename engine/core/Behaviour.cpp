@@ -8,11 +8,12 @@ namespace Engine {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    gameObject().world().OnEnabledChanged(*this);
+    // Set in a constructor: the object applies it when the component is added.
+    if (IsAttached()) gameObject().world().OnEnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject().activeInHierarchy();
+    return enabled_ && IsAttached() && gameObject().activeInHierarchy();
 }
 
 } // namespace Engine

@@ -38,6 +38,8 @@ public:
 
 protected:
     Component() = default;
+    // False while the component is being built, before its object takes it.
+    bool IsAttached() const { return gameObject_ != nullptr; }
 
 private:
     friend class GameObject;

@@ -81,7 +81,8 @@ World::World() : coroutines_(std::make_unique<CoroutineScheduler>(*this)) {
     activeScene_ = untitled.handle();
     if (g_current == nullptr) MakeCurrent();
     // Tweens advance after the behaviours' Update, on the frame's scaled and unscaled time.
-    AddPhaseHook(FramePhase::Update, [] { TweenManager::Main().Update(Time::deltaTime, Time::unscaledDeltaTime); });
+    AddPhaseHook(FramePhase::Update,
+                 [] { TweenManager::Main().Update(Time::deltaTime, Time::unscaledDeltaTime); });
 }
 
 World::~World() {
@@ -718,14 +719,19 @@ void World::AddToFrameLists(MonoBehaviour& behaviour) {
     for (int list = 0; list < 3; ++list) {
         if ((behaviour.frameCallbacks_ & (1u << list)) == 0) continue;
         std::vector<MonoBehaviour*>& entries = frameLists_[list];
-        // Appending keeps the list sorted unless an earlier scene gained a behaviour.
-        if (!entries.empty() && (entries.back() == nullptr || entries.back()->gameObject().sceneHandle_ !=
-                                                                  behaviour.gameObject().sceneHandle_)) {
-            frameListsUnsorted_ = true;
+        // Appending keeps the list sorted unless the newcomer belongs before the last entry
+        // (an earlier scene, or an older behaviour that starts late).
+        if (!entries.empty()) {
+            const MonoBehaviour* last = entries.back();
+            if (last == nullptr || FrameKey(behaviour) < FrameKey(*last)) frameListsUnsorted_ = true;
         }
         behaviour.listIndex_[list] = static_cast<std::uint32_t>(entries.size());
         entries.push_back(&behaviour);
     }
+}
+
+std::pair<std::uint64_t, std::uint64_t> World::FrameKey(const MonoBehaviour& behaviour) const {
+    return {SceneOrder(behaviour.gameObject().sceneHandle_), behaviour.serial_};
 }
 
 void World::RemoveFromFrameLists(MonoBehaviour& behaviour) {
@@ -745,10 +751,8 @@ void World::SortFrameLists() {
         if (frameListsUnsorted_) {
             std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, MonoBehaviour*>> keyed;
             keyed.reserve(entries.size());
-            for (MonoBehaviour* behaviour : entries) {
-                keyed.push_back(
-                    {{SceneOrder(behaviour->gameObject().sceneHandle_), behaviour->serial_}, behaviour});
-            }
+            for (MonoBehaviour* behaviour : entries)
+                keyed.push_back({FrameKey(*behaviour), behaviour});
             std::sort(keyed.begin(), keyed.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
             for (std::size_t i = 0; i < keyed.size(); ++i)

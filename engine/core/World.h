@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -126,6 +127,7 @@ private:
     void AddToFrameLists(MonoBehaviour& behaviour);
     void RemoveFromFrameLists(MonoBehaviour& behaviour);
     void SortFrameLists();
+    std::pair<std::uint64_t, std::uint64_t> FrameKey(const MonoBehaviour& behaviour) const; // scene, creation
     void CompactObjects();
     void RunHooks(FramePhase phase);
     void RunList(int list, void (MonoBehaviour::*callback)(), const char* name);

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,10 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type, st
                                       std::function<std::unique_ptr<Component>()> create) {
     for (ComponentType& existing : Types()) {
         if (existing.name == name || existing.type == type) {
+            if (existing.type != type || existing.name != name) {
+                Log::Warning("component type \"" + name + "\" replaces the registration of \"" +
+                             existing.name + "\"");
+            }
             existing = ComponentType{std::move(name), type, frameCallbacks, std::move(create), {}};
             return existing;
         }

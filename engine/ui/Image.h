@@ -15,6 +15,7 @@ public:
     void SetFillAmount(float amount); // clamped to 0..1
 
 private:
+    friend class UiComponents; // registers the stored value for scene files
     float fillAmount_ = 1.0f;
 };
 

@@ -30,6 +30,7 @@ public:
     void OnDrag(const PointerEventData& eventData) override;
 
 private:
+    friend class UiComponents; // registers the stored value for scene files
     float Constrain(float value) const;
     void UpdateFill();
     void SetFromPointer(const PointerEventData& eventData);

@@ -1,6 +1,7 @@
 #include "framework/flow/GameView.h"
 
 #include "engine/device/Screen.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/flow/GameConstants.h"
@@ -49,6 +50,9 @@ void GameView::SetHudBG() {
 
 void GameView::Show3DMdoe() {
     CopySwitchesToHub();
+    // The 3D previews look their stage up by this name.
+    if (Engine::Ref<Engine::GameObject> stage = Engine::Instantiate(Engine::Template::Load("3DShow")))
+        stage->name = "3DShow";
     // The sound manager plays from this object, both volumes full until the saved switches apply.
     if (Engine::Ref<SoundLoaderManager> sound = SoundLoaderManager::Instance())
         sound->InitializeSoundManager(Engine::Ref<Engine::GameObject>(gameObject()), 1.0f, 1.0f);

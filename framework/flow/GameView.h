@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Template.h"
 
 class Joystick;
 class CameraController;
@@ -24,18 +25,18 @@ namespace Game::UI {
 // camera controller and the HUD background. It only holds references; the code reads them.
 class GameView : public Engine::MonoBehaviour {
 public:
-    bool IsTestPattern = false;     // test mode: the device counts as a developer device
-    bool IsCloseBeginTween = false; // ticked: no intro camera flight
-    bool IsGuidPattern = false;     // ticked: the newbie guide does not run
-    bool IsAutoPop = false;         // ticked: advert offers do not pop up by themselves
-    bool IsCloseAds = false;        // ticked: no real adverts; advert rewards are granted at once
-    bool IsHotFix = true;           // ticked: hotel scenes are part of the build
-    std::vector<Engine::Ref<Engine::GameObject>> Players; // skin n uses entry n - 1
-    std::vector<Engine::Ref<Engine::GameObject>> Pets;
-    std::vector<Engine::Ref<Engine::GameObject>> Ride; // ride type t uses entry t - 1
-    std::vector<Engine::Ref<Engine::GameObject>> Box;  // hotel h uses entry h - 1
-    Engine::Ref<Engine::GameObject> ChickenBlood;
-    Engine::Ref<Engine::GameObject> RunBrother;
+    bool IsTestPattern = false;            // test mode: the device counts as a developer device
+    bool IsCloseBeginTween = false;        // ticked: no intro camera flight
+    bool IsGuidPattern = false;            // ticked: the newbie guide does not run
+    bool IsAutoPop = false;                // ticked: advert offers do not pop up by themselves
+    bool IsCloseAds = false;               // ticked: no real adverts; advert rewards are granted at once
+    bool IsHotFix = true;                  // ticked: hotel scenes are part of the build
+    std::vector<Engine::Template> Players; // skin n uses entry n - 1
+    std::vector<Engine::Template> Pets;
+    std::vector<Engine::Template> Ride; // ride type t uses entry t - 1
+    std::vector<Engine::Template> Box;  // hotel h uses entry h - 1
+    Engine::Template ChickenBlood;
+    Engine::Template RunBrother;
     std::vector<Engine::Ref<Game::UI::Hud::BaseHud>> Huds; // every window view, each once
     Engine::Ref<::Joystick> Joystick;
     Engine::Ref<::CameraController> CameraController;

@@ -9,38 +9,18 @@ namespace {
 
 using Engine::Ref;
 
-// Tweens of a panel die with its object and are killed together by its key.
-template <class T> Engine::TweenTarget TargetOf(const Ref<T>& object) {
-    return Engine::TweenTarget{reinterpret_cast<std::uintptr_t>(Engine::ToSceneObject(object.Get())),
-                               [object] { return static_cast<bool>(object); }};
-}
-
-Engine::TweenHandle Fade(const Ref<Engine::CanvasGroup>& group, float to) {
-    return Engine::Tweens::To<float>([group] { return group ? group->alpha : 0.0f; },
-                                     [group](const float& alpha) {
-                                         if (group) group->alpha = alpha;
-                                     },
-                                     to, PanelTween::Duration, TargetOf(group));
-}
-
-Engine::TweenHandle Slide(const Ref<Engine::RectTransform>& panel, Engine::Vector2 to) {
-    return Engine::Tweens::To<Engine::Vector2>(
-               [panel] { return panel ? panel->anchoredPosition : Engine::Vector2(); },
-               [panel](const Engine::Vector2& position) {
-                   if (panel) panel->anchoredPosition = position;
-               },
-               to, PanelTween::Duration, TargetOf(panel))
-        .SetEase(Engine::Ease::OutExpo);
-}
-
+// A new animation of the panel replaces a running one; the sequence dies with the panel.
 Engine::SequenceHandle Play(const Ref<Engine::CanvasGroup>& group, const Ref<Engine::RectTransform>& panel,
                             float alpha, Engine::Vector2 position) {
-    Engine::Tweens::Kill(TargetOf(group).key);
-    Engine::Tweens::Kill(TargetOf(panel).key);
+    if (group) Engine::Tweens::Kill(*group);
+    if (panel) Engine::Tweens::Kill(*panel);
     Engine::SequenceHandle sequence = Engine::Tweens::NewSequence();
-    if (group) sequence.Append(Fade(group, alpha));
-    if (panel) sequence.Join(Slide(panel, position));
-    if (panel) sequence.SetTarget(TargetOf(panel));
+    if (group) sequence.Append(Engine::Tweens::DOFade(*group, alpha, PanelTween::Duration));
+    if (panel) {
+        sequence.Join(Engine::Tweens::DOAnchorPos(*panel, position, PanelTween::Duration)
+                          .SetEase(Engine::Ease::OutExpo));
+        sequence.SetTarget(Engine::Tweens::TargetOf(*panel));
+    }
     return sequence;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/config/AppConfig.h"
 
+#include "data/tables/DefaultContentServer.h"
+#include "engine/device/Settings.h"
+
 namespace {
 
 struct Addresses {
@@ -7,8 +10,16 @@ struct Addresses {
     std::string webPage;
 };
 
+// From the settings "downloadServer" (default: the content server this build generates)
+// and "webPage", until Configure replaces them.
+Addresses FromSettings() {
+    std::string server = Engine::Settings::GetString("downloadServer");
+    if (server.empty()) server = Game::Config::DefaultContentServer();
+    return {server, Engine::Settings::GetString("webPage")};
+}
+
 Addresses& Current() {
-    static Addresses addresses;
+    static Addresses addresses = FromSettings();
     return addresses;
 }
 
@@ -16,6 +27,10 @@ Addresses& Current() {
 
 void AppConfig::Configure(std::string downloadServer, std::string webPage) {
     Current() = {std::move(downloadServer), std::move(webPage)};
+}
+
+void AppConfig::ConfigureFromSettings() {
+    Current() = FromSettings();
 }
 
 const std::string& AppConfig::APP_WED() {

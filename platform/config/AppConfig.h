@@ -19,8 +19,11 @@ public:
     static inline const std::string IosDeveloperTeamID = "";
     static inline const std::string IosTargetOSVersion = "14.0";
 
-    // Sets the two settings the addresses derive from.
+    // Sets the two values the addresses derive from.
     static void Configure(std::string downloadServer, std::string webPage);
+    // Reads them again from the settings "downloadServer" (default: the content server this
+    // build generates) and "webPage"; this is also what the first use does.
+    static void ConfigureFromSettings();
 
     static const std::string& APP_WED();
     static std::string CDNAddress();

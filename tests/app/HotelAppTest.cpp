@@ -81,7 +81,8 @@ TEST_F(HotelApp, BadCommandLinesExitWithUsageError) {
                            "--bogus",
                            "simulate",
                            "--frames 1 --seconds 1",
-                           "--fps 0"};
+                           "--fps 0",
+                           "--input"};
     for (const char* arguments : cases) {
         EXPECT_EQ(RunHotel(std::string(arguments) + " " + DataDir()).exitCode, 2) << arguments;
     }
@@ -89,6 +90,25 @@ TEST_F(HotelApp, BadCommandLinesExitWithUsageError) {
     const Result version = RunHotel("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("hotel ", 0), 0u);
+}
+
+TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRun) {
+    const std::filesystem::path good = data.path() / "good.txt";
+    const std::filesystem::path bad = data.path() / "bad.txt";
+    FILE* file = std::fopen(good.c_str(), "w");
+    std::fputs("0.1 tap 0 540 960\n0.5 back\n", file);
+    std::fclose(file);
+    file = std::fopen(bad.c_str(), "w");
+    std::fputs("0.1 tap 0 540 960\n0.05 back\n", file);
+    std::fclose(file);
+
+    const Result run = RunHotel("--frames 60 --input '" + good.string() + "' " + DataDir());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "frame 60 time 1.00\n");
+    EXPECT_EQ(RunHotel("--frames 60 --input '" + bad.string() + "' " + DataDir()).exitCode, 1);
+    EXPECT_EQ(
+        RunHotel("--frames 60 --input '" + (data.path() / "none.txt").string() + "' " + DataDir()).exitCode,
+        1);
 }
 
 } // namespace

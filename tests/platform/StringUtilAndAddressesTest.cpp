@@ -62,3 +62,29 @@ TEST(ShareContentConfig, TenWholeEntriesWithTheirPictures) {
 }
 
 } // namespace
+
+#include "platform/device/DeviceUtil.h"
+#include "engine/device/Application.h"
+
+namespace {
+
+TEST(CDebug, FormatsNumberedArgumentsAndFiltersByKey) {
+    EXPECT_EQ(CDebug::Format("场景-{0}-加载结束", {"1"}), "场景-1-加载结束");
+    EXPECT_EQ(CDebug::Format("{1}{0}{2}", {"a", "b"}), "ba{2}");
+    CDebug::LogKey = "";
+    EXPECT_TRUE(CDebug::checkLogFilter("anything"));
+    CDebug::LogKey = "net";
+    EXPECT_TRUE(CDebug::checkLogFilter("net down"));
+    EXPECT_FALSE(CDebug::checkLogFilter("table"));
+    CDebug::LogKey = "";
+}
+
+TEST(IoUtil, AbsolutePathFromAssetsNormalisesItsParts) {
+    const auto saved = Engine::Application::contentPath();
+    Engine::Application::SetContentPath("/app/data/");
+    EXPECT_EQ(IoUtil::AbsolutePathFromAssets({"a\\b", "/c/"}), "/app/data/a/b/c");
+    EXPECT_EQ(IoUtil::AbsolutePathFromAssets({"x/"}), "/app/data/x");
+    Engine::Application::SetContentPath(saved);
+}
+
+} // namespace

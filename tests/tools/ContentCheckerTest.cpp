@@ -72,6 +72,12 @@ const BrokenCase kBroken[] = {
      "needs a cleaner"},
     {"DuplicateUiText", "l_UiMessageCN", "2,", "1,重复", "occurs twice"},
     {"MissingUiText", "l_UiMessageCN", "76,", "", "no text for id 76"},
+    // The parking waits for its waiter, who waits for the parking: neither can ever be bought.
+    {"PrerequisiteCycle", "l_SpecialConfig", "103,", "103,1,2,1,1,500,12,10,2,2,Stable,104,0,0",
+     "Stable 1 level 0 can never be bought"},
+    {"ShopLacksTheDailyDeal", "l_ShopConfig", "12,", "", "needs the row Id 12"},
+    {"FirstSkinNotFree", "l_PersonPifuConfig", "1,", "1,1,Buy,a,0,0,None,0,None,0,0,None,x,y,z",
+     "Type must be Free"},
     {"PartialSystemVariables", "l_SystemVariable", "Id,", "Id,Data,Type,Desc\n1,100,System.Int32,cash",
      "code 2: no such row"},
 };

@@ -157,6 +157,9 @@ private:
             CheckAwardCode("l_PersonPifuConfig", row, "NeedCode2", "");
             if (IdOf(row) == "1" && EnumIndex(kAwardTypes, context_.Text(row, "NeedCode1")) != 0)
                 Fail("l_PersonPifuConfig", row, "skin 1 is free: NeedCode1 must be None");
+            const std::string type(Game::Config::TrimBlanks(context_.Text(row, "Type")));
+            if (IdOf(row) == "1" && type != "Free" && type != "0")
+                Fail("l_PersonPifuConfig", row, "skin 1 is owned from the start: Type must be Free");
         }
     }
 
@@ -215,6 +218,10 @@ private:
         for (const CSVRow& row : *shop)
             if (EnumIndex(kShopTypes, context_.Text(row, "ShopCode")) < 0)
                 Fail("l_ShopConfig", row, "ShopCode is no shop kind");
+        // Shop rows 12 and 13 are the daily deals of the guide and of the gold and pearl advert placements.
+        for (const char* id : {"12", "13"})
+            if (std::none_of(shop->begin(), shop->end(), [&](const CSVRow& row) { return IdOf(row) == id; }))
+                context_.report.Error(std::string("l_ShopConfig needs the row Id ") + id);
     }
 
     // The level-up window needs a row for every level hotel 1 can rise to.

@@ -164,6 +164,7 @@ TEST_F(GameModelSave, UnreadableTextIsBackedUpBeforeTheFreshModelOverwritesIt) {
     PlayerPrefs::SetInt("p_isPurchasedWordHotel1_Prestige1_Room_2", 1);
     Engine::LogCapture log;
 
+    (void)LoadAs("p"); // the splash window's own copy reads the same text first
     auto model = LoadAs("p");
     EXPECT_TRUE(model->ConfigStorages.empty());
     EXPECT_GE(log.Count(Engine::LogLevel::Exception), 1);
@@ -308,6 +309,51 @@ TEST_F(GameModelSave, BrokenUtf8InATextDoesNotStopTheSave) {
     auto back = LoadAs("p");
     ASSERT_EQ(back->GuideModeList.size(), 1u);
     EXPECT_EQ(back->GuideModeList[0].name.substr(0, 3), "bad");
+}
+
+} // namespace
+
+namespace {
+
+// Every record's members, by name and in order, as other readers of the save expect them.
+TEST_F(GameModelSave, EveryRecordKeepsItsMemberOrder) {
+    auto model = LoadAs("p");
+    model->LevelProgressStorageList().push_back({});
+    model->KnapsackStorage().Slots.push_back({});
+    model->GuideModeList.push_back({});
+    model->Save();
+    const auto json = nlohmann::ordered_json::parse(StoredText());
+    const auto& record = json["ConfigStorages"][0];
+    const struct {
+        const nlohmann::ordered_json& object;
+        std::vector<std::string> members;
+    } cases[] = {
+        {json["GuideModeList"][0], {"name", "id", "hotel", "value"}},
+        {record["MapStorageData"], {"AdditionList"}},
+        {record["SignInStorage"], {"signInDayNum", "signInDay", "SignInLengData"}},
+        {record["ToDayTaskStorage"],
+         {"dayTask", "dayTaskData", "taskInDay", "taskInHour", "isGet", "receivedTask"}},
+        {record["PersonPowerAndPifuStorage"],
+         {"addition_Income", "addition_Transfer", "addition_Speed", "addition_CollectRadius", "addition_Tip",
+          "addition_CleraSpeed", "addition_CleraRadius", "PersonPifuList"}},
+        {record["LevelProgressStorageList"][0],
+         {"ShengWangLvl", "HasReceiveVersion", "HasReceiveData", "jijinAdvNums"}},
+        {record["TimesModel"],
+         {"Dur_Time_HighGift", "Ref_Time_HighGift", "Dur_Time_SurpriseGift", "Ref_Time_SurpriseGift",
+          "Dur_Time_ShopCash", "Ref_Time_ShopCash", "Dur_Time_ShopPearl", "Ref_Time_ShopPearl",
+          "Dur_Time_PassCard", "Dur_Time_JijinBag", "Ref_Time_JijinBag", "Ref_Time_Vip",
+          "Dur_Time_RunBrother", "Ref_Time_RunBrother"}},
+        {record["KnapsackStorage"], {"capacityCur", "capacityMax", "Slots"}},
+        {record["KnapsackStorage"]["Slots"][0], {"item", "count"}},
+        {record["KnapsackStorage"]["Slots"][0]["item"],
+         {"itemId", "itemName", "itemDesc", "icon", "maxStackSize"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemberNames(c.object), c.members);
+    EXPECT_EQ(record["ToDayTaskStorage"]["dayTask"]["isDayTask"], false);
+    EXPECT_EQ(record["KnapsackStorage"]["Slots"][0]["item"]["maxStackSize"], 1);
+    EXPECT_EQ(json["DemoStorage"]["PassCardStorage"]["lvl"], 1)
+        << "an empty record is written with its defaults";
 }
 
 } // namespace

@@ -423,6 +423,11 @@ TEST(DefaultContentTest, EveryDefaultTableLoadsFromTheGeneratedServer) {
     EXPECT_GE(Game::Config::l_RoomConfig::List().size(), 20u);
     EXPECT_EQ(Game::Config::UiMessage::GetUIString(Game::Config::UI_MESSAGE::Reception), "前台");
     Engine::Application::SetPersistentDataPath(previous);
+    Game::Config::l_RoomConfig::Clear();
+    Game::Config::l_UiMessageCN::Clear();
+    Game::Config::l_UiMessageEn::Clear();
+    Game::Config::l_UiMessageCN::ResetDictionary();
+    Game::Config::l_UiMessageEn::ResetDictionary();
 }
 
 } // namespace

@@ -12,6 +12,7 @@ using namespace Game::Config;
 
 class LocaleConvertTest : public testing::Test {
 protected:
+    void SetUp() override { TearDown(); }
     void TearDown() override {
         l_UiMessageCN::Clear();
         l_UiMessageCN::ResetDictionary();

@@ -16,6 +16,7 @@ using namespace Game::Config;
 
 class TextsTest : public testing::Test {
 protected:
+    void SetUp() override { TearDown(); }
     void TearDown() override {
         LocalSwitch::CurLocal = LocalLanguage::ZH_CN;
         l_UiMessageCN::Clear();

@@ -1,8 +1,12 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneSerializer.h"
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/PlayTest.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,35 @@ TEST_F(AudioSourceTest, VolumeIsClampedToZeroToOne) {
     EXPECT_EQ(source->volume(), 1.0f);
     source->SetVolume(-0.5f);
     EXPECT_EQ(source->volume(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioSourceTest, ASceneFileGivesTheSourceItsClipLoopAndVolume) {
+    const std::filesystem::path previousRoot = Engine::Resources::Root();
+    Engine::Resources::SetRoot(std::filesystem::path(HOTEL_SOURCE_DIR) / "content" / "resources");
+    const nlohmann::ordered_json root = {
+        {"name", "Stable"},
+        {"components", nlohmann::ordered_json::array({{{"type", "AudioSource"},
+                                                       {"fields",
+                                                        {{"clip", "Audios/env_hoursecry"},
+                                                         {"loop", true},
+                                                         {"playOnAwake", true},
+                                                         {"volume", 0.4}}}}})}};
+    const auto built = Engine::SceneSerializer::Build({&root}, world->activeScene(), "audio test");
+    Engine::SceneSerializer::Activate(built);
+    auto source = built.roots.at(0)->GetComponent<AudioSource>();
+    ASSERT_TRUE(source);
+    ASSERT_TRUE(source->clip());
+    EXPECT_EQ(source->clip()->name(), "env_hoursecry");
+    EXPECT_TRUE(source->loop());
+    EXPECT_FLOAT_EQ(source->volume(), 0.4f);
+    EXPECT_TRUE(source->isPlaying()) << "play on awake";
+    const auto written = Engine::SceneSerializer::WriteObject(*built.roots[0]);
+    EXPECT_EQ(written["components"][0]["fields"]["clip"], "Audios/env_hoursecry");
+    Engine::Resources::SetRoot(previousRoot);
 }
 
 } // namespace

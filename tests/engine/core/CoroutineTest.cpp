@@ -205,6 +205,24 @@ TEST_F(Coroutines, StopCoroutineAndStopAllEndOnlyTheirRoutines) {
     EXPECT_EQ(RoutineNotes(other->events), std::vector<std::string>({"tick@0", "tick@1"}));
 }
 
+Coroutine HoldsResources(Runner& r, std::shared_ptr<int> resource) {
+    std::shared_ptr<int> local = resource;
+    co_await Child(r);
+    r.Note("never");
+}
+
+// Stopped while suspended inside a nested routine: every frame is freed exactly once.
+TEST_F(Coroutines, StoppingInsideANestedRoutineFreesEveryFrame) {
+    auto resource = std::make_shared<int>(7);
+    Ref<Runner> runner = GameObject::Create("runner")->AddComponent<Runner>();
+    runner->StartCoroutine(HoldsResources(*runner, resource));
+    EXPECT_EQ(resource.use_count(), 3);
+    runner->StopAllCoroutines();
+    RunFrames(2);
+    EXPECT_EQ(resource.use_count(), 1);
+    EXPECT_EQ(RoutineNotes(runner->events), std::vector<std::string>({"child begin@0"}));
+}
+
 TEST_F(Coroutines, StartOnAnInactiveObjectIsRefusedAndLogged) {
     Engine::LogCapture log;
     Ref<GameObject> object = GameObject::Create("off");

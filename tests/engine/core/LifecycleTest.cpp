@@ -147,6 +147,16 @@ const LifecycleCase kCases[] = {
      },
      {"A.Awake", "A.OnEnable", "A.OnDisable", "frame", "A.OnEnable", "frame", "A.Start", "A.Update",
       "A.LateUpdate"}},
+    {"DisabledInItsConstructorAwakesButNeverEnables",
+     [](Scenario& s) {
+         struct StartsOff : Probe {
+             StartsOff() { SetEnabled(false); }
+         };
+         Ref<GameObject> a = GameObject::Create("A");
+         a->AddComponent<StartsOff>();
+         s.Frame();
+     },
+     {"A.Awake", "frame"}},
     {"ChildOfInactiveParentAwakesWithItsParent",
      [](Scenario& s) {
          Ref<GameObject> parent = GameObject::Create("P");

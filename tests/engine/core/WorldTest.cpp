@@ -153,6 +153,28 @@ TEST_F(World, DontDestroyOnLoadMovesTheRootToTheKeptScene) {
     EXPECT_TRUE(child);
 }
 
+class OrderedUpdate : public Engine::MonoBehaviour {
+public:
+    std::vector<std::string>* order = nullptr;
+    void Update() override { order->push_back(gameObject().name); }
+};
+
+TEST_F(World, UpdatesRunInSceneOrderThenCreationOrderWhateverTheStartOrder) {
+    std::vector<std::string> order;
+    const Engine::Scene later = world->CreateScene("later");
+    world->SetSceneLoaded(later, true);
+    Ref<GameObject> old = GameObject::Create("old");
+    old->SetActive(false);
+    old->AddComponent<OrderedUpdate>()->order = &order;
+    world->CreateGameObject("later", later, true)->AddComponent<OrderedUpdate>()->order = &order;
+    GameObject::Create("new")->AddComponent<OrderedUpdate>()->order = &order;
+    RunFrames(1);
+    old->SetActive(true); // created first, started last
+    order.clear();
+    RunFrames(2);
+    EXPECT_EQ(order, std::vector<std::string>({"old", "new", "later", "old", "new", "later"}));
+}
+
 TEST_F(World, DisabledBehaviourWithUpdateCostsNoUpdateAndResumesWhenEnabled) {
     Ref<Counter> counter = GameObject::Create("c")->AddComponent<Counter>();
     RunFrames(1);

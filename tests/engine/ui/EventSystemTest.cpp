@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/PlayTest.h"
 
 namespace Engine {
 namespace {
@@ -241,6 +242,32 @@ TEST_F(EventSystemTest, WindowClosedOrDestroyedDuringThePressGetsNothingMore) {
         EXPECT_EQ(log, (Log{"down Popup"}));
         if (popup) SceneObject::DestroyImmediate(popup);
     }
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The whole road through the real frame loop: the script advances with the world's frames and
+// the event system's Update delivers the click.
+TEST(EventSystemInTheFrameLoop, ScriptedTapClicksAButton) {
+    Testing::UiTestScene scene;
+    Ref<GameObject> canvas = scene.MakeCanvas("Canvas");
+    Ref<GameObject> object = scene.MakeElement(canvas, "Ok", {400, 900, 200, 100});
+    object->AddComponent<Image>();
+    int clicks = 0;
+    object->AddComponent<Button>()->onClick.Add({&clicks, [&clicks] { ++clicks; }});
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    auto parse = ScriptedInput::Parse("0.5 tap 0 500 950\n1.0 tap 0 10 10\n");
+    ASSERT_TRUE(parse.ok());
+    Input::SetSource(std::make_unique<ScriptedInputSource>(std::move(parse.events)));
+    TestSupport::RunFrames(scene.world, 20); // 1/3 s: not yet
+    EXPECT_EQ(clicks, 0);
+    TestSupport::RunFrames(scene.world, 60);
+    EXPECT_EQ(clicks, 1);
+    Input::Reset();
 }
 
 } // namespace

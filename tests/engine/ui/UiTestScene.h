@@ -8,6 +8,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine::Testing {
 
@@ -15,6 +16,7 @@ namespace Engine::Testing {
 class UiTestScene {
 public:
     UiTestScene() {
+        UiComponents::Register();
         Screen::width = 1000;
         Screen::height = 2000;
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -64,6 +65,37 @@ TEST(Toggle, ClickFlipsAndNotifiesOnlyOnChange) {
     toggle->OnPointerClick({});
     EXPECT_EQ(seen, std::vector<bool>{true});
     EXPECT_FALSE(toggle->isOn());
+}
+
+TEST(ToggleGroup, EnabledGroupMakesTicksExclusiveDisabledGroupLetsAnyCombination) {
+    Testing::UiTestScene scene;
+    Ref<ToggleGroup> group = GameObject::Create("Answers")->AddComponent<ToggleGroup>();
+    std::vector<Ref<Toggle>> answers;
+    std::vector<std::string> seen;
+    for (const char* name : {"A", "B", "C"}) {
+        Ref<Toggle> toggle = GameObject::Create(name)->AddComponent<Toggle>();
+        toggle->group = group;
+        toggle->onValueChanged.Add(
+            {toggle.Get(), [&seen, name](bool on) { seen.push_back(std::string(name) + (on ? "+" : "-")); }});
+        answers.push_back(toggle);
+    }
+    // Single choice: ticking another unticks the first; the ticked one cannot be clicked off.
+    answers[0]->OnPointerClick({});
+    answers[1]->OnPointerClick({});
+    answers[1]->OnPointerClick({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"A+", "A-", "B+"}));
+    EXPECT_TRUE(answers[1]->isOn());
+    group->SetAllTogglesOff();
+    EXPECT_FALSE(group->AnyTogglesOn());
+
+    // Multiple choice: the group is disabled, any combination.
+    group->SetEnabled(false);
+    seen.clear();
+    answers[0]->OnPointerClick({});
+    answers[2]->OnPointerClick({});
+    answers[0]->OnPointerClick({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"A+", "C+", "A-"}));
+    EXPECT_TRUE(answers[2]->isOn());
 }
 
 TEST(Slider, FollowsTheFingerAlongItsRectangle) {

@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Settings.h"
 #include "engine/files/Files.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/flow/FlowComponents.h"
+#include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "services/LoadResourceController.h"
 #include "tests/engine/files/TempFolder.h"
@@ -110,6 +117,46 @@ TEST_F(GameViewTest, WakingUpInitialisesTheSoundManagerOnTheViewsObject) {
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->cameraRef, root);
     EXPECT_EQ(sound->fxVolume, 1.0f);
+}
+
+TEST_F(GameViewTest, WakingUpCreatesTheNamed3DShowStage) {
+    Engine::GameObject::Create("GameView")->AddComponent<GameView>();
+    Engine::Ref<Engine::GameObject> stage = Engine::GameObject::Find("3DShow");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->name, "3DShow");
+}
+
+TEST_F(GameViewTest, SceneFilesSetTheViewsFields) {
+    Game::FlowComponents::Register();
+    Engine::UiComponents::Register();
+    Engine::ComponentRegistry::Register<Game::Testing::WindowAView>("TestWindowAView");
+    const char* start = R"({"name": "Game", "components": [
+        {"type": "GameView", "fields": {"IsGuidPattern": true, "IsHotFix": false,
+            "Players": ["Prefabs/Player1", "Prefabs/Player2"], "ChickenBlood": "Prefabs/ChickenBlood",
+            "Huds": [{"ref": "settings"}], "HudBG": {"ref": "bg"}}},
+        {"type": "LevelView", "fields": {"_unitSpawnPoint": {"ref": "spawn"}}}],
+      "children": [
+        {"name": "Settings", "id": "settings", "active": false, "components": [{"type": "TestWindowAView"}]},
+        {"name": "HudBG", "id": "bg", "components": [{"type": "RectTransform"}]},
+        {"name": "Spawn", "id": "spawn"}]})";
+    Engine::LogCapture log;
+    Engine::Ref<Engine::GameObject> root =
+        Engine::Instantiate(Engine::Template::FromJson(nlohmann::ordered_json::parse(start), "Game"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    Engine::Ref<GameView> view = root->GetComponent<GameView>();
+    EXPECT_TRUE(view->IsGuidPattern);
+    EXPECT_FALSE(view->IsHotFix);
+    ASSERT_EQ(view->Players.size(), 2u);
+    EXPECT_EQ(view->Players[1].path(), "Prefabs/Player2");
+    EXPECT_EQ(view->ChickenBlood.path(), "Prefabs/ChickenBlood");
+    ASSERT_EQ(view->Huds.size(), 1u);
+    EXPECT_EQ(view->Huds[0]->gameObject().name, "Settings");
+    EXPECT_EQ(view->HudBG, root->transform().Find("HudBG")->GetComponent<Engine::RectTransform>());
+    EXPECT_EQ(root->GetComponent<LevelView>()->UnitSpawnPoint(), root->transform().Find("Spawn"));
+    // Woken from the file: the switches reached the hub.
+    EXPECT_FALSE(Hub::IsGuidPattern);
+    EXPECT_TRUE(Hub::IsHotFixPattern);
 }
 
 TEST_F(GameViewTest, AllHudsListsTheViewsInOrderEveryTime) {

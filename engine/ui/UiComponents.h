@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+// Registers every UI component with its serialised fields, so scene and template files can name
+// them ("RectTransform", "Canvas", "Image", "Button", ...). Safe to call more than once.
+class UiComponents {
+public:
+    static void Register();
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#include "framework/flow/FlowComponents.h"
+
+#include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/flow/GameView.h"
+#include "framework/flow/LevelView.h"
+#include "framework/ui/BaseHud.h"
+
+namespace Game {
+
+void FlowComponents::Register() {
+    using Game::UI::GameView;
+    // Joystick and CameraController are registered by the characters that define them.
+    Engine::ComponentRegistry::Register<GameView>("GameView")
+        .Field("IsTestPattern", &GameView::IsTestPattern)
+        .Field("IsCloseBeginTween", &GameView::IsCloseBeginTween)
+        .Field("IsGuidPattern", &GameView::IsGuidPattern)
+        .Field("IsAutoPop", &GameView::IsAutoPop)
+        .Field("IsCloseAds", &GameView::IsCloseAds)
+        .Field("IsHotFix", &GameView::IsHotFix)
+        .Field("Players", &GameView::Players)
+        .Field("Pets", &GameView::Pets)
+        .Field("Ride", &GameView::Ride)
+        .Field("Box", &GameView::Box)
+        .Field("ChickenBlood", &GameView::ChickenBlood)
+        .Field("RunBrother", &GameView::RunBrother)
+        .Field("Huds", &GameView::Huds)
+        .Field("HudBG", &GameView::HudBG);
+    Engine::ComponentRegistry::Register<LevelView>("LevelView")
+        .Field("_unitSpawnPoint", &LevelView::_unitSpawnPoint)
+        .Field("_unitRemovePoint", &LevelView::_unitRemovePoint);
+}
+
+} // namespace Game

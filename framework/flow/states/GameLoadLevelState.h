@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/SceneManager.h"
+#include "framework/flow/states/GameState.h"
+
+namespace Injection {
+class Context;
+}
+namespace Game::Config {
+class GameConfig;
+}
+namespace Game::Managers {
+class HudManager;
+}
+
+namespace Game::States {
+
+// Loads the current hotel's scene behind the splash window and, once it is in, installs
+// its level view and moves on to play. A hotel switch enters a fresh object of this state.
+class GameLoadLevelState : public GameState {
+public:
+    void Initialize() override;
+    void Dispose() override;
+    Injection::InjectFieldList InjectFields() const override;
+
+    // Reads the saved model's hotel, unloads the other hotel scenes and asks for the load.
+    void InitializeClick();
+    virtual void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
+    virtual void LoadScene();
+
+    int Hotel() const { return _hotel; }
+
+protected:
+    GameStateManager* _gameStateManager = nullptr;
+    Injection::Context* _context = nullptr;
+    Game::Managers::HudManager* _hudManager = nullptr;
+    Game::Config::GameConfig* _config = nullptr;
+    int _hotel = 0;
+
+private:
+    bool _listening = false;
+};
+
+} // namespace Game::States

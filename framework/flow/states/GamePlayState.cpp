@@ -1,0 +1,69 @@
+#include "framework/flow/states/GamePlayState.h"
+
+#include "data/config/ConstConfig.h"
+#include "data/config/GameConfig.h"
+#include "data/model/GameModel.h"
+#include "framework/core/Context.h"
+#include "framework/core/Injector.h"
+#include "framework/core/Timer.h"
+#include "framework/flow/GameManager.h"
+#include "framework/flow/GameView.h"
+#include "framework/flow/LevelView.h"
+#include "framework/sound/SoundLoaderManager.h"
+#include "framework/ui/HudManager.h"
+#include "services/LoadResourceController.h"
+
+namespace Game::States {
+
+using Game::Config::ConstConfig;
+using Game::Domain::GameModel;
+
+GamePlayState::GamePlayState() = default;
+GamePlayState::~GamePlayState() = default;
+
+Injection::InjectFieldList GamePlayState::InjectFields() const {
+    return Injection::Inject<&GamePlayState::_injector, &GamePlayState::_context, &GamePlayState::_gameView,
+                             &GamePlayState::_hudManager, &GamePlayState::_config, &GamePlayState::_levelView,
+                             &GamePlayState::_timer>();
+}
+
+void GamePlayState::Initialize() {
+    _gameManager = std::make_unique<GameManager>(*_config);
+    _context->Install(*_gameManager);
+    _gameManager->Enable();
+
+    LoadResourceController& hub = LoadResourceController::GetInstance();
+    hub.mGameManager = _gameManager.get();
+    hub.mHudManager = _hudManager;
+    hub.mGameView = _gameView;
+
+    if (auto sound = SoundLoaderManager::Instance()) {
+        sound->SetFXVoulme(GameModel::LoadSound() ? 1.0f : 0.0f);
+        sound->SetMusicVoulme(GameModel::LoadMusic() ? 1.0f : 0.0f);
+        sound->SetHapticVoulme(GameModel::LoadHaptic());
+    }
+
+    InitLevelModules();
+}
+
+void GamePlayState::InitLevelModules() {
+    // The level's modules (entity, reception, toilet, utility, cash, UI sprites, notifications)
+    // come with the places and services; none is part of this build yet.
+}
+
+void GamePlayState::DisposeLevelModules() {
+    _levelModules.DisposeLevelModules();
+}
+
+void GamePlayState::Dispose() {
+    DisposeLevelModules();
+    if (_gameManager) {
+        _gameManager->Dispose();
+        _context->Uninstall(*_gameManager);
+        LoadResourceController& hub = LoadResourceController::GetInstance();
+        if (hub.mGameManager == _gameManager.get()) hub.mGameManager = nullptr;
+        _gameManager.reset();
+    }
+}
+
+} // namespace Game::States

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/core/State.h"
+#include "framework/core/StateManager.h"
+
+namespace Game::States {
+
+// Base of the three game states: initialise, load a level, play it.
+class GameState : public Game::Core::State {};
+
+// The top-level state machine of the run.
+class GameStateManager : public Game::Core::StateManager<GameState> {};
+
+} // namespace Game::States

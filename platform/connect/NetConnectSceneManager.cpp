@@ -1,0 +1,187 @@
+#include "platform/connect/NetConnectSceneManager.h"
+
+#include "data/tables/MigrationConfig.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "services/hud/AffirmHudMediator.h"
+#include "data/tables/l_TableLoader.h"
+#include "framework/flow/states/GameInitializeState.h"
+#include "framework/flow/states/GameState.h"
+#include "framework/ui/HudManager.h"
+#include "platform/connect/AssetDownloadManager.h"
+#include "platform/connect/PatchManager.h"
+#include "platform/login/SocialManager.h"
+#include "services/hud/LoadingHudMediator.h"
+#include "services/hud/LoadingHudView.h"
+
+namespace {
+
+// The loading view of the sequence's own window, or null once that window has closed.
+Game::UI::Hud::LoadingHudView* ViewOf(const Game::Managers::HudManager* huds, const Game::UI::Hud::LoadingHudMediator* mediator) {
+    if (!huds || !mediator) return nullptr;
+    for (int i = 0; i < huds->AdditionalCount(); ++i) {
+        if (huds->AdditionalAt(i) == mediator) return mediator->View();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void NetConnectSceneManager::Start() {
+    curState = Connect_State::ServerSelect;
+}
+
+void NetConnectSceneManager::Update() {
+    switch (curState) {
+    case Connect_State::ServerSelect:
+        OnServerSelect();
+        curState = Connect_State::PatchListCheckStart;
+        break;
+    case Connect_State::PatchListCheckStart:
+        PatchManager::Instance()->PatchFileCheck();
+        curState = Connect_State::PatchListCheckWait;
+        break;
+    case Connect_State::PatchListCheckWait:
+        if (PatchManager::Instance()->IsPatchFileCheckComplete()) {
+            curState = Connect_State::CheckDiskSpaceAndDownloadSubmitStart;
+        }
+        break;
+    case Connect_State::CheckDiskSpaceAndDownloadSubmitStart:
+        PatchManager::Instance()->CheckDiskSpaceForDownload();
+        curState = Connect_State::CheckDiskSpaceAndDownloadSubmitWait;
+        break;
+    case Connect_State::CheckDiskSpaceAndDownloadSubmitWait:
+        if (PatchManager::Instance()->IsDownloadSubmitComplete()) curState = Connect_State::TableLoadStart;
+        break;
+    case Connect_State::TableLoadStart:
+        OnTableLoad();
+        curState = Connect_State::TableLoading;
+        break;
+    case Connect_State::TableLoading:
+        if (!isTableLoadComplete) break;
+        if (tablesUsable) {
+            curState = Connect_State::PatchDownloadStart;
+        } else {
+            ShowNetworkDialog();
+            curState = Connect_State::None;
+        }
+        break;
+    case Connect_State::PatchDownloadStart:
+        PatchManager::Instance()->StartPathDownload();
+        curState = Connect_State::PatchDownloadWait;
+        break;
+    case Connect_State::PatchDownloadWait:
+        if (PatchManager::Instance()->IsCompelete()) curState = Connect_State::PatchCompelete;
+        break;
+    case Connect_State::PatchCompelete:
+        PatchManager::Instance()->ReleasePatch();
+        curState = Connect_State::SocialConnect;
+        break;
+    case Connect_State::SocialConnect:
+        OnSocialConnect();
+        break;
+    case Connect_State::None:
+    case Connect_State::Permission:
+    case Connect_State::CheckingEmulator:
+        break;
+    }
+}
+
+void NetConnectSceneManager::OnServerSelect() {
+    if (_hudManager) loadingHud = _hudManager->ShowAdditional<Game::UI::Hud::LoadingHudMediator>();
+    if (auto* view = ViewOf(_hudManager, loadingHud)) {
+        view->SetLoadProgressText("正在加载,请稍后...");
+        view->SetLoadProgress(0.1f);
+    }
+}
+
+void NetConnectSceneManager::OnTableLoad() {
+    if (auto* view = ViewOf(_hudManager, loadingHud)) {
+        view->SetLoadProgressText("表资源下载...");
+        view->SetLoadProgress(0.2f);
+    }
+    StartCoroutine(LoadTable());
+}
+
+void NetConnectSceneManager::SetProgress(float progress) {
+    if (auto* view = ViewOf(_hudManager, loadingHud)) view->SetLoadProgress(progress);
+}
+
+Engine::Coroutine NetConnectSceneManager::LoadTable() {
+    co_await LoadBaseAsset();
+    isTableLoadComplete = true;
+}
+
+Engine::Coroutine NetConnectSceneManager::LoadBaseAsset() {
+    AssetDownloadStatus status;
+    do {
+        status.progress = 0.0f;
+        status.fileName.clear();
+        co_await AssetDownloadManager::Instance()->Init(status);
+    } while (!AssetDownloadManager::Instance()->Completed());
+    co_await LoadLoading(status);
+}
+
+Engine::Coroutine NetConnectSceneManager::LoadLoading(AssetDownloadStatus&) {
+    using Game::Config::MigrationConfig;
+    AssetDownloadManager::Instance()->ReleaseDownload();
+    auto loader = std::make_unique<Game::Config::l_TableLoader>();
+    SetProgress(0.3f);
+    co_await loader->VersionCheck(MigrationConfig::URL_Tableinfo(MigrationConfig::MigrationEnum()).value_or(""));
+    SetProgress(0.4f);
+    co_await loader->FileLoadTableinfoAndDatabase(
+        MigrationConfig::URL_Tableinfo(MigrationConfig::MigrationEnum()).value_or(""));
+    SetProgress(0.5f);
+    co_await loader->LoadTableData();
+    SetProgress(0.8f);
+    loader->UnLoadAssetBundles();
+    tablesUsable = loader->Status().Succeeded;
+    loader.reset();
+    if (!tablesUsable) {
+        // The server did not deliver: play on the copies the last good start cached.
+        Engine::Log::Warning("table download failed; using the cached tables");
+        tablesUsable = Game::Config::l_TableLoader().FileLoadData().Succeeded;
+    }
+    if (auto* view = ViewOf(_hudManager, loadingHud)) {
+        view->SetLoadProgressText("下载完成...");
+        view->SetLoadProgress(1.0f);
+    }
+}
+
+void NetConnectSceneManager::ShowNetworkDialog() {
+    // Neither the server nor a cache gave tables: there is nothing to play on.
+    if (!_hudManager) return;
+    _hudManager->HideAdditional<Game::UI::Hud::LoadingHudMediator>();
+    loadingHud = nullptr;
+    auto* dialog = _hudManager->ShowAdditional<Game::UI::Hud::AffirmHudMediator<std::string>>();
+    dialog->SetAffirmData(std::string(), [](bool isAffirm, const std::string&) {
+        if (isAffirm) Engine::Application::Quit();
+    }, true, "提示", "第一次进入游戏请开启网络！");
+}
+
+void NetConnectSceneManager::OnSocialConnect() {
+    if (auto* view = ViewOf(_hudManager, loadingHud)) view->SetHintActive(false);
+    curState = Connect_State::None;
+    auto social = SocialManager::Instance();
+    social->InitializeCallback = [this] { OnAutoSocialLogin(); };
+    social->Initialize();
+}
+
+void NetConnectSceneManager::OnAutoSocialLogin() {
+    auto social = SocialManager::Instance();
+    if (!social->IsAutoLogin()) return;
+    social->SuccessAutoLoginCallback = [this] { SocialLoginSuccessCallback(); };
+    social->FailLoginCallback = [this] { SocialLoginFailCallback(); };
+    StartCoroutine(social->StartAutoLogin());
+}
+
+void NetConnectSceneManager::SocialLoginSuccessCallback() {
+    loadingHud = nullptr;
+    if (_hudManager) _hudManager->HideAdditional<Game::UI::Hud::LoadingHudMediator>();
+    if (_gameStateManager) _gameStateManager->SwitchToState<Game::States::GameInitializeState>();
+    curState = Connect_State::None;
+}
+
+void NetConnectSceneManager::SocialLoginFailCallback() {
+    curState = Connect_State::SocialConnect;
+}

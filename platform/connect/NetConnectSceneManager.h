@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/core/PersistentSceneSingleton.h"
+
+namespace Game::States {
+class GameStateManager;
+}
+namespace Game::Managers {
+class HudManager;
+}
+namespace Game::UI::Hud {
+class LoadingHudMediator;
+}
+struct AssetDownloadStatus;
+
+// Runs an online launch between the start behaviour and the first game state, one step per
+// frame: loading window, patch-list and disk checks, table download and parsing, patch
+// steps, then the channel login, whose success hands over to GameInitializeState. A logout
+// during play puts it back at the login step.
+class NetConnectSceneManager : public Game::PersistentSceneSingleton<NetConnectSceneManager> {
+public:
+    enum class Connect_State {
+        None = 0,
+        Permission = 1,
+        ServerSelect = 2,
+        PatchListCheckStart = 3,
+        PatchListCheckWait = 4,
+        CheckDiskSpaceAndDownloadSubmitStart = 5,
+        CheckDiskSpaceAndDownloadSubmitWait = 6,
+        TableLoadStart = 7,
+        TableLoading = 8,
+        CheckingEmulator = 9,
+        PatchDownloadStart = 10,
+        PatchDownloadWait = 11,
+        PatchCompelete = 12,
+        SocialConnect = 13,
+    };
+
+    Connect_State currentState() const { return curState; }
+    void currentState(Connect_State state) { curState = state; }
+    Game::States::GameStateManager* GameStateManagerInstance() const { return _gameStateManager; }
+    void GameStateManagerInstance(Game::States::GameStateManager* manager) { _gameStateManager = manager; }
+    Game::Managers::HudManager* HudManagerInstance() const { return _hudManager; }
+    void HudManagerInstance(Game::Managers::HudManager* manager) { _hudManager = manager; }
+    Game::UI::Hud::LoadingHudMediator* LoadingHud() const { return loadingHud; }
+    bool IsTableLoadComplete() const { return isTableLoadComplete; }
+
+    void Start() override;
+    void Update() override;
+
+    void SocialLoginSuccessCallback();
+    void SocialLoginFailCallback();
+    void OnAutoSocialLogin();
+
+    Engine::Coroutine LoadTable();
+    Engine::Coroutine LoadBaseAsset();
+    Engine::Coroutine LoadLoading(AssetDownloadStatus& status);
+
+private:
+    void OnServerSelect();
+    void OnTableLoad();
+    void OnSocialConnect();
+    void SetProgress(float progress);
+    void ShowNetworkDialog();
+
+    Connect_State curState = Connect_State::None;
+    Game::States::GameStateManager* _gameStateManager = nullptr;
+    Game::Managers::HudManager* _hudManager = nullptr;
+    Game::UI::Hud::LoadingHudMediator* loadingHud = nullptr;
+    bool isTableLoadComplete = false;
+    bool tablesUsable = false; // downloaded, or else read from the cache
+};

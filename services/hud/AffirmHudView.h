@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/BaseHud.h"
+
+namespace Game::UI::Hud {
+
+// The confirm dialog's view: a title, a message and the confirm and cancel buttons. Every
+// opening starts from the default texts.
+class AffirmHudView : public BaseHud {
+public:
+    static constexpr const char* DefaultTitle = "提示";
+    static constexpr const char* DefaultMsg = "确认购买吗?";
+
+    Engine::Ref<Engine::Text> _titleText;
+    Engine::Ref<Engine::Text> _msgText;
+    Engine::Ref<Engine::Button> _affirmButton;
+    Engine::Ref<Engine::Button> _cancelButton;
+
+    Engine::Ref<Engine::Button> AffirmButton() const { return _affirmButton; }
+    Engine::Ref<Engine::Button> CancelButton() const { return _cancelButton; }
+
+    // Replaces the title and the message by the given texts; an empty text keeps what is shown.
+    void RefMsg(const std::string& title, const std::string& msg);
+    void SetCancelVisible(bool visible);
+
+    void OnEnable() override;
+    void OnDisable() override {}
+};
+
+} // namespace Game::UI::Hud

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Game::UI::Hud {
+
+// Registers the views of the launch's windows (loading, splash, confirm dialog) with the
+// engine's component registry, so the start scene can hold them by name. Call it once before
+// the start scene is read; calling it again changes nothing.
+void RegisterLaunchWindows();
+
+} // namespace Game::UI::Hud
