@@ -24,6 +24,9 @@ const char* CommandLine::Usage() {
            "                    else ~/.local/share/hotel)\n"
            "  --seed N          seed of the engine random source (default 1)\n"
            "  --input FILE      play a script of timed touches, back key and joystick moves\n"
+           "  --offline         start as a device without network (cached tables, no login)\n"
+           "  --content-url URL the download server (file:// or http://; default: the settings,\n"
+           "                    else the content server this build generated)\n"
            "  --help, --version\n"
            "hotel simulate --frames N runs N frames as fast as it can and prints a checksum\n"
            "of the stored preferences.\n";
@@ -82,6 +85,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             if (const std::string* value = needValue(option)) {
                 if (value->empty()) error = "--input needs a file";
                 line.inputScript = *value;
+            }
+        } else if (option == "--offline") {
+            line.offline = true;
+        } else if (option == "--content-url") {
+            if (const std::string* value = needValue(option)) {
+                if (value->empty()) error = "--content-url needs an address";
+                line.contentUrl = *value;
             }
         } else if (option == "--seed") {
             if (const std::string* value = needValue(option)) {

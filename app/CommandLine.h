@@ -18,6 +18,8 @@ struct CommandLine {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> inputScript; // a file of timed touches (engine/input/README.md)
+    bool offline = false;                   // start as a device without network
+    std::optional<std::string> contentUrl;  // the download server (default: settings, else the build's own)
     std::uint32_t seed = 1; // fixed by default: two runs of a build are the same frame for frame
 
     // Parses argv; on a bad command line returns the reason in error.

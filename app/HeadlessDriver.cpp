@@ -18,12 +18,15 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/flow/FlowComponents.h"
+#include "engine/net/WebRequest.h"
+#include "framework/flow/Launch.h"
 
 namespace Hotel {
 namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
+// How long a frame waits for the network before it runs without the answer.
+constexpr double kNetworkWaitSeconds = 30.0;
 
 void RequestStop(int) {
     g_stopRequested = 1;
@@ -81,7 +84,7 @@ int HeadlessDriver::Run() {
         script = std::move(parse.events);
     }
     Engine::UiComponents::Register();
-    Game::FlowComponents::Register();
+    Game::PrepareLaunch({options_.offline, options_.contentUrl.value_or("")});
 
     const bool simulate = options_.mode == CommandLine::Mode::Simulate;
     const float frameStep = 1.0f / static_cast<float>(options_.framesPerSecond);
@@ -99,6 +102,8 @@ int HeadlessDriver::Run() {
         }
         long lastSecond = 0;
         while ((!budget || frames < *budget) && !Engine::Application::IsQuitRequested() && !g_stopRequested) {
+            // Network answers land on the next frame, so a run replays the same frame for frame.
+            Engine::WebRequest::WaitUntilIdle(kNetworkWaitSeconds);
             world.RunFrame(frameStep);
             ++frames;
             const long second = static_cast<long>(std::floor(world.time() + 1e-6));
@@ -110,6 +115,7 @@ int HeadlessDriver::Run() {
         }
         world.SendApplicationQuit();
     }
+    Engine::WebRequest::Shutdown();
     Engine::PlayerPrefs::Save();
     if (simulate) {
         std::printf("frames %ld checksum %016llx\n", frames,

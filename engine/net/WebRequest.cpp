@@ -1,5 +1,8 @@
 #include "engine/net/WebRequest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/device/Settings.h"
 #include "engine/net/WebRequestState.h"
 #include "engine/net/WebWorker.h"
@@ -68,6 +71,15 @@ void WebRequest::Abort() {
 
 const std::string& WebRequest::url() const {
     return state_->url;
+}
+
+bool WebRequest::WaitUntilIdle(double limitSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (WebWorker::Instance().InFlight() > 0) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 bool WebRequest::isDone() const {

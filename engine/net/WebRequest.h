@@ -42,6 +42,10 @@ public:
     // completion runs afterwards, not even one already queued. The next Send starts
     // a new worker. The app calls it at quit.
     static void Shutdown();
+    // Blocks until every request sent has its result on the main-thread queue, or the time
+    // limit passes; true when nothing is in flight. Headless runs call it before each frame, so
+    // a response always arrives on the frame after its request, however fast frames run.
+    static bool WaitUntilIdle(double limitSeconds);
 
 private:
     explicit WebRequest(std::shared_ptr<WebRequestState> state);

@@ -133,6 +133,7 @@ std::uint64_t WebWorker::Start(std::shared_ptr<WebRequestState> request) {
         std::lock_guard lock(mutex_);
         request->epoch = epoch_;
         incoming_.push_back(std::move(request));
+        ++inFlight_;
     }
     Wake();
     return Epoch();
@@ -163,6 +164,7 @@ void WebWorker::Stop() {
     stopping_ = false;
     incoming_.clear();
     cancels_.clear();
+    inFlight_ = 0;
 }
 
 std::uint64_t WebWorker::Epoch() const {
@@ -190,11 +192,15 @@ void WebWorker::Run() {
             cancels.swap(cancels_);
         }
         for (auto& state : incoming) {
-            if (state->cancelled) continue;
+            if (state->cancelled) {
+                --inFlight_;
+                continue;
+            }
             std::unique_ptr<Transfer> transfer = MakeTransfer(state);
             if (!transfer || curl_multi_add_handle(multi_, transfer->easy.get()) != CURLM_OK) {
                 WebResponse failed{WebResult::ConnectionError, 0, {}, "cannot start the transfer"};
                 MainThreadQueue::Post([state, failed]() mutable { Deliver(state, std::move(failed)); });
+                --inFlight_;
                 continue;
             }
             transfers.push_back(std::move(transfer));
@@ -202,7 +208,10 @@ void WebWorker::Run() {
         for (const auto& state : cancels) {
             const auto found = std::find_if(transfers.begin(), transfers.end(),
                                             [&](const auto& transfer) { return transfer->state == state; });
-            if (found != transfers.end()) remove(found->get());
+            if (found != transfers.end()) {
+                remove(found->get());
+                --inFlight_;
+            }
         }
 
         int running = 0;
@@ -220,6 +229,7 @@ void WebWorker::Run() {
                     });
             }
             remove(transfer);
+            --inFlight_;
         }
         curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }

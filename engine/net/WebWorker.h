@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -25,6 +27,8 @@ public:
     void Stop();
     // Completions carry the epoch they were sent in; one from before a Stop() is dropped.
     std::uint64_t Epoch() const;
+    // Requests sent whose result is not yet on the main-thread queue.
+    int InFlight() const { return inFlight_.load(); }
 
     ~WebWorker();
 
@@ -39,6 +43,7 @@ private:
     bool stopping_ = false;
     CURLM* multi_ = nullptr; // made before the thread starts, cleaned up after it is joined
     std::uint64_t epoch_ = 1;
+    std::atomic<int> inFlight_{0};
     std::thread thread_;
 };
 

@@ -49,26 +49,24 @@ template <class Handler, class Call> void Execute(const Ref<GameObject>& target,
         if (IsLive(handler)) call(*handler.Get());
 }
 
-void CollectHits(Transform& at, bool blocksFromParents, Vector2 point, std::vector<Ref<GameObject>>& hits) {
+// One pass down the tree: each element is placed from its parent's placement.
+void CollectHits(Transform& at, const RectTransform::Placement& parentPlacement, bool blocksFromParents,
+                 Vector2 point, std::vector<Ref<GameObject>>& hits) {
     GameObject& object = at.gameObject();
     if (!object.activeSelf()) return;
     bool blocks = blocksFromParents;
-    for (const Ref<CanvasGroup>& group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    if (Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); group && group->enabled())
         blocks = (group->ignoreParentGroups ? true : blocks) && group->blocksRaycasts;
-    }
-    if (blocks) {
-        for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->enabled() || !graphic->raycastTarget) continue;
-            Ref<RectTransform> rect = graphic->rectTransform();
-            if (rect && rect->ContainsScreenPoint(point)) {
-                hits.emplace_back(object);
-                break;
-            }
-        }
+    Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    RectTransform::Placement placement = rect ? rect->PlaceIn(parentPlacement) : parentPlacement;
+    if (blocks && rect) {
+        Ref<Graphic> graphic = object.GetComponent<Graphic>();
+        if (graphic && graphic->enabled() && graphic->raycastTarget &&
+            RectTransform::WorldRectOf(placement).Contains(point))
+            hits.emplace_back(object);
     }
     for (int i = 0; i < at.childCount(); ++i)
-        CollectHits(at.GetChild(i), blocks, point, hits);
+        CollectHits(at.GetChild(i), placement, blocks, point, hits);
 }
 
 std::vector<Ref<Canvas>> RootCanvasesInDrawOrder() {
@@ -93,8 +91,13 @@ void EventSystem::SetInputEnabled(bool enabled) {
 
 std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<Ref<GameObject>> hits;
-    for (const Ref<Canvas>& canvas : RootCanvasesInDrawOrder())
-        CollectHits(canvas->transform(), true, screenPoint, hits);
+    for (const Ref<Canvas>& canvas : RootCanvasesInDrawOrder()) {
+        // A root canvas is placed in whatever holds it (the screen, as a rule).
+        Ref<Transform> holder = canvas->transform().parent();
+        Ref<RectTransform> holderRect = holder ? holder->GetComponent<RectTransform>() : nullptr;
+        RectTransform::Placement start = holderRect ? holderRect->Place() : RectTransform::ScreenPlacement();
+        CollectHits(canvas->transform(), start, true, screenPoint, hits);
+    }
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

@@ -39,21 +39,35 @@ Vector2 RectTransform::ParentSize(const RectTransform* parent) const {
     return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
 }
 
-RectTransform::Placement RectTransform::Place() const {
-    const RectTransform* parent = ParentRect(*this);
-    Vector2 parentSize = ParentSize(parent);
-    Placement parentPlacement = parent != nullptr
-                                    ? parent->Place()
-                                    : Placement{{0, 0}, {1, 1}, Rect{0, 0, parentSize.x, parentSize.y}};
+RectTransform::Placement RectTransform::ScreenPlacement() {
+    float width = static_cast<float>(Screen::width);
+    float height = static_cast<float>(Screen::height);
+    return Placement{{0, 0}, {1, 1}, Rect{0, 0, width, height}};
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
     // Lay out in the parent's local space (relative to its pivot), then map to the screen.
-    Rect inParent = Layout(parentPlacement.local, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot);
+    Rect inParent = Layout(parent.local, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot);
     Vector2 pivotInParent = inParent.min() + Vector2::Scale(inParent.size(), pivot);
     Placement placement;
-    placement.origin = parentPlacement.origin + Vector2::Scale(parentPlacement.scale, pivotInParent);
-    placement.scale = Vector2::Scale(parentPlacement.scale, ScaleOf(*this));
+    placement.origin = parent.origin + Vector2::Scale(parent.scale, pivotInParent);
+    placement.scale = Vector2::Scale(parent.scale, ScaleOf(*this));
     placement.local =
         Rect{-pivot.x * inParent.width, -pivot.y * inParent.height, inParent.width, inParent.height};
     return placement;
+}
+
+RectTransform::Placement RectTransform::Place() const {
+    const RectTransform* parent = ParentRect(*this);
+    return PlaceIn(parent != nullptr ? parent->Place() : ScreenPlacement());
+}
+
+Rect RectTransform::WorldRectOf(const Placement& placement) {
+    Vector2 low = placement.origin + Vector2::Scale(placement.scale, placement.local.min());
+    Vector2 high = placement.origin + Vector2::Scale(placement.scale, placement.local.max());
+    // A negative scale mirrors the element; the rectangle stays well formed.
+    return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                std::abs(high.y - low.y)};
 }
 
 Rect RectTransform::rect() const {
@@ -64,13 +78,7 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::WorldRect() const {
-    Placement placement = Place();
-    Vector2 low = placement.origin + Vector2::Scale(placement.scale, placement.local.min());
-    Vector2 high = placement.origin + Vector2::Scale(placement.scale, placement.local.max());
-    // A negative scale mirrors the element; the rectangle stays well formed.
-    Rect world{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-               std::abs(high.y - low.y)};
-    return world;
+    return WorldRectOf(Place());
 }
 
 Vector2 RectTransform::ScreenPosition() const {

@@ -37,13 +37,19 @@ public:
     static Rect Layout(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition,
                        Vector2 sizeDelta, Vector2 pivot);
 
-private:
+    // Where an element sits on screen: its pivot, its scale, and its rect() relative to the pivot.
+    // Placing children from their parent's placement walks a tree in one pass (the event system).
     struct Placement {
         Vector2 origin; // screen position of the pivot
         Vector2 scale;  // screen pixels per local unit
-        Rect local;     // rect() of this element
+        Rect local;     // rect() of the element
     };
+    static Placement ScreenPlacement();
+    Placement PlaceIn(const Placement& parent) const;
     Placement Place() const;
+    static Rect WorldRectOf(const Placement& placement);
+
+private:
     Vector2 ParentSize(const RectTransform* parent) const;
 };
 

@@ -142,6 +142,7 @@ void GameStartBehaviour::BuildRootContext() {
 }
 
 void GameStartBehaviour::ShowFirstLaunchDialog() {
+    Engine::Log::Info("launch: no network on a first start: 第一次进入游戏请开启网络！");
     auto* dialog = _hudManager->ShowAdditional<Game::UI::Hud::AffirmHudMediator<std::string>>();
     dialog->SetAffirmData(std::string(), &GameStartBehaviour::ExitGame, true, "提示", "第一次进入游戏请开启网络！");
 }

@@ -89,21 +89,21 @@ void NetConnectSceneManager::Update() {
 
 void NetConnectSceneManager::OnServerSelect() {
     if (_hudManager) loadingHud = _hudManager->ShowAdditional<Game::UI::Hud::LoadingHudMediator>();
-    if (auto* view = ViewOf(_hudManager, loadingHud)) {
-        view->SetLoadProgressText("正在加载,请稍后...");
-        view->SetLoadProgress(0.1f);
-    }
+    SetStep("正在加载,请稍后...", 0.1f);
 }
 
 void NetConnectSceneManager::OnTableLoad() {
-    if (auto* view = ViewOf(_hudManager, loadingHud)) {
-        view->SetLoadProgressText("表资源下载...");
-        view->SetLoadProgress(0.2f);
-    }
+    SetStep("表资源下载...", 0.2f);
     StartCoroutine(LoadTable());
 }
 
+void NetConnectSceneManager::SetStep(const std::string& text, float progress) {
+    if (auto* view = ViewOf(_hudManager, loadingHud)) view->SetLoadProgressText(text);
+    SetProgress(progress);
+}
+
 void NetConnectSceneManager::SetProgress(float progress) {
+    Engine::Log::Info("launch: " + std::to_string(static_cast<int>(progress * 100.0f + 0.5f)) + "%");
     if (auto* view = ViewOf(_hudManager, loadingHud)) view->SetLoadProgress(progress);
 }
 
@@ -142,10 +142,7 @@ Engine::Coroutine NetConnectSceneManager::LoadLoading(AssetDownloadStatus&) {
         Engine::Log::Warning("table download failed; using the cached tables");
         tablesUsable = Game::Config::l_TableLoader().FileLoadData().Succeeded;
     }
-    if (auto* view = ViewOf(_hudManager, loadingHud)) {
-        view->SetLoadProgressText("下载完成...");
-        view->SetLoadProgress(1.0f);
-    }
+    SetStep("下载完成...", 1.0f);
 }
 
 void NetConnectSceneManager::ShowNetworkDialog() {
@@ -176,6 +173,7 @@ void NetConnectSceneManager::OnAutoSocialLogin() {
 }
 
 void NetConnectSceneManager::SocialLoginSuccessCallback() {
+    Engine::Log::Info("launch: logged in");
     loadingHud = nullptr;
     if (_hudManager) _hudManager->HideAdditional<Game::UI::Hud::LoadingHudMediator>();
     if (_gameStateManager) _gameStateManager->SwitchToState<Game::States::GameInitializeState>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/PersistentSceneSingleton.h"
 
 namespace Game::States {
@@ -60,6 +62,7 @@ private:
     void OnServerSelect();
     void OnTableLoad();
     void OnSocialConnect();
+    void SetStep(const std::string& text, float progress);
     void SetProgress(float progress);
     void ShowNetworkDialog();
 

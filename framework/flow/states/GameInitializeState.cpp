@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/GameUIConfig.h"
+#include "engine/core/Log.h"
 #include "framework/core/Context.h"
 #include "framework/flow/states/GameLoadLevelState.h"
 
@@ -12,6 +13,7 @@ Injection::InjectFieldList GameInitializeState::InjectFields() const {
 }
 
 void GameInitializeState::Initialize() {
+    Engine::Log::Info("launch: initialize");
     Game::Config::GameConfig& config = Game::Config::GameConfig::Load();
     Game::Config::GameUIConfig& uiConfig = Game::Config::GameUIConfig::Load();
     _context->Install(config);

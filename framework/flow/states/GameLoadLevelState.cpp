@@ -37,6 +37,7 @@ void GameLoadLevelState::Initialize() {
 void GameLoadLevelState::InitializeClick() {
     auto model = Game::Domain::GameModel::Load(*_config);
     _hotel = model->Hotel();
+    Engine::Log::Info("launch: load hotel " + std::to_string(_hotel));
     model->SetHotel(_hotel);
     model->Save();
 

@@ -3,6 +3,8 @@
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
+#include "engine/core/Log.h"
+#include "engine/core/StatusLine.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
@@ -44,6 +46,16 @@ void GamePlayState::Initialize() {
     }
 
     InitLevelModules();
+    ShowStatus();
+    Engine::Log::Info("launch: play hotel " + std::to_string(_gameManager->Model->Hotel()));
+}
+
+void GamePlayState::ShowStatus() {
+    GameManager* manager = _gameManager.get();
+    Engine::StatusLine::Set("hotel", [manager] { return std::to_string(manager->Model->Hotel()); });
+    Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
+    Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
+    Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
 }
 
 void GamePlayState::InitLevelModules() {
@@ -57,6 +69,7 @@ void GamePlayState::DisposeLevelModules() {
 
 void GamePlayState::Dispose() {
     DisposeLevelModules();
+    for (const char* field : {"hotel", "level", "cash", "guests"}) Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();
         _context->Uninstall(*_gameManager);

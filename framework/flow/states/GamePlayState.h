@@ -42,6 +42,8 @@ public:
     Injection::InjectFieldList InjectFields() const override;
 
     void InitLevelModules();
+    // The headless status line shows the hotel, its level, the purse and the guests.
+    void ShowStatus();
     void DisposeLevelModules();
 
     GameManager* Manager() const { return _gameManager.get(); }
