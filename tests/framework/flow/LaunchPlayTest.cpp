@@ -1,0 +1,215 @@
+// Play tests of the whole launch: the real start scene, tables from the content server this
+// build generates (file:// or served over loopback HTTP), the local channel SDK, the game
+// states, into play in hotel 1.
+#include "channel/ChannelSdk.h"
+#include "data/config/ConstConfig.h"
+#include "data/tables/DefaultContentServer.h"
+#include "data/tables/MigrationConfig.h"
+#include "data/tables/l_RoomConfig.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
+#include "engine/files/Files.h"
+#include "engine/net/WebRequest.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiComponents.h"
+#include "data/model/GameModel.h"
+#include "framework/flow/GameManager.h"
+#include "framework/flow/GameStartBehaviour.h"
+#include "framework/flow/Launch.h"
+#include "framework/flow/states/GamePlayState.h"
+#include "framework/ui/HudManager.h"
+#include "platform/analytics/TapDBUtil.h"
+#include "platform/sdk/U8SDKInterface.h"
+#include "services/LoadResourceController.h"
+#include "services/hud/AffirmHudMediator.h"
+#include "services/hud/AffirmHudView.h"
+#include "tests/support/PlayTest.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+namespace {
+
+using Game::GameStartBehaviour;
+using Game::States::GamePlayState;
+
+constexpr int kLaunchFrames = 600; // ten seconds of game time
+
+// One launch of the game, as one process start would make it: a fresh world, the stored
+// preferences of the data folder, the start scene.
+class Launch {
+public:
+    Launch(const std::filesystem::path& dataFolder, Game::LaunchOptions options) {
+        world.MakeCurrent();
+        Engine::Application::SetPersistentDataPath(dataFolder);
+        Engine::Application::ResetQuit();
+        Engine::Settings::Reload();
+        Engine::PlayerPrefs::Open(dataFolder);
+        Engine::UiComponents::Register();
+        Game::PrepareLaunch(options);
+        loaded = Engine::SceneManager::LoadScene(0);
+    }
+    ~Launch() {
+        Engine::WebRequest::Shutdown();
+        U8SDKInterface::ResetInstance();
+        Channel::ChannelSdk::ResetCurrentActivity();
+        TapDBUtil::ResetService();
+        Engine::PlayerPrefs::Close();
+    }
+
+    // Runs frames the way the headless game does until the predicate holds.
+    bool RunUntil(const std::function<bool()>& predicate, int frames = kLaunchFrames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (predicate()) return true;
+            Engine::WebRequest::WaitUntilIdle(10.0);
+            world.RunFrame(TestSupport::kFrameStep);
+        }
+        return predicate();
+    }
+
+    GameStartBehaviour* Start() const {
+        auto start = Engine::SceneObject::FindObjectOfType<GameStartBehaviour>();
+        return start ? start.Get() : nullptr;
+    }
+    bool Playing() const {
+        GameStartBehaviour* start = Start();
+        return start && start->StateManager() &&
+               dynamic_cast<GamePlayState*>(start->StateManager()->Current()) != nullptr &&
+               Engine::SceneManager::GetSceneByBuildIndex(1).isLoaded();
+    }
+
+    Engine::World world;
+    bool loaded = false;
+};
+
+class LaunchPlayTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Engine::Application::SetPersistentDataPath({});
+        Engine::Settings::Reload();
+    }
+
+    // The channel's behaviour for the next launches (the data folder's settings file).
+    void UseChannel(const nlohmann::json& channel) {
+        Engine::Files::WriteText(data.path() / "settings.json", nlohmann::json{{"channel", channel}}.dump());
+    }
+
+    TestSupport::TempDataFolder data;
+};
+
+std::filesystem::path CachedTableInfo() {
+    using Game::Config::MigrationConfig;
+    return MigrationConfig::GetTableinfoBundlePath(MigrationConfig::MigrationEnum());
+}
+
+TEST_F(LaunchPlayTest, AFirstOnlineLaunchDownloadsTheTablesLogsInOnceAndPlaysHotelOne) {
+    Engine::LogCapture log;
+    Launch launch(data.path(), {});
+    ASSERT_TRUE(launch.loaded);
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Playing(); }));
+    std::vector<std::string> steps;
+    for (const auto& entry : log.Entries()) {
+        if (entry.message.rfind("launch: ", 0) == 0) steps.push_back(entry.message.substr(8));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"10%", "20%", "30%", "40%", "50%", "80%", "100%", "logged in",
+                                               "initialize", "load hotel 1", "play hotel 1"}));
+    EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().LoginCalls(), 1);
+    EXPECT_TRUE(Engine::Files::Exists(CachedTableInfo()));
+    EXPECT_FALSE(Game::Config::l_RoomConfig::List().empty());
+    EXPECT_EQ(Game::LoadResourceController::OpeningHotel, 1);
+    // The loading window closed with the login; the splash closed with the scene.
+    const auto* huds = launch.Start()->Huds();
+    launch.RunUntil([&] { return huds->AdditionalCount() == 0; }, 10);
+    EXPECT_EQ(huds->AdditionalCount(), 0);
+}
+
+TEST_F(LaunchPlayTest, TheSameLaunchServedOverLoopbackHttpPlays) {
+    httplib::Server server;
+    const std::string root = Game::Config::DefaultContentServer().substr(std::string("file://").size());
+    ASSERT_TRUE(server.set_mount_point("/", root));
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    {
+        Launch launch(data.path(), {false, "http://127.0.0.1:" + std::to_string(port)});
+        EXPECT_TRUE(launch.RunUntil([&] { return launch.Playing(); }));
+        EXPECT_TRUE(Engine::Files::Exists(CachedTableInfo()));
+    }
+    server.stop();
+    serving.join();
+}
+
+TEST_F(LaunchPlayTest, LaterLaunchesPlayFromTheCacheWhenOfflineOrWhenTheServerIsDown) {
+    {
+        Launch online(data.path(), {});
+        ASSERT_TRUE(online.RunUntil([&] { return online.Playing(); }));
+    }
+    {
+        // A server that refuses every connection: the cached tables carry the start.
+        Launch serverDown(data.path(), {false, "http://127.0.0.1:1"});
+        EXPECT_TRUE(serverDown.RunUntil([&] { return serverDown.Playing(); }));
+    }
+    {
+        // The first launch that ever finds no network is refused once, cache or not.
+        Launch firstOffline(data.path(), {true, ""});
+        firstOffline.RunUntil([] { return false; }, 30);
+        EXPECT_FALSE(firstOffline.Playing());
+    }
+    Launch offline(data.path(), {true, ""});
+    EXPECT_TRUE(offline.RunUntil([&] { return offline.Playing(); }));
+    EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().LoginCalls(), 0);
+}
+
+TEST_F(LaunchPlayTest, AFirstOfflineLaunchShowsTheNetworkNoticeAndQuitsOnConfirm) {
+    Launch launch(data.path(), {true, ""});
+    using Dialog = Game::UI::Hud::AffirmHudMediator<std::string>;
+    ASSERT_TRUE(launch.RunUntil([&] {
+        return launch.Start() && launch.Start()->Huds() && launch.Start()->Huds()->IsAdditionalHud<Dialog>();
+    }, 5));
+    auto* huds = launch.Start()->Huds();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(GameStartBehaviour::GameFirstLoadKey), 1);
+    const auto* dialog = dynamic_cast<const Dialog*>(huds->AdditionalAt(huds->AdditionalCount() - 1));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Title, "提示");
+    EXPECT_EQ(dialog->Msg, "第一次进入游戏请开启网络！");
+    EXPECT_TRUE(dialog->IsOnlyAffirm);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    dialog->View()->AffirmButton()->onClick();
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    EXPECT_FALSE(launch.Playing());
+}
+
+TEST_F(LaunchPlayTest, AFailedLoginIsRetriedUntilItSucceeds) {
+    UseChannel({{"loginFailures", 2}});
+    Launch launch(data.path(), {});
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Playing(); }));
+    EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().LoginCalls(), 3);
+}
+
+TEST_F(LaunchPlayTest, ALogoutAndALoginAsAnotherUserKeepsTheFirstAccountsData) {
+    UseChannel({{"loginUser", "playerA"}});
+    Launch launch(data.path(), {});
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Playing(); }));
+    auto& manager = *Game::LoadResourceController::GetInstance().mGameManager;
+    ASSERT_EQ(manager.Model->AccountID, "playerA");
+    manager.Model->SaveCash(4321);
+    manager.Model->Save();
+
+    Channel::ChannelSdk& sdk = Channel::ChannelSdk::CurrentActivity();
+    sdk.MutableSettings().loginUser = "playerB";
+    sdk.SendLogout();
+    ASSERT_TRUE(launch.RunUntil([&] {
+        auto* hub = Game::LoadResourceController::GetInstance().mGameManager;
+        return launch.Playing() && hub && hub->Model->AccountID == "playerB";
+    }));
+    auto& second = *Game::LoadResourceController::GetInstance().mGameManager;
+    EXPECT_EQ(sdk.LoginCalls(), 2);
+    EXPECT_EQ(second.Model->Cash(), 100);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("playerA_Cash1"), 4321);
+}
+
+} // namespace
