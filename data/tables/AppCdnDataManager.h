@@ -1,14 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "platform/cdn/CdnDataInfo.h"
 
 // The content versions the game-information file sets (patch version, table version,
 // migration), read by the table addresses each time one is built. These statics are what the
 // table loader needs; the game-information routine that replaces them belongs with the
 // platform services and is added to this class there.
-class AppCdnDataManager {
+//
+// The component itself is the content-server client: the start scene holds it, and when its
+// object starts it reads the game-information file beside the connection sequence, which does
+// not wait for it. Its routines live in platform/cdn/AppCdnDataManager.cpp.
+class AppCdnDataManager : public Engine::MonoBehaviour {
 public:
     static inline std::string PatchVersion = "1.0.1";
     static inline std::string TableVersion = "10";
     static inline std::string Migration = "China";
+
+    void Start() override;
+
+    // Fetches "cdndata.xml" from the game root and applies the entry of the running version.
+    Engine::Coroutine GetGameInfo();
+    // Where the hot-fix patch is stored: the persistent data folder + "/Patch/Fix/".
+    static std::string GetPatchFolderPath();
+
+    // The last game-information file read (none before the first readable one).
+    const std::optional<CdnDataInfo>& ServerCdnDataInfo() const { return _serverCdnDataInfo; }
+
+private:
+    std::optional<CdnDataInfo> _serverCdnDataInfo;
 };

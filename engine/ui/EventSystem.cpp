@@ -19,6 +19,7 @@ namespace Engine {
 namespace {
 
 bool g_inputEnabled = true;
+Ref<EventSystem> g_current;
 
 // A handler counts only while its behaviour (if it is one) is active and enabled.
 template <class Handler> bool IsLive(const Ref<Handler>& handler) {
@@ -85,6 +86,25 @@ bool EventSystem::inputEnabled() {
     return g_inputEnabled;
 }
 
+Ref<EventSystem> EventSystem::current() {
+    return g_current;
+}
+
+void EventSystem::OnEnable() {
+    if (!g_current) g_current = this;
+}
+
+void EventSystem::OnDisable() {
+    pointers_.clear();
+    if (g_current != this) return;
+    g_current = nullptr;
+    for (const Ref<EventSystem>& other : SceneObject::FindObjectsOfType<EventSystem>())
+        if (other != this && other->isActiveAndEnabled()) {
+            g_current = other;
+            break;
+        }
+}
+
 void EventSystem::SetInputEnabled(bool enabled) {
     g_inputEnabled = enabled;
 }
@@ -117,7 +137,8 @@ EventSystem::Pointer* EventSystem::Find(int fingerId) {
 void EventSystem::Process() {
     // Read every frame, on or off: input advances at its first read of a frame.
     const std::vector<Touch> touches = Input::touches(); // a copy: handlers may read input too
-    if (!g_inputEnabled) {
+    if (!g_current) g_current = this;
+    if (!g_inputEnabled || g_current != this) {
         pointers_.clear();
         return;
     }

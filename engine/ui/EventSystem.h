@@ -20,6 +20,7 @@ struct Touch;
 //   moving more than pixelDragThreshold   -> IBeginDragHandler, IDragHandler..., IEndDragHandler
 // A drag that starts on another object than the click's cancels the click.
 // The global input switch, when off, drops every press in progress and delivers nothing.
+// With several systems in the loaded scenes only the current one delivers, so a tap clicks once.
 class EventSystem : public MonoBehaviour {
 public:
     float pixelDragThreshold = 10.0f;
@@ -31,8 +32,12 @@ public:
     static std::vector<Ref<GameObject>> RaycastAll(Vector2 screenPoint);
     static Ref<GameObject> RaycastTopmost(Vector2 screenPoint);
 
+    // The one system that delivers events (the first enabled; another takes over when it goes).
+    static Ref<EventSystem> current();
+
     void Update() override { Process(); }
-    void OnDisable() override { pointers_.clear(); }
+    void OnEnable() override;
+    void OnDisable() override;
     // One frame of event processing (what Update does).
     void Process();
 

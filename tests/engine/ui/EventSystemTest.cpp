@@ -231,6 +231,29 @@ TEST_F(EventSystemTest, HandlerThatSwitchesInputOffEndsThePress) {
     EXPECT_EQ(log, (Log{"begin"}));
 }
 
+TEST_F(EventSystemTest, OnlyTheCurrentSystemDelivers) {
+    Ref<EventSystem> second = GameObject::Create("HotelEventSystem")->AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), system);
+    Attach("0.1 tap 0 250 250\n");
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        second->Process();
+    }
+    EXPECT_EQ(log, (Log{"down Upper", "up Upper", "click Upper"}));
+
+    // The first goes away: the other takes over.
+    system->gameObject().SetActive(false);
+    EXPECT_EQ(EventSystem::current(), second);
+    log.clear();
+    Attach("0.1 tap 0 250 250\n");
+    for (int i = 0; i < 3; ++i) {
+        ++Time::frameCount;
+        Time::unscaledTime += 0.1f;
+        second->Process();
+    }
+    EXPECT_EQ(log, (Log{"down Upper", "up Upper", "click Upper"}));
+}
+
 TEST_F(EventSystemTest, WindowClosedOrDestroyedDuringThePressGetsNothingMore) {
     auto closers = {+[](Ref<GameObject> object) { object->SetActive(false); },
                     +[](Ref<GameObject> object) { SceneObject::DestroyImmediate(object); }};

@@ -1,0 +1,258 @@
+#include "data/tables/AppCdnDataManager.h"
+#include "data/tables/DefaultContentServer.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "engine/net/WebRequest.h"
+#include "platform/config/AppConfig.h"
+#include "tests/support/PlayTest.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kGameInfoPath = "/patch/hotel/game/Android/cdndata.xml";
+
+struct Versions {
+    std::string patch;
+    std::string table;
+    std::string migration;
+    bool operator==(const Versions&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Versions& v) {
+    return out << "{patch \"" << v.patch << "\", table \"" << v.table << "\", migration \"" << v.migration
+               << "\"}";
+}
+
+Versions Current() {
+    return {AppCdnDataManager::PatchVersion, AppCdnDataManager::TableVersion, AppCdnDataManager::Migration};
+}
+
+const Versions kDefaults{"1.0.1", "10", "China"};
+
+// A game-information file with "{V}" standing for the running application version.
+std::string WithVersion(std::string text) {
+    const std::string version = AppConfig::GetBundleVersion();
+    for (std::size_t at = text.find("{V}"); at != std::string::npos;
+         at = text.find("{V}", at + version.size()))
+        text.replace(at, 3, version);
+    return text;
+}
+
+std::string File(const std::string& entries) {
+    return "<?xml version=\"1.0\"?>\n<CdnDataInfo>\n" + entries + "\n</CdnDataInfo>\n";
+}
+
+// The game root on loopback: serves the game-information file when one is set, else 404.
+class GameInfoServer {
+public:
+    GameInfoServer() {
+        server_.Get(kGameInfoPath, [this](const httplib::Request&, httplib::Response& res) {
+            ++requests;
+            if (!body) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(*body, "application/xml");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the listening loop runs would be missed, and the join would hang.
+        while (!server_.is_running())
+            std::this_thread::sleep_for(1ms);
+    }
+    ~GameInfoServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    std::optional<std::string> body; // set before the request is sent
+    std::atomic<int> requests{0};
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A loopback port nothing listens on.
+int ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A fresh world whose one object holds the client; the versions and the download server are
+// put back after each test, as the table loader of other tests reads them.
+class AppCdnDataManagerTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override { SetVersions(kDefaults); }
+    void TearDown() override {
+        Engine::WebRequest::Shutdown();
+        SetVersions(saved_);
+        AppConfig::Configure(savedServer_, savedWebPage_);
+    }
+    static void SetVersions(const Versions& v) {
+        AppCdnDataManager::PatchVersion = v.patch;
+        AppCdnDataManager::TableVersion = v.table;
+        AppCdnDataManager::Migration = v.migration;
+    }
+
+    // Starts the client's object and runs frames until its routine has ended (5 s at most).
+    Engine::Ref<AppCdnDataManager> RunClient(const std::string& downloadServer) {
+        AppConfig::Configure(downloadServer, "");
+        Engine::Ref<AppCdnDataManager> client =
+            Engine::GameObject::Create("CdnData")->AddComponent<AppCdnDataManager>();
+        RunFrames(1); // Start begins the routine
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (world->coroutines().RunningCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            RunFrames(1);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(world->coroutines().RunningCount(), 0u) << "the game-information routine never ended";
+        return client;
+    }
+
+    // A file:// game root in the test's data folder holding the file when one is given.
+    std::string FileRoot(const std::optional<std::string>& body) {
+        const std::filesystem::path root = dataFolder.path() / "server";
+        Engine::Files::CreateDirectory(root);
+        if (body) {
+            EXPECT_TRUE(Engine::Files::WriteText(root.string() + kGameInfoPath, *body));
+        }
+        return "file://" + root.string();
+    }
+
+    GameInfoServer server; // outlives TearDown, so the web worker lets go of its connection first
+
+private:
+    Versions saved_ = Current();
+    std::string savedServer_ = [] {
+        std::string address = AppConfig::CDNAddress();
+        return address.substr(0, address.size() - std::string("/patch/hotel/").size());
+    }();
+    std::string savedWebPage_ = AppConfig::APP_WED();
+};
+
+enum class Transport { FileRoot, Http };
+
+struct GameInfoCase {
+    const char* name;
+    std::optional<std::string> file; // none: the server has no such file
+    Versions expected;
+    bool warns = false;
+};
+
+const GameInfoCase kCases[] = {
+    {"OnlyTableChangesTheTableVersion",
+     File(R"(<GameInfo Version="{V}" Table="12"/>)"),
+     {"1.0.1", "12", "China"}},
+    {"FirstOfTwoEntriesForTheVersionApplies",
+     File(R"(<GameInfo Version="9.9.9" Table="99" Patch="9"/>
+             <GameInfo Version="{V}" Table="12" Patch="1.0.2"/>
+             <GameInfo Version="{V}" Table="13" Migration="Other"/>)"),
+     {"1.0.2", "12", "China"}},
+    {"EveryAttributeReplacesItsValue",
+     File(R"(<GameInfo Version="{V}" Patch="1.0.3" Table="11" Migration="Taiwan"/>)"),
+     {"1.0.3", "11", "Taiwan"}},
+    {"NoEntryForTheRunningVersionChangesNothing",
+     File(R"(<GameInfo Version="{V}.1" Table="12"/><GameInfo Table="13"/><GameInfo Version="" Table="14"/>)"),
+     kDefaults},
+    {"MissingFileChangesNothing", std::nullopt, kDefaults},
+    {"UnreadableFileChangesNothing", std::string("<CdnDataInfo><GameInfo Version=\"{V}\" Table=\"12\">"),
+     kDefaults, true},
+    {"OtherRootElementChangesNothing", std::string(R"(<Other><GameInfo Version="{V}" Table="12"/></Other>)"),
+     kDefaults, true},
+    {"UnsafeOrEmptyValuesKeepTheirsAndTheSafeOneApplies",
+     File(R"(<GameInfo Version="{V}" Table="../x" Patch="" Migration="Taiwan"/>)"),
+     {"1.0.1", "10", "Taiwan"},
+     true},
+    {"PathLikeValuesAreRefused", File(R"(<GameInfo Version="{V}" Table=".." Patch="a/b" Migration="/etc"/>)"),
+     kDefaults, true},
+};
+
+class GameInfoFileTest : public AppCdnDataManagerTest,
+                         public testing::WithParamInterface<std::tuple<Transport, GameInfoCase>> {};
+
+TEST_P(GameInfoFileTest, AppliesOnlyTheFirstMatchingEntryAndOnlySafeValues) {
+    const auto& [transport, testCase] = GetParam();
+    const std::optional<std::string> file =
+        testCase.file ? std::optional<std::string>(WithVersion(*testCase.file)) : std::nullopt;
+    Engine::LogCapture log;
+    std::string root;
+    if (transport == Transport::Http) {
+        server.body = file;
+        root = server.Root();
+    } else {
+        root = FileRoot(file);
+    }
+
+    RunClient(root);
+
+    EXPECT_EQ(Current(), testCase.expected);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning) > 0, testCase.warns);
+    if (transport == Transport::Http) {
+        EXPECT_EQ(server.requests, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppCdnDataManager, GameInfoFileTest,
+                         testing::Combine(testing::Values(Transport::FileRoot, Transport::Http),
+                                          testing::ValuesIn(kCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Transport::Http ? "Http_"
+                                                                                           : "File_") +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_F(AppCdnDataManagerTest, RefusedConnectionChangesNothing) {
+    RunClient("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    EXPECT_EQ(Current(), kDefaults);
+}
+
+TEST_F(AppCdnDataManagerTest, KeepsTheLastFileReadAndValuesAlreadySet) {
+    SetVersions({"2.0.0", "20", "Taiwan"});
+    server.body =
+        WithVersion(File(R"(<GameInfo Version="{V}" Table="21"/><GameInfo Version="x" Patch="3"/>)"));
+    const auto client = RunClient(server.Root());
+    EXPECT_EQ(Current(), (Versions{"2.0.0", "21", "Taiwan"}));
+    ASSERT_TRUE(client->ServerCdnDataInfo().has_value());
+    EXPECT_EQ(client->ServerCdnDataInfo()->GameInfos.size(), 2u);
+}
+
+TEST_F(AppCdnDataManagerTest, ShippedGameInformationFileNamesTheShippedTables) {
+    const std::string root = Game::Config::DefaultContentServer();
+    if (root.empty()) GTEST_SKIP() << "this build generated no content-server tree";
+    SetVersions({"x", "y", "z"});
+    const auto client = RunClient(root);
+    ASSERT_TRUE(client->ServerCdnDataInfo().has_value());
+    EXPECT_EQ(Current(), kDefaults);
+}
+
+TEST_F(AppCdnDataManagerTest, PatchFolderIsUnderTheDataFolder) {
+    EXPECT_EQ(AppCdnDataManager::GetPatchFolderPath(), dataFolder.path().string() + "/Patch/Fix/");
+}
+
+} // namespace
