@@ -177,7 +177,7 @@ void BM_GameModelToJson(benchmark::State& state) {
     Game::Config::GameConfig config;
     auto model = FilledModel(config);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Engine::Json::ToJson(*model).dump());
+        benchmark::DoNotOptimize(Engine::JsonRecord::ToJson(*model).dump());
 }
 BENCHMARK(BM_GameModelToJson)->Unit(benchmark::kMicrosecond);
 
@@ -187,7 +187,7 @@ void BM_GameModelDump(benchmark::State& state) {
     Game::Config::GameConfig config;
     auto model = FilledModel(config);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Engine::Json::Dump(*model));
+        benchmark::DoNotOptimize(Engine::JsonRecord::Dump(*model));
 }
 BENCHMARK(BM_GameModelDump)->Unit(benchmark::kMicrosecond);
 

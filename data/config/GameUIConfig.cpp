@@ -27,9 +27,9 @@ GameUIConfig& GameUIConfig::Load() {
     return asset;
 }
 
-void GameUIConfig::ReadFrom(const Engine::Json::Value& json) {
+void GameUIConfig::ReadFrom(const Engine::JsonRecord::Value& json) {
     GameUIConfig read;
-    Engine::Json::FromJson(json, read);
+    Engine::JsonRecord::FromJson(json, read);
     GuideModeList = std::move(read.GuideModeList);
     Hotels = std::move(read.Hotels);
 }

@@ -25,12 +25,12 @@ public:
     // A missing or unreadable asset is logged and leaves the lists empty; a later call tries again.
     static GameUIConfig& Load();
 
-    // Replaces the lists from the asset's JSON; throws Engine::Json::ReadError on a bad member.
-    void ReadFrom(const Engine::Json::Value& json);
+    // Replaces the lists from the asset's JSON; throws Engine::JsonRecord::ReadError on a bad member.
+    void ReadFrom(const Engine::JsonRecord::Value& json);
 
     static constexpr auto JsonFields() {
         using S = GameUIConfig;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("GuideModeList", &S::GuideModeList), Field("Hotels", &S::Hotels));
     }
 };

@@ -16,7 +16,7 @@ struct HotelConfig {
 
     static constexpr auto JsonFields() {
         using S = HotelConfig;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("SceneIndex", &S::SceneIndex), Field("Icon", &S::Icon),
                                Field("Label", &S::Label));
     }

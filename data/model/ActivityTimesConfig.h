@@ -25,7 +25,7 @@ struct ActivityTimesConfig {
 
     static constexpr auto JsonFields() {
         using S = ActivityTimesConfig;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("Dur_Time_HighGift", &S::Dur_Time_HighGift),
                                Field("Ref_Time_HighGift", &S::Ref_Time_HighGift),
                                Field("Dur_Time_SurpriseGift", &S::Dur_Time_SurpriseGift),

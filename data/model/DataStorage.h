@@ -37,7 +37,7 @@ struct DataStorage {
 
     static constexpr auto JsonFields() {
         using S = DataStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(
             Field("AccountID", &S::AccountID), Field("InventoryTypes", &S::InventoryTypes),
             Field("HotelList", &S::HotelList), Field("UpGradesList", &S::UpGradesList),

@@ -114,7 +114,7 @@ std::unique_ptr<GameModel> GameModel::Load(const Config::GameConfig& config) {
     }
     try {
         auto loaded = std::make_unique<GameModel>();
-        Engine::Json::FromJson(Engine::Json::Value::parse(text), *loaded);
+        Engine::JsonRecord::FromJson(Engine::JsonRecord::Value::parse(text), *loaded);
         loaded->AccountID = ResolveAccountID(loaded->AccountID);
         return loaded;
     } catch (const std::exception& error) {
@@ -134,7 +134,7 @@ void GameModel::Save() {
     // Written straight to text (the save runs after every purchase and collection); a text with
     // broken UTF-8 is saved with replacement characters rather than failing. An unchanged text
     // is not written again, so the flush only syncs the disk when something is pending.
-    const std::string text = Engine::Json::Dump(*this);
+    const std::string text = Engine::JsonRecord::Dump(*this);
     if (PlayerPrefs::GetString(kModelKey) != text) PlayerPrefs::SetString(kModelKey, text);
     PlayerPrefs::Save();
 }
@@ -153,7 +153,7 @@ std::string GameModel::LoadAccountID() {
     const std::string text = PlayerPrefs::GetString(kModelKey);
     if (!text.empty()) {
         // Only the account member matters here; an unreadable text just has none.
-        const auto json = Engine::Json::Value::parse(text, nullptr, false);
+        const auto json = Engine::JsonRecord::Value::parse(text, nullptr, false);
         if (json.is_object()) {
             const auto found = json.find("AccountID");
             if (found != json.end() && found->is_string()) stored = found->get<std::string>();

@@ -36,7 +36,7 @@ public:
 
     static constexpr auto JsonFields() {
         using S = GameModel;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(
             Field("AccountID", &S::AccountID), Field("activity_spectial", &S::activity_spectial),
             Field("GuideModeList", &S::GuideModeList), Field("DemoStorage", &S::DemoStorage),

@@ -17,7 +17,7 @@ struct GuideMode {
 
     static constexpr auto JsonFields() {
         using S = GuideMode;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("name", &S::name), Field("id", &S::id), Field("hotel", &S::hotel),
                                Field("value", &S::value));
     }

@@ -14,7 +14,7 @@ struct InventorySlot {
 
     static constexpr auto JsonFields() {
         using S = InventorySlot;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("item", &S::item), Field("count", &S::count));
     }
 };

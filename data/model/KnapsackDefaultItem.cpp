@@ -16,7 +16,7 @@ KnapsackDefaultItem KnapsackDefaultItem::Load() {
         return defaults;
     }
     try {
-        Engine::Json::FromJson(*json, defaults);
+        Engine::JsonRecord::FromJson(*json, defaults);
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("KnapsackDefaultItem: ") + error.what());
         return {};

@@ -20,7 +20,7 @@ struct KnapsackDefaultItem {
     static KnapsackDefaultItem Load();
 
     static constexpr auto JsonFields() {
-        return std::make_tuple(Engine::Json::Field("Slots", &KnapsackDefaultItem::Slots));
+        return std::make_tuple(Engine::JsonRecord::Field("Slots", &KnapsackDefaultItem::Slots));
     }
 };
 

@@ -16,7 +16,7 @@ struct KnapsackStorage {
 
     static constexpr auto JsonFields() {
         using S = KnapsackStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("capacityCur", &S::capacityCur), Field("capacityMax", &S::capacityMax),
                                Field("Slots", &S::Slots));
     }

@@ -17,7 +17,7 @@ struct LevelProgressStorage {
 
     static constexpr auto JsonFields() {
         using S = LevelProgressStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(
             Field("ShengWangLvl", &S::ShengWangLvl), Field("HasReceiveVersion", &S::HasReceiveVersion),
             Field("HasReceiveData", &S::HasReceiveData), Field("jijinAdvNums", &S::jijinAdvNums));

@@ -12,7 +12,7 @@ struct MapStorage {
     std::vector<int> AdditionList; // ids of the bought income-boost rows
 
     static constexpr auto JsonFields() {
-        return std::make_tuple(Engine::Json::Field("AdditionList", &MapStorage::AdditionList));
+        return std::make_tuple(Engine::JsonRecord::Field("AdditionList", &MapStorage::AdditionList));
     }
 };
 

@@ -19,7 +19,7 @@ struct PassCardStorage {
 
     static constexpr auto JsonFields() {
         using S = PassCardStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("lvl", &S::lvl), Field("guangAll", &S::guangAll),
                                Field("guangNow", &S::guangNow), Field("AdvNums", &S::AdvNums),
                                Field("isGetHigh", &S::isGetHigh), Field("freeCards", &S::freeCards),

@@ -20,7 +20,7 @@ struct PersonPowerAndPifuStorage {
 
     static constexpr auto JsonFields() {
         using S = PersonPowerAndPifuStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(
             Field("addition_Income", &S::addition_Income), Field("addition_Transfer", &S::addition_Transfer),
             Field("addition_Speed", &S::addition_Speed),

@@ -40,7 +40,7 @@ struct ShoppingStorage {
 
     static constexpr auto JsonFields() {
         using S = ShoppingStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(
             Field("shopInDay", &S::shopInDay), Field("exchangeCashBuyCount", &S::exchangeCashBuyCount),
             Field("getPearlBuyCount", &S::getPearlBuyCount), Field("advShopBuyCount", &S::advShopBuyCount),

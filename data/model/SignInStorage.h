@@ -16,7 +16,7 @@ struct SignInStorage {
 
     static constexpr auto JsonFields() {
         using S = SignInStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("signInDayNum", &S::signInDayNum), Field("signInDay", &S::signInDay),
                                Field("SignInLengData", &S::SignInLengData));
     }

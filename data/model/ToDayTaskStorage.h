@@ -20,7 +20,7 @@ struct ToDayTaskStorage {
 
     static constexpr auto JsonFields() {
         using S = ToDayTaskStorage;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("dayTask", &S::dayTask), Field("dayTaskData", &S::dayTaskData),
                                Field("taskInDay", &S::taskInDay), Field("taskInHour", &S::taskInHour),
                                Field("isGet", &S::isGet), Field("receivedTask", &S::receivedTask));

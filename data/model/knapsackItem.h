@@ -18,7 +18,7 @@ struct knapsackItem {
 
     static constexpr auto JsonFields() {
         using S = knapsackItem;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(Field("itemId", &S::itemId), Field("itemName", &S::itemName),
                                Field("itemDesc", &S::itemDesc), Field("icon", &S::icon),
                                Field("maxStackSize", &S::maxStackSize));

@@ -1,6 +1,6 @@
 #include "engine/json/JsonRecord.h"
 
-namespace Engine::Json::Detail {
+namespace Engine::JsonRecord::Detail {
 
 // A float widened to double prints as 0.10000000149011612; going through the float's own
 // shortest text keeps saved values readable and still reads back to the same float.
@@ -117,4 +117,4 @@ void AppendString(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-} // namespace Engine::Json::Detail
+} // namespace Engine::JsonRecord::Detail

@@ -8,8 +8,8 @@
 //         int lvl = 1;
 //         std::vector<int> freeCards;
 //         static constexpr auto JsonFields() {
-//             return std::make_tuple(Engine::Json::Field("lvl", &PassCardStorage::lvl),
-//                                    Engine::Json::Field("freeCards", &PassCardStorage::freeCards));
+//             return std::make_tuple(Engine::JsonRecord::Field("lvl", &PassCardStorage::lvl),
+//                                    Engine::JsonRecord::Field("freeCards", &PassCardStorage::freeCards));
 //         }
 //     };
 //
@@ -33,7 +33,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Engine::Json {
+namespace Engine::JsonRecord {
 
 using Value = nlohmann::ordered_json;
 
@@ -241,4 +241,4 @@ template <class T> T ParseRecord(std::string_view text) {
     return value;
 }
 
-} // namespace Engine::Json
+} // namespace Engine::JsonRecord

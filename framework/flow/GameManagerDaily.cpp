@@ -111,7 +111,7 @@ void GameManager::RefreshDefaultKnapsack() {
     }
     std::vector<Tables::InventorySlot> slots;
     try {
-        if (asset->contains("Slots")) Engine::Json::FromJson((*asset)["Slots"], slots);
+        if (asset->contains("Slots")) Engine::JsonRecord::FromJson((*asset)["Slots"], slots);
     } catch (const std::exception& error) {
         Log::Error(std::string("KnapsackDefaultItem: unreadable default knapsack contents: ") + error.what());
         return;

@@ -52,7 +52,7 @@ public:
     // The saved form of a drawn task (lower-case member names, enumerations as integers).
     static constexpr auto JsonFields() {
         using S = l_TaskConfig;
-        using Engine::Json::Field;
+        using Engine::JsonRecord::Field;
         return std::make_tuple(
             Field("id", &S::Id), Field("taskCode", &S::TaskCode), Field("taskText", &S::TaskText),
             Field("currentCount", &S::CurrentCount), Field("taskTargetCount", &S::TaskTargetCount),

@@ -32,14 +32,14 @@ TEST(GameUIConfig, ShippedAssetHasAHotelPerSceneAndEveryGuideStepAtItsId) {
 
 TEST(GameUIConfig, ReadsMembersByNameAndRefusesWrongKinds) {
     GameUIConfig config;
-    config.ReadFrom(Engine::Json::Value::parse(
+    config.ReadFrom(Engine::JsonRecord::Value::parse(
         R"({"TaskConfig":[],"Hotels":[{"SceneIndex":1,"Label":"甲"}],"GuideModeList":[{"id":0,"hotel":1}]})"));
     ASSERT_EQ(config.Hotels.size(), 1u);
     EXPECT_EQ(config.Hotels[0].Label, "甲");
     EXPECT_EQ(config.Hotels[0].Icon, "");
     EXPECT_EQ(config.GuideModeList.at(0).name, "");
-    EXPECT_THROW(config.ReadFrom(Engine::Json::Value::parse(R"({"Hotels":[{"SceneIndex":"1"}]})")),
-                 Engine::Json::ReadError);
+    EXPECT_THROW(config.ReadFrom(Engine::JsonRecord::Value::parse(R"({"Hotels":[{"SceneIndex":"1"}]})")),
+                 Engine::JsonRecord::ReadError);
     EXPECT_EQ(config.Hotels.size(), 1u) << "a failed read keeps what was held";
 }
 

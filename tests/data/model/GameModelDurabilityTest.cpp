@@ -22,7 +22,7 @@ std::string ExpectedText(const std::string& account) {
     GameModel model;
     model.AccountID = account;
     ModelTests::FillAllRecords(model);
-    return Engine::Json::ToJson(model).dump();
+    return Engine::JsonRecord::ToJson(model).dump();
 }
 
 // The child saves and is killed the moment Save returns: no destructor, no close, no exit
@@ -60,7 +60,7 @@ TEST(GameModelDurability, ModelSavedRightBeforeAKillIsReadBackWhole) {
     Game::Config::GameConfig config;
     auto model = GameModel::Load(config);
     EXPECT_EQ(model->AccountID, "survivor") << "the offline start keeps the last account";
-    EXPECT_EQ(Engine::Json::ToJson(*model).dump(), ExpectedText("survivor"));
+    EXPECT_EQ(Engine::JsonRecord::ToJson(*model).dump(), ExpectedText("survivor"));
     EXPECT_EQ(model->Cash(), 4321);
     EXPECT_EQ(model->KnapsackStorage().Slots.size(), 10u);
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-using Engine::Json::Field;
-using Engine::Json::Value;
+using Engine::JsonRecord::Field;
+using Engine::JsonRecord::Value;
 
 enum class Colour { Red = 0, Green = 1, Blue = 7 };
 
@@ -46,7 +46,7 @@ TEST(JsonRecord, WritesMembersInDeclaredOrderWithEnumsAsIntegers) {
     value.fractions = {0.1f, 2.5f};
     value.inners.push_back(Inner{9, "x"});
     EXPECT_EQ(
-        Engine::Json::ToJson(value).dump(),
+        Engine::JsonRecord::ToJson(value).dump(),
         R"({"zeta":"z","alpha":1,"ratio":0.5,"flag":true,"colour":7,"numbers":[1],"fractions":[0.1,2.5],)"
         R"("inner":{"count":5,"label":"inner"},"inners":[{"count":9,"label":"x"}]})");
 }
@@ -63,7 +63,7 @@ TEST(JsonRecord, RoundTripGivesEqualMembers) {
     value.inner = Inner{-3, ""};
     value.inners = {Inner{1, "a"}, Inner{2, "b"}};
 
-    const auto back = Engine::Json::ParseRecord<Outer>(Engine::Json::ToJson(value).dump());
+    const auto back = Engine::JsonRecord::ParseRecord<Outer>(Engine::JsonRecord::ToJson(value).dump());
     EXPECT_EQ(back.zeta, value.zeta);
     EXPECT_EQ(back.alpha, value.alpha);
     EXPECT_EQ(back.ratio, value.ratio);
@@ -79,7 +79,7 @@ TEST(JsonRecord, RoundTripGivesEqualMembers) {
 
 TEST(JsonRecord, MissingNullAndUnknownMembersLeaveDefaults) {
     const auto value =
-        Engine::Json::ParseRecord<Outer>(R"({"alpha":4,"zeta":null,"inner":{"label":"only"},"extra":[1,2]})");
+        Engine::JsonRecord::ParseRecord<Outer>(R"({"alpha":4,"zeta":null,"inner":{"label":"only"},"extra":[1,2]})");
     EXPECT_EQ(value.alpha, 4);
     EXPECT_EQ(value.zeta, "z");
     EXPECT_EQ(value.numbers, std::vector<int>{1});
@@ -89,7 +89,7 @@ TEST(JsonRecord, MissingNullAndUnknownMembersLeaveDefaults) {
 }
 
 TEST(JsonRecord, NullEntryOfAListReadsAsADefaultEntry) {
-    const auto value = Engine::Json::ParseRecord<Outer>(R"({"inners":[null,{"count":2}]})");
+    const auto value = Engine::JsonRecord::ParseRecord<Outer>(R"({"inners":[null,{"count":2}]})");
     ASSERT_EQ(value.inners.size(), 2u);
     EXPECT_EQ(value.inners[0].count, 5);
     EXPECT_EQ(value.inners[1].label, "inner");
@@ -104,9 +104,9 @@ class JsonRecordBadText : public testing::TestWithParam<BadCase> {};
 
 TEST_P(JsonRecordBadText, ThrowsNamingTheMember) {
     try {
-        (void)Engine::Json::ParseRecord<Outer>(GetParam().text);
+        (void)Engine::JsonRecord::ParseRecord<Outer>(GetParam().text);
         FAIL() << "no error for " << GetParam().text;
-    } catch (const Engine::Json::ReadError& error) {
+    } catch (const Engine::JsonRecord::ReadError& error) {
         EXPECT_EQ(error.Path(), GetParam().path);
     }
 }
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"ratio":"0.5"})", "ratio"}));
 
 TEST(JsonRecord, SyntaxErrorsAreNotSwallowed) {
-    EXPECT_THROW((void)Engine::Json::ParseRecord<Outer>(R"({"alpha":)"), nlohmann::json::parse_error);
+    EXPECT_THROW((void)Engine::JsonRecord::ParseRecord<Outer>(R"({"alpha":)"), nlohmann::json::parse_error);
 }
 
 } // namespace
@@ -138,18 +138,18 @@ TEST(JsonRecordDump, WritesTheSameJsonAsTheTree) {
     value.fractions = {0.1f, 1e-7f, 3.4e38f, -0.0f, 123456.789f};
     value.colour = Colour::Blue;
     value.inners = {Inner{1, "a"}, Inner{2, ""}};
-    const std::string text = Engine::Json::Dump(value);
-    EXPECT_EQ(Value::parse(text), Engine::Json::ToJson(value));
+    const std::string text = Engine::JsonRecord::Dump(value);
+    EXPECT_EQ(Value::parse(text), Engine::JsonRecord::ToJson(value));
     EXPECT_EQ(text.find("\x07"), std::string::npos) << "control characters are escaped";
-    const auto back = Engine::Json::ParseRecord<Outer>(text);
+    const auto back = Engine::JsonRecord::ParseRecord<Outer>(text);
     EXPECT_EQ(back.fractions, value.fractions);
     EXPECT_EQ(back.zeta, value.zeta);
 }
 
 TEST(JsonRecordDump, BrokenUtf8BecomesReplacementCharacters) {
     Inner value{1, std::string("ok\xff") + "\xe4\xb8" + "中"};
-    const std::string text = Engine::Json::Dump(value);
-    const auto back = Engine::Json::ParseRecord<Inner>(text);
+    const std::string text = Engine::JsonRecord::Dump(value);
+    const auto back = Engine::JsonRecord::ParseRecord<Inner>(text);
     EXPECT_EQ(back.label, "ok\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD中");
 }
 
@@ -157,7 +157,7 @@ TEST(JsonRecordDump, NonFiniteFloatsAreWrittenAsZero) {
     Outer value;
     value.ratio = std::numeric_limits<float>::infinity();
     value.fractions = {std::numeric_limits<float>::quiet_NaN()};
-    const auto back = Engine::Json::ParseRecord<Outer>(Engine::Json::Dump(value));
+    const auto back = Engine::JsonRecord::ParseRecord<Outer>(Engine::JsonRecord::Dump(value));
     EXPECT_EQ(back.ratio, 0.0f);
     EXPECT_EQ(back.fractions, std::vector<float>{0.0f});
 }
