@@ -31,6 +31,8 @@ public:
     Engine::Ref<LevelView> mLevelView;                // the loaded hotel's root view
 
     static inline int leaveGameTotalSeconds = 0; // whole seconds the app was away at the last resume
+    static inline bool IsSpecialNeed = false;    // a guest's special need is running
+    static inline bool IsNeedComplete = true;    // the previous special need was served
 
     // Start-scene switches, in the positive sense (true: the thing happens).
     static bool IsGuidPattern;   // the newbie guide runs

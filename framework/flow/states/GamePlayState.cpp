@@ -10,6 +10,8 @@
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
+#include "platform/analytics/TapDBUtil.h"
+#include "platform/sdk/U8SDKInterface.h"
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
@@ -30,7 +32,7 @@ Injection::InjectFieldList GamePlayState::InjectFields() const {
 }
 
 void GamePlayState::Initialize() {
-    _gameManager = std::make_unique<GameManager>(*_config);
+    _gameManager = std::make_unique<GameManager>(*_config, LevelHooks());
     _context->Install(*_gameManager);
     _gameManager->Enable();
 
@@ -56,6 +58,15 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
     Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
+}
+
+GameManagerHooks GamePlayState::LevelHooks() {
+    GameManagerHooks hooks = GameManagerHooks::Defaults();
+    hooks.IsSpecialNeedRunning = [] { return LoadResourceController::IsSpecialNeed; };
+    hooks.IsNeedComplete = [] { return LoadResourceController::IsNeedComplete; };
+    hooks.ChannelName = [] { return U8SDKInterface::Instance().ChannelName(); };
+    hooks.ShareClick = [] { TapDBUtil::ShareClick(); };
+    return hooks;
 }
 
 void GamePlayState::InitLevelModules() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/flow/GameManagerHooks.h"
 #include "framework/flow/LevelModules.h"
 #include "framework/flow/states/GameState.h"
 
@@ -41,6 +42,8 @@ public:
     void Dispose() override;
     Injection::InjectFieldList InjectFields() const override;
 
+    // The game manager's view of the live services (the guide and the camera are not built yet).
+    static GameManagerHooks LevelHooks();
     void InitLevelModules();
     // The headless status line shows the hotel, its level, the purse and the guests.
     void ShowStatus();
