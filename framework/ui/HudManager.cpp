@@ -69,7 +69,6 @@ BaseMediator& HudManager::OpenAdditional(std::unique_ptr<BaseMediator> mediator)
 }
 
 BaseMediator& HudManager::OpenSingle(std::unique_ptr<BaseMediator> mediator) {
-    HideSingle();
     std::unique_ptr<BaseMediator> pending = std::move(mediator);
     try {
         Bind(*pending);

@@ -50,6 +50,7 @@ public:
     void ClearAdditional();
 
     template <class TMediator, class... Args> TMediator* ShowSingle(Args&&... args) {
+        HideSingle(); // the previous single window closes before the new one is made
         return static_cast<TMediator*>(&OpenSingle(std::make_unique<TMediator>(std::forward<Args>(args)...)));
     }
     void HideSingle();

@@ -132,6 +132,8 @@ TEST_F(HudManagerTest, SingleWindowReplacesThePreviousOne) {
     hudManager.ShowSingle<AMediator>(&log, "S1");
     hudManager.ShowSingle<BMediator>(&log, "S2");
     EXPECT_EQ(log, (Log{"S1 show (view active) (injected)", "S1 hide", "S2 show (view active) (injected)"}));
+    Engine::MainThreadQueue::Drain();
+    EXPECT_EQ(log.back(), "S1 released");
     EXPECT_EQ(hudManager.AdditionalCount(), 0);
     hudManager.HideSingle();
     EXPECT_EQ(hudManager.OpenedHud(), nullptr);
