@@ -101,5 +101,17 @@ TEST_F(BaseHudWithModelTest, DestroyedViewStopsObserving) {
     model.SetChanged(); // would reach a dead view otherwise
 }
 
+TEST_F(BaseHudWithModelTest, AModelDestroyedFirstIsForgottenAndTheViewStaysUsable) {
+    Engine::Ref<CounterView> view = MakeView("v");
+    {
+        CounterModel shortLived;
+        view->SetModel(&shortLived);
+    }
+    EXPECT_EQ(view->Model(), nullptr);
+    view->SetModel(&model); // must not reach the freed model
+    EXPECT_EQ(view->Model(), &model);
+    Engine::SceneObject::DestroyImmediate(&view->gameObject());
+}
+
 } // namespace
 } // namespace Game::UI::Hud
