@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/FlowComponents.h"
+#include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
 
@@ -14,6 +15,7 @@ void RegisterLaunchComponents() {
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
+    RegisterContentServerClient();
 }
 
 } // namespace Game

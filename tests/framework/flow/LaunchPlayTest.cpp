@@ -3,6 +3,7 @@
 // states, into play in hotel 1.
 #include "channel/ChannelSdk.h"
 #include "data/config/ConstConfig.h"
+#include "data/tables/AppCdnDataManager.h"
 #include "data/tables/DefaultContentServer.h"
 #include "data/tables/MigrationConfig.h"
 #include "data/tables/l_RoomConfig.h"
@@ -122,6 +123,11 @@ TEST_F(LaunchPlayTest, AFirstOnlineLaunchDownloadsTheTablesLogsInOnceAndPlaysHot
     EXPECT_TRUE(Engine::Files::Exists(CachedTableInfo()));
     EXPECT_FALSE(Game::Config::l_RoomConfig::List().empty());
     EXPECT_EQ(Game::LoadResourceController::OpeningHotel, 1);
+    // Beside the sequence, the start scene's content-server client read the game-information file.
+    auto client = Engine::SceneObject::FindObjectOfType<AppCdnDataManager>();
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(client->ServerCdnDataInfo().has_value());
+    EXPECT_NE(client->ServerCdnDataInfo()->Find("1.0.0"), nullptr);
     // The loading window closed with the login; the splash closed with the scene.
     const auto* huds = launch.Start()->Huds();
     launch.RunUntil([&] { return huds->AdditionalCount() == 0; }, 10);
