@@ -18,7 +18,20 @@ using Game::Core::UI::BaseMediator;
 using Game::UI::Hud::IHud;
 
 HudManager::HudManager() = default;
-HudManager::~HudManager() = default;
+HudManager::~HudManager() {
+    // Windows still open when the manager goes (the end of a run) are hidden first, so what
+    // they subscribed on the bus and the timer never outlives them. Newest first, as ever.
+    std::vector<BaseMediator*> open;
+    for (const auto& mediator : _additionalHuds) open.push_back(mediator.get());
+    if (_openedHud) open.push_back(_openedHud.get());
+    for (size_t i = open.size(); i-- > 0;) {
+        try {
+            open[i]->InternalHide();
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error);
+        }
+    }
+}
 
 Injection::InjectFieldList HudManager::InjectFields() const {
     return Injection::Inject<&HudManager::_gameView, &HudManager::_injector>();

@@ -189,5 +189,20 @@ TEST_F(HudManagerTest, WindowThatClosesAnotherWhileClosingIsHandled) {
     EXPECT_EQ(hudManager.AdditionalCount(), 0);
 }
 
+TEST_F(HudManagerTest, AManagerThatGoesHidesItsOpenWindowsNewestFirst) {
+    {
+        Game::Managers::HudManager leaving;
+        Injection::Context own;
+        Injection::Injector ownInjector{own};
+        own.Install(ownInjector, leaving, *gameView);
+        own.ApplyInstall();
+        leaving.ShowAdditional<AMediator>(&log, "A");
+        leaving.ShowAdditional<BMediator>(&log, "B");
+        log.clear();
+    }
+    // Each window undid what it subscribed before its mediator was freed.
+    EXPECT_EQ(log, (Log{"B hide", "A hide", "A released", "B released"}));
+}
+
 } // namespace
 } // namespace Game::Testing
