@@ -9,6 +9,8 @@
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/Loopback.h"
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -90,19 +92,6 @@ private:
     int port_ = 0;
     std::thread thread_;
 };
-
-// A loopback port nothing listens on.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // A fresh world whose one object holds the client; the versions and the download server are
 // put back after each test, as the table loader of other tests reads them.
@@ -228,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(AppCdnDataManager, GameInfoFileTest,
                          });
 
 TEST_F(AppCdnDataManagerTest, RefusedConnectionChangesNothing) {
-    RunClient("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    RunClient("http://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()));
     EXPECT_EQ(Current(), kDefaults);
 }
 

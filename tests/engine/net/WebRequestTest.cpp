@@ -5,6 +5,8 @@
 #include "tests/engine/files/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/Loopback.h"
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -91,19 +93,6 @@ public:
     std::thread thread;
 };
 
-// A loopback port nothing listens on.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 class WebRequestTest : public ::testing::Test {
 protected:
     void TearDown() override { WebRequest::Shutdown(); }
@@ -146,7 +135,7 @@ TEST_F(WebRequestTest, ResultsOverHttpAndFile) {
         {"redirect on the same server", server.Url("/to-ok"), WebResult::Success, 200, "hello"},
         {"http 404", server.Url("/missing"), WebResult::ProtocolError, 404, "not here"},
         {"http 500", server.Url("/broken"), WebResult::ProtocolError, 500, ""},
-        {"refused", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok", WebResult::ConnectionError, 0,
+        {"refused", "http://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()) + "/ok", WebResult::ConnectionError, 0,
          ""},
         {"file", "file://" + (folder / "Android/cdndata.xml").string(), WebResult::Success, 0,
          "<CdnDataInfo/>"},
