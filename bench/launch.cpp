@@ -32,7 +32,8 @@ bool Playing() {
 
 void BM_LaunchToPlay(benchmark::State& state) {
     Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    const auto root = std::filesystem::temp_directory_path() / ("bench-launch-" + std::to_string(std::random_device{}()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("bench-launch-" + std::to_string(std::random_device{}()));
     int run = 0;
     for (auto _ : state) {
         const auto folder = root / std::to_string(run++);

@@ -7,7 +7,8 @@
 
 namespace Channel {
 
-AnalyticsService::AnalyticsService(std::filesystem::path dataFolder) : file_(dataFolder / "analytics.jsonl") {}
+AnalyticsService::AnalyticsService(std::filesystem::path dataFolder)
+    : file_(dataFolder / "analytics.jsonl") {}
 
 void AnalyticsService::Init(std::string_view clientId, std::string_view channel, std::string_view version,
                             bool region) {
@@ -15,7 +16,8 @@ void AnalyticsService::Init(std::string_view clientId, std::string_view channel,
     clientId_ = clientId;
     channel_ = channel;
     version_ = version;
-    nlohmann::ordered_json line{{"init", clientId_}, {"channel", channel_}, {"version", version_}, {"region", region}};
+    nlohmann::ordered_json line{
+        {"init", clientId_}, {"channel", channel_}, {"version", version_}, {"region", region}};
     Append(line.dump());
 }
 

@@ -19,7 +19,8 @@ std::string RandomHex(int digits) {
     std::random_device device;
     std::uniform_int_distribution<int> nibble(0, 15);
     std::string text;
-    for (int i = 0; i < digits; ++i) text += "0123456789abcdef"[nibble(device)];
+    for (int i = 0; i < digits; ++i)
+        text += "0123456789abcdef"[nibble(device)];
     return text;
 }
 
@@ -73,7 +74,8 @@ ChannelSdk& ChannelSdk::CurrentActivity() {
         const auto& folder = Engine::Application::persistentDataPath();
         if (folder.empty()) throw ChannelCallError("the channel SDK has no data folder yet");
         const nlohmann::json* channel = Engine::Settings::Find("channel");
-        sdk = std::make_unique<ChannelSdk>(ChannelSettings::FromJson(channel ? *channel : nlohmann::json{}), folder);
+        sdk = std::make_unique<ChannelSdk>(ChannelSettings::FromJson(channel ? *channel : nlohmann::json{}),
+                                           folder);
     }
     return *sdk;
 }
@@ -179,7 +181,8 @@ void ChannelSdk::Share(const std::string& payload) {
 void ChannelSdk::Reply(std::string method, std::string text) {
     if (!sink_) return; // nobody listens: the message is dropped, as on the device
     const int due = Engine::Time::frameCount + std::max(1, settings_.replyFrames);
-    RunOnFrame(due, [sink = sink_, method = std::move(method), text = std::move(text)] { sink(method, text); });
+    RunOnFrame(due,
+               [sink = sink_, method = std::move(method), text = std::move(text)] { sink(method, text); });
 }
 
 } // namespace Channel

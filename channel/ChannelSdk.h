@@ -15,7 +15,7 @@ namespace Channel {
 // How the local channel SDK behaves. Tests and settings drive every branch with it.
 struct ChannelSettings {
     std::string channelName = "oskiv";
-    bool channelNameFails = false;   // "getChannelName" raises, as a broken SDK would
+    bool channelNameFails = false; // "getChannelName" raises, as a broken SDK would
     bool supportLogout = true;
     bool supportExit = true;
     bool supportAccountCenter = true;

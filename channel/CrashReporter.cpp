@@ -53,16 +53,19 @@ void OnFatalSignal(int signal) {
 
 } // namespace
 
-void CrashReporter::Attach(std::string_view applicationId, const std::filesystem::path& dataFolder, bool debugLog) {
+void CrashReporter::Attach(std::string_view applicationId, const std::filesystem::path& dataFolder,
+                           bool debugLog) {
     ReportState& state = State();
     state.applicationId = applicationId;
     state.file = dataFolder / "crash-report.txt";
     std::strncpy(state.path, state.file.c_str(), sizeof(state.path) - 1);
-    std::snprintf(state.header, sizeof(state.header), "application: %s\nsignal: ", state.applicationId.c_str());
+    std::snprintf(state.header, sizeof(state.header),
+                  "application: %s\nsignal: ", state.applicationId.c_str());
     if (debugLog) Engine::Log::Info("crash reports attached");
     if (state.attached) return;
     state.attached = true;
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnFatalSignal);
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS})
+        std::signal(signal, OnFatalSignal);
 }
 
 bool CrashReporter::IsAttached() {

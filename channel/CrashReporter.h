@@ -11,7 +11,8 @@ namespace Channel {
 class CrashReporter {
 public:
     // Installs the handlers once per process; later calls only update the report folder.
-    static void Attach(std::string_view applicationId, const std::filesystem::path& dataFolder, bool debugLog);
+    static void Attach(std::string_view applicationId, const std::filesystem::path& dataFolder,
+                       bool debugLog);
     static bool IsAttached();
     static std::string ApplicationId();
     static std::filesystem::path ReportFile();

@@ -144,7 +144,8 @@ void GameStartBehaviour::BuildRootContext() {
 void GameStartBehaviour::ShowFirstLaunchDialog() {
     Engine::Log::Info("launch: no network on a first start: 第一次进入游戏请开启网络！");
     auto* dialog = _hudManager->ShowAdditional<Game::UI::Hud::AffirmHudMediator<std::string>>();
-    dialog->SetAffirmData(std::string(), &GameStartBehaviour::ExitGame, true, "提示", "第一次进入游戏请开启网络！");
+    dialog->SetAffirmData(std::string(), &GameStartBehaviour::ExitGame, true, "提示",
+                          "第一次进入游戏请开启网络！");
 }
 
 bool GameStartBehaviour::IsFristLoad() {
@@ -174,7 +175,8 @@ void GameStartBehaviour::LoadToday() {
     if (!Engine::PlayerPrefs::HasKey(ConstConfig::Key_LastTimestamp)) return;
     const auto then = ParseLocalTime(Engine::PlayerPrefs::GetString(ConstConfig::Key_LastTimestamp));
     if (!then) return;
-    LoadResourceController::leaveGameTotalSeconds = static_cast<int>(std::difftime(std::time(nullptr), *then));
+    LoadResourceController::leaveGameTotalSeconds =
+        static_cast<int>(std::difftime(std::time(nullptr), *then));
 }
 
 void GameStartBehaviour::Update() {
@@ -200,7 +202,8 @@ void GameStartBehaviour::OnApplicationPause(bool paused) {
 
 void GameStartBehaviour::OnApplicationFocus(bool focused) {
     if (!focused) return;
-    if (GameManager* manager = LoadResourceController::GetInstance().mGameManager) manager->RefInitializeDate();
+    if (GameManager* manager = LoadResourceController::GetInstance().mGameManager)
+        manager->RefInitializeDate();
 }
 
 } // namespace Game

@@ -8,14 +8,14 @@
 namespace Injection {
 class Context;
 class Injector;
-}
+} // namespace Injection
 namespace Game::Core {
 class Timer;
 }
 namespace Game::Managers {
 class HudManager;
 class Storage;
-}
+} // namespace Game::Managers
 namespace Game::States {
 class GameStateManager;
 }

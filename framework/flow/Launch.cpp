@@ -38,7 +38,9 @@ void PrepareLaunch(const LaunchOptions& options) {
     Game::Domain::GameModel::SetOpeningHotelSource([] { return LoadResourceController::OpeningHotel; });
     Game::Domain::GameModel::SetPlaceAnalytics(
         [](const std::string& entityId) { TapDBUtil::UnlockPlace(entityId); },
-        [](const std::string& entityId, const std::string& level) { TapDBUtil::UpGradePlace(entityId, level); });
+        [](const std::string& entityId, const std::string& level) {
+            TapDBUtil::UpGradePlace(entityId, level);
+        });
 }
 
 } // namespace Game

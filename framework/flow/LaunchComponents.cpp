@@ -1,8 +1,8 @@
 #include "framework/flow/LaunchComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/FlowComponents.h"
+#include "framework/flow/GameStartBehaviour.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"

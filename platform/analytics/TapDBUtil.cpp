@@ -48,7 +48,8 @@ std::string TapDBUtil::CilentId() {
 
 Channel::AnalyticsService& TapDBUtil::Service() {
     auto& service = StoredService();
-    if (!service) service = std::make_unique<Channel::AnalyticsService>(Engine::Application::persistentDataPath());
+    if (!service)
+        service = std::make_unique<Channel::AnalyticsService>(Engine::Application::persistentDataPath());
     return *service;
 }
 

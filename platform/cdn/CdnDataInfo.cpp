@@ -13,8 +13,8 @@ std::optional<std::string> Attribute(const pugi::xml_node& node, const char* nam
 CdnDataInfo CdnDataInfo::FromXml(const pugi::xml_node& root) {
     CdnDataInfo info;
     for (const pugi::xml_node& entry : root.children("GameInfo")) {
-        info.GameInfos.push_back({Attribute(entry, "Version"), Attribute(entry, "Patch"), Attribute(entry, "Table"),
-                                  Attribute(entry, "Migration")});
+        info.GameInfos.push_back({Attribute(entry, "Version"), Attribute(entry, "Patch"),
+                                  Attribute(entry, "Table"), Attribute(entry, "Migration")});
     }
     return info;
 }

@@ -1,23 +1,24 @@
 #include "platform/connect/NetConnectSceneManager.h"
 
 #include "data/tables/MigrationConfig.h"
+#include "data/tables/l_TableLoader.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
-#include "services/hud/AffirmHudMediator.h"
-#include "data/tables/l_TableLoader.h"
 #include "framework/flow/states/GameInitializeState.h"
 #include "framework/flow/states/GameState.h"
 #include "framework/ui/HudManager.h"
 #include "platform/connect/AssetDownloadManager.h"
 #include "platform/connect/PatchManager.h"
 #include "platform/login/SocialManager.h"
+#include "services/hud/AffirmHudMediator.h"
 #include "services/hud/LoadingHudMediator.h"
 #include "services/hud/LoadingHudView.h"
 
 namespace {
 
 // The loading view of the sequence's own window, or null once that window has closed.
-Game::UI::Hud::LoadingHudView* ViewOf(const Game::Managers::HudManager* huds, const Game::UI::Hud::LoadingHudMediator* mediator) {
+Game::UI::Hud::LoadingHudView* ViewOf(const Game::Managers::HudManager* huds,
+                                      const Game::UI::Hud::LoadingHudMediator* mediator) {
     if (!huds || !mediator) return nullptr;
     for (int i = 0; i < huds->AdditionalCount(); ++i) {
         if (huds->AdditionalAt(i) == mediator) return mediator->View();
@@ -127,7 +128,8 @@ Engine::Coroutine NetConnectSceneManager::LoadLoading(AssetDownloadStatus&) {
     AssetDownloadManager::Instance()->ReleaseDownload();
     auto loader = std::make_unique<Game::Config::l_TableLoader>();
     SetProgress(0.3f);
-    co_await loader->VersionCheck(MigrationConfig::URL_Tableinfo(MigrationConfig::MigrationEnum()).value_or(""));
+    co_await loader->VersionCheck(
+        MigrationConfig::URL_Tableinfo(MigrationConfig::MigrationEnum()).value_or(""));
     SetProgress(0.4f);
     co_await loader->FileLoadTableinfoAndDatabase(
         MigrationConfig::URL_Tableinfo(MigrationConfig::MigrationEnum()).value_or(""));
@@ -151,9 +153,12 @@ void NetConnectSceneManager::ShowNetworkDialog() {
     _hudManager->HideAdditional<Game::UI::Hud::LoadingHudMediator>();
     loadingHud = nullptr;
     auto* dialog = _hudManager->ShowAdditional<Game::UI::Hud::AffirmHudMediator<std::string>>();
-    dialog->SetAffirmData(std::string(), [](bool isAffirm, const std::string&) {
-        if (isAffirm) Engine::Application::Quit();
-    }, true, "提示", "第一次进入游戏请开启网络！");
+    dialog->SetAffirmData(
+        std::string(),
+        [](bool isAffirm, const std::string&) {
+            if (isAffirm) Engine::Application::Quit();
+        },
+        true, "提示", "第一次进入游戏请开启网络！");
 }
 
 void NetConnectSceneManager::OnSocialConnect() {

@@ -49,7 +49,8 @@ std::optional<std::vector<std::string>> IoUtil::LoadData() {
     std::ifstream in(path());
     if (!in) return std::nullopt;
     std::vector<std::string> lines;
-    for (std::string line; lines.size() < DataPath.size() && std::getline(in, line);) lines.push_back(line);
+    for (std::string line; lines.size() < DataPath.size() && std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -59,9 +60,11 @@ bool IoUtil::SaveData(const std::string& text) {
 
 std::string IoUtil::AbsolutePathFromAssets(const std::vector<std::string>& parts) {
     std::string result = Engine::Application::contentPath().string();
-    while (!result.empty() && result.back() == '/') result.pop_back();
+    while (!result.empty() && result.back() == '/')
+        result.pop_back();
     for (std::string part : parts) {
-        for (char& c : part) c = c == '\\' ? '/' : c;
+        for (char& c : part)
+            c = c == '\\' ? '/' : c;
         if (part.empty() || part.front() != '/') result += '/';
         result += part;
     }

@@ -34,7 +34,8 @@ Engine::Coroutine SocialManager::InitializeRoutine() {
 }
 
 Engine::Coroutine SocialManager::StartAutoLogin() {
-    while (!IsInitialize) co_await Engine::NextFrame();
+    while (!IsInitialize)
+        co_await Engine::NextFrame();
     if (RequireLogin->IsAutoGuest) co_await ConnectSocial(LoginCode::Guest);
     if (RequireLogin->IsAutoChina) co_await ConnectSocial(LoginCode::China);
     if (SuccessAutoLoginCallback && !isLoginFailed) SuccessAutoLoginCallback();
@@ -44,7 +45,8 @@ Engine::Coroutine SocialManager::StartAutoLogin() {
 Engine::Coroutine SocialManager::ConnectSocial(LoginCode code) {
     SocialBase& login = code == LoginCode::China ? *chinaLogin : *guestLogin;
     const ConnectState state = GetSocialState(code);
-    if (state == ConnectState::UNDEFINED || state == ConnectState::CANCEL || state == ConnectState::DISCONNECTED) {
+    if (state == ConnectState::UNDEFINED || state == ConnectState::CANCEL ||
+        state == ConnectState::DISCONNECTED) {
         co_await login.Connect(nullptr);
     }
     if (GetSocialState(code) == ConnectState::CONNECTED) {

@@ -32,12 +32,12 @@ struct PlainMessage {
 };
 
 constexpr PlainMessage kPlainMessages[] = {
-    {"OnAdsLoaded", &U8SDKInterface::OnAdsLoaded},   {"OnAdsClicked", &U8SDKInterface::OnAdsClicked},
-    {"OnAdsShow", &U8SDKInterface::OnAdsShow},       {"OnAdsComplete", &U8SDKInterface::OnAdsComplete},
-    {"OnAdsClose", &U8SDKInterface::OnAdsClose},     {"OnAdsFailed", &U8SDKInterface::OnAdsFailed},
-    {"OnAdsSipped", &U8SDKInterface::OnAdsSipped},   {"OnRealSuc", &U8SDKInterface::OnRealSuc},
-    {"OnRealFailed", &U8SDKInterface::OnRealFailed}, {"OnRealCancel", &U8SDKInterface::OnRealCancel},
-    {"OnShareSuc", &U8SDKInterface::OnShareSuc},     {"OnShareFailed", &U8SDKInterface::OnShareFailed},
+    {"OnAdsLoaded", &U8SDKInterface::OnAdsLoaded},     {"OnAdsClicked", &U8SDKInterface::OnAdsClicked},
+    {"OnAdsShow", &U8SDKInterface::OnAdsShow},         {"OnAdsComplete", &U8SDKInterface::OnAdsComplete},
+    {"OnAdsClose", &U8SDKInterface::OnAdsClose},       {"OnAdsFailed", &U8SDKInterface::OnAdsFailed},
+    {"OnAdsSipped", &U8SDKInterface::OnAdsSipped},     {"OnRealSuc", &U8SDKInterface::OnRealSuc},
+    {"OnRealFailed", &U8SDKInterface::OnRealFailed},   {"OnRealCancel", &U8SDKInterface::OnRealCancel},
+    {"OnShareSuc", &U8SDKInterface::OnShareSuc},       {"OnShareFailed", &U8SDKInterface::OnShareFailed},
     {"OnShareCancel", &U8SDKInterface::OnShareCancel},
 };
 
@@ -110,7 +110,8 @@ void U8SDKCallback::OnLoginFail(const std::string& jsonData) {
     const auto json = nlohmann::json::parse(jsonData, nullptr, false);
     std::string message;
     if (json.is_object()) {
-        if (auto it = json.find("resultMsg"); it != json.end()) message = it->is_string() ? it->get<std::string>() : it->dump();
+        if (auto it = json.find("resultMsg"); it != json.end())
+            message = it->is_string() ? it->get<std::string>() : it->dump();
     }
     U8SDKInterface::Instance().OnLoginFail(message);
 }

@@ -13,7 +13,8 @@
 namespace {
 
 std::filesystem::path FreshFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(std::random_device{}()));
+    auto folder =
+        std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -21,7 +22,8 @@ std::filesystem::path FreshFolder(const char* name) {
 std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
     return lines;
 }
 

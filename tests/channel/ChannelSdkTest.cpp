@@ -41,7 +41,8 @@ protected:
 
     std::vector<std::string> Methods() const {
         std::vector<std::string> names;
-        for (const auto& message : received) names.push_back(message.first);
+        for (const auto& message : received)
+            names.push_back(message.first);
         return names;
     }
 

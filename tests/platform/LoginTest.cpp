@@ -27,7 +27,8 @@ protected:
     }
 
     void UseChannel(const nlohmann::json& channel) {
-        Engine::Files::WriteText(dataFolder.path() / "settings.json", nlohmann::json{{"channel", channel}}.dump());
+        Engine::Files::WriteText(dataFolder.path() / "settings.json",
+                                 nlohmann::json{{"channel", channel}}.dump());
         Engine::Settings::Reload();
     }
 
@@ -79,7 +80,8 @@ TEST_F(LoginTest, FailuresAreRetriedUntilTheFirstSuccess) {
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().LoginCalls(), 3);
     int failLines = 0;
-    for (const auto& entry : log.Entries()) failLines += entry.message == "[SocialManager] FailLogin!" ? 1 : 0;
+    for (const auto& entry : log.Entries())
+        failLines += entry.message == "[SocialManager] FailLogin!" ? 1 : 0;
     EXPECT_EQ(failLines, 2);
 }
 

@@ -15,14 +15,16 @@ TEST(StringUtil, ParsesTableNumbersAndRejectsMalformedText) {
         float expected;
     };
     const Case numbers[] = {{"", 0.0f}, {"2.5", 2.5f}, {"-0.25", -0.25f}, {" 3 ", 3.0f}, {"+1.5", 1.5f}};
-    for (const Case& c : numbers) EXPECT_FLOAT_EQ(StringUtil::ToSingle(c.text), c.expected) << c.text;
+    for (const Case& c : numbers)
+        EXPECT_FLOAT_EQ(StringUtil::ToSingle(c.text), c.expected) << c.text;
 
     EXPECT_EQ(StringUtil::ToInt32(""), 0);
     EXPECT_EQ(StringUtil::ToInt32("-42"), -42);
     for (const char* bad : {"1.5", "abc", "12x", "99999999999", " "}) {
         EXPECT_THROW(StringUtil::ToInt32(bad), std::invalid_argument) << bad;
     }
-    for (const char* bad : {"1,5", "x", "1.5.2"}) EXPECT_THROW(StringUtil::ToSingle(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"1,5", "x", "1.5.2"})
+        EXPECT_THROW(StringUtil::ToSingle(bad), std::invalid_argument) << bad;
 }
 
 TEST(StringUtil, NumberParsingIgnoresTheCLocale) {
@@ -63,8 +65,8 @@ TEST(ShareContentConfig, TenWholeEntriesWithTheirPictures) {
 
 } // namespace
 
-#include "platform/device/DeviceUtil.h"
 #include "engine/device/Application.h"
+#include "platform/device/DeviceUtil.h"
 
 namespace {
 

@@ -36,7 +36,8 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& event : Sent()) names.push_back(event.first);
+        for (const auto& event : Sent())
+            names.push_back(event.first);
         return names;
     }
 
@@ -80,8 +81,9 @@ TEST_F(TapDBUtilTest, GuideStepsAdvertsAndSharesPassTheAllowList) {
     TapDBUtil::ShareClick();
     TapDBUtil::UnlockSurvey(1, {true, false, true, false});
     TapDBUtil::TrackEvent("ADS_SHOW", {});
-    EXPECT_EQ(Names(), (std::vector<std::string>{"#newbie_guide5", "#ads_show", "#ads_complete",
-                                                  "#ads_TapDB_incent_ride", "#ads_complete", "#share_Number"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"#newbie_guide5", "#ads_show", "#ads_complete",
+                                        "#ads_TapDB_incent_ride", "#ads_complete", "#share_Number"}));
     const auto sent = Sent();
     EXPECT_EQ(sent[3].second, nlohmann::json({{"ads_type", "Incentives"}}));
     EXPECT_EQ(sent[5].second, nlohmann::json({{"Number", 1}}));
@@ -90,7 +92,8 @@ TEST_F(TapDBUtilTest, GuideStepsAdvertsAndSharesPassTheAllowList) {
 TEST_F(TapDBUtilTest, SettingTheUserNeverLogsTheDeviceId) {
     Engine::LogCapture log;
     TapDBUtil::SetUser("device-1234");
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("device-1234"), std::string::npos);
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find("device-1234"), std::string::npos);
     TapDBUtil::ShareClick();
     std::ifstream in(folder / "analytics.jsonl");
     std::string line;

@@ -46,13 +46,15 @@ TEST(U8Records, KeysAreWrittenInTheirFixedOrder) {
     U8ShareParams share;
     share.title = "t";
     share.shareType = U8ShareParams::SHARE_WEB;
-    EXPECT_EQ(share.ToJson(), R"({"title":"t","titleUrl":null,"sourceName":null,"sourceUrl":null,"content":null,)"
-                              R"("url":null,"imgUrl":null,"dialogMode":false,"notifyIcon":0,"notifyIconText":null,)"
-                              R"("comment":null,"shareType":4,"sceneType":0})");
+    EXPECT_EQ(share.ToJson(),
+              R"({"title":"t","titleUrl":null,"sourceName":null,"sourceUrl":null,"content":null,)"
+              R"("url":null,"imgUrl":null,"dialogMode":false,"notifyIcon":0,"notifyIconText":null,)"
+              R"("comment":null,"shareType":4,"sceneType":0})");
     U8ExtraGameData data;
     data.roleLevel = "3";
-    EXPECT_EQ(data.ToJson(), R"({"dataType":0,"serverID":0,"serverName":null,"roleID":null,"roleName":null,)"
-                             R"("roleLevel":"3","moneyNum":0,"roleCreateTime":0,"roleLevelUpTime":0,"vip":null})");
+    EXPECT_EQ(data.ToJson(),
+              R"({"dataType":0,"serverID":0,"serverName":null,"roleID":null,"roleName":null,)"
+              R"("roleLevel":"3","moneyNum":0,"roleCreateTime":0,"roleLevelUpTime":0,"vip":null})");
 }
 
 } // namespace

@@ -33,7 +33,8 @@ TEST_F(U8SDKInterfaceTest, LogoutIsSentOnlyWhenTheChannelSupportsIt) {
         settings.supportLogout = supported;
         Channel::ChannelSdk sdk(settings, folder);
         std::vector<std::string> messages;
-        sdk.SetMessageSink([&](const std::string& method, const std::string&) { messages.push_back(method); });
+        sdk.SetMessageSink(
+            [&](const std::string& method, const std::string&) { messages.push_back(method); });
         U8SDKInterfaceAndroid bridge(sdk);
         EXPECT_EQ(bridge.Logout(), supported);
         ++Engine::Time::frameCount;

@@ -46,7 +46,8 @@ void GameLoadLevelState::InitializeClick() {
         _listening = true;
     }
     for (int index = 1; index < Engine::SceneManager::sceneCountInBuildSettings(); ++index) {
-        if (Engine::SceneManager::GetSceneByBuildIndex(index).isLoaded()) Engine::SceneManager::UnloadSceneAsync(index);
+        if (Engine::SceneManager::GetSceneByBuildIndex(index).isLoaded())
+            Engine::SceneManager::UnloadSceneAsync(index);
     }
     LoadScene();
 }

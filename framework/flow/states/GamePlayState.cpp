@@ -10,11 +10,11 @@
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
-#include "platform/analytics/TapDBUtil.h"
-#include "platform/sdk/U8SDKInterface.h"
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
+#include "platform/analytics/TapDBUtil.h"
+#include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::States {
@@ -80,7 +80,8 @@ void GamePlayState::DisposeLevelModules() {
 
 void GamePlayState::Dispose() {
     DisposeLevelModules();
-    for (const char* field : {"hotel", "level", "cash", "guests"}) Engine::StatusLine::Remove(field);
+    for (const char* field : {"hotel", "level", "cash", "guests"})
+        Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();
         _context->Uninstall(*_gameManager);

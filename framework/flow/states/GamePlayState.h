@@ -9,7 +9,7 @@
 namespace Injection {
 class Context;
 class Injector;
-}
+} // namespace Injection
 namespace Game::Config {
 class GameConfig;
 }

@@ -3,6 +3,7 @@
 // states, into play in hotel 1.
 #include "channel/ChannelSdk.h"
 #include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
 #include "data/tables/AppCdnDataManager.h"
 #include "data/tables/DefaultContentServer.h"
 #include "data/tables/MigrationConfig.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiComponents.h"
-#include "data/model/GameModel.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/Launch.h"
@@ -173,9 +173,12 @@ TEST_F(LaunchPlayTest, LaterLaunchesPlayFromTheCacheWhenOfflineOrWhenTheServerIs
 TEST_F(LaunchPlayTest, AFirstOfflineLaunchShowsTheNetworkNoticeAndQuitsOnConfirm) {
     Launch launch(data.path(), {true, ""});
     using Dialog = Game::UI::Hud::AffirmHudMediator<std::string>;
-    ASSERT_TRUE(launch.RunUntil([&] {
-        return launch.Start() && launch.Start()->Huds() && launch.Start()->Huds()->IsAdditionalHud<Dialog>();
-    }, 5));
+    ASSERT_TRUE(launch.RunUntil(
+        [&] {
+            return launch.Start() && launch.Start()->Huds() &&
+                   launch.Start()->Huds()->IsAdditionalHud<Dialog>();
+        },
+        5));
     auto* huds = launch.Start()->Huds();
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(GameStartBehaviour::GameFirstLoadKey), 1);
     const auto* dialog = dynamic_cast<const Dialog*>(huds->AdditionalAt(huds->AdditionalCount() - 1));
