@@ -27,6 +27,7 @@
 #include "services/LoadResourceController.h"
 #include "services/hud/AffirmHudMediator.h"
 #include "services/hud/AffirmHudView.h"
+#include "services/hud/LoadingHudMediator.h"
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,17 @@ TEST_F(LaunchPlayTest, ALogoutAndALoginAsAnotherUserKeepsTheFirstAccountsData) {
     EXPECT_EQ(sdk.LoginCalls(), 2);
     EXPECT_EQ(second.Model->Cash(), 100);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("playerA_Cash1"), 4321);
+}
+
+TEST_F(LaunchPlayTest, ANewInstallWhoseServerIsDownShowsTheNetworkNoticeInsteadOfWaitingForever) {
+    Launch launch(data.path(), {false, "http://127.0.0.1:1"});
+    using Dialog = Game::UI::Hud::AffirmHudMediator<std::string>;
+    ASSERT_TRUE(launch.RunUntil([&] {
+        return launch.Start() && launch.Start()->Huds() && launch.Start()->Huds()->IsAdditionalHud<Dialog>();
+    }));
+    EXPECT_FALSE(launch.Start()->Huds()->IsAdditionalHud<Game::UI::Hud::LoadingHudMediator>());
+    EXPECT_FALSE(launch.Playing());
+    EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().LoginCalls(), 0);
 }
 
 } // namespace
