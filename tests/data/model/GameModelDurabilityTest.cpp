@@ -12,7 +12,7 @@
 #include "data/model/GameModel.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "tests/data/model/FilledModel.h"
+#include "tests/fixtures/FilledModel.h"
 
 namespace {
 
