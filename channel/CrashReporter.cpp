@@ -12,8 +12,11 @@ namespace {
 
 // Everything the signal handler touches is prepared up front: it may only call
 // async-signal-safe functions (open, write, close, raise).
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+
 struct ReportState {
     bool attached = false;
+    struct sigaction previous[5] = {}; // what ran before us for each signal: it runs after the report
     std::string applicationId;
     std::filesystem::path file;
     char path[4096] = {};
@@ -47,7 +50,10 @@ void OnFatalSignal(int signal) {
         (void)!write(fd, "\n", 1);
         close(fd);
     }
-    std::signal(signal, SIG_DFL);
+    // Hand the signal on to whoever handled it before (a sanitizer, the default action).
+    for (int i = 0; i < 5; ++i) {
+        if (kSignals[i] == signal) sigaction(signal, &state.previous[i], nullptr);
+    }
     std::raise(signal);
 }
 
@@ -64,8 +70,11 @@ void CrashReporter::Attach(std::string_view applicationId, const std::filesystem
     if (debugLog) Engine::Log::Info("crash reports attached");
     if (state.attached) return;
     state.attached = true;
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS})
-        std::signal(signal, OnFatalSignal);
+    struct sigaction action = {};
+    action.sa_handler = OnFatalSignal;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 5; ++i)
+        sigaction(kSignals[i], &action, &state.previous[i]);
 }
 
 bool CrashReporter::IsAttached() {

@@ -57,7 +57,8 @@ TEST(CrashReporter, AFatalSignalLeavesAReportNamingTheApplication) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    // The signal went on to the handler before ours (the default action, or a sanitizer's report).
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0));
     std::ifstream in(folder / "crash-report.txt");
     const std::string report((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(report.find("application: 7e1a90f4b2"), std::string::npos);
