@@ -25,7 +25,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-using Raise = void (*)();
 struct PlainMessage {
     const char* method;
     Engine::Event<> U8SDKInterface::*event;
