@@ -1,5 +1,7 @@
 // Every prerequisite reference names a row that exists (a typo would count as met in the game)
 // and resolves to a place of the referencing row's own hotel.
+#include <initializer_list>
+
 #include "data/tables/Prerequisite.h"
 #include "data/tables/l_AreaConfig.h"
 #include "data/tables/l_CleanerLvlConfig.h"
@@ -45,49 +47,61 @@ void CheckReference(CheckContext& context, const char* table, int rowId, int hot
     if (target->Hotel != hotel) context.Error(table, rowId, what + " names a place of another hotel");
 }
 
+// One prerequisite column of a row class: its name, the kind of row it names, the member.
+template <class Row> struct ReferenceColumn {
+    const char* column;
+    PrerequisiteKind kind;
+    int Row::*field;
+};
+
+// Checks every listed prerequisite column of every row of one table.
+template <class Row>
+void CheckColumns(CheckContext& context, const char* table,
+                  std::initializer_list<ReferenceColumn<Row>> columns) {
+    for (const Row& r : Row::List()) {
+        for (const ReferenceColumn<Row>& c : columns)
+            CheckReference(context, table, r.Id, r.Hotel, r.PrestigeLv, c.column, c.kind, r.*c.field);
+    }
+}
+
 } // namespace
 
 void CheckPrerequisiteReferences(CheckContext& context) {
     using K = PrerequisiteKind;
-    for (const auto& r : l_ReceptionLvlConfig::List()) {
-        const char* t = "l_ReceptionLvlConfig";
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreArea", K::Area, r.PreArea);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreLoader", K::Loader, r.PreLoader);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRoom", K::Room, r.PreRoom);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreCleaner", K::Cleaner, r.PreCleaner);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRest", K::Rest, r.PreRest);
-    }
-    for (const auto& r : l_RestConfig::List()) {
-        const char* t = "l_RestConfig";
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRoom", K::Room, r.PreRoom);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreCleaner", K::Cleaner, r.PreCleaner);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreLoader", K::Loader, r.PreLoader);
-    }
+    using Reception = l_ReceptionLvlConfig;
+    CheckColumns<Reception>(context, "l_ReceptionLvlConfig",
+                            {{"PreArea", K::Area, &Reception::PreArea},
+                             {"PreLoader", K::Loader, &Reception::PreLoader},
+                             {"PreRoom", K::Room, &Reception::PreRoom},
+                             {"PreCleaner", K::Cleaner, &Reception::PreCleaner},
+                             {"PreRest", K::Rest, &Reception::PreRest}});
+    CheckColumns<l_RestConfig>(context, "l_RestConfig",
+                               {{"PreRoom", K::Room, &l_RestConfig::PreRoom},
+                                {"PreCleaner", K::Cleaner, &l_RestConfig::PreCleaner},
+                                {"PreLoader", K::Loader, &l_RestConfig::PreLoader}});
+    CheckColumns<l_SpecialConfig>(context, "l_SpecialConfig",
+                                  {{"PreSpecial", K::Special, &l_SpecialConfig::PreSpecial},
+                                   {"PreRoom", K::Room, &l_SpecialConfig::PreRoom},
+                                   {"PreCleaner", K::Cleaner, &l_SpecialConfig::PreCleaner}});
     for (const auto& r : l_SpecialConfig::List()) {
-        const char* t = "l_SpecialConfig";
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreSpecial", K::Special, r.PreSpecial);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRoom", K::Room, r.PreRoom);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreCleaner", K::Cleaner, r.PreCleaner);
-        if (r.PreSpecial == r.Id) context.Error(t, r.Id, "PreSpecial names the row itself");
+        if (r.PreSpecial == r.Id) context.Error("l_SpecialConfig", r.Id, "PreSpecial names the row itself");
     }
-    for (const auto& r : l_CleanerLvlConfig::List()) {
-        const char* t = "l_CleanerLvlConfig";
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreArea", K::Area, r.PreArea);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreLoader", K::Loader, r.PreLoader);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRoom", K::Room, r.PreRoom);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreReception", K::Reception, r.PreReception);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRest", K::Rest, r.PreRest);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreCleaner", K::Cleaner, r.PreCleaner);
-    }
-    for (const auto& r : l_LoaderLvlConfig::List()) {
-        const char* t = "l_LoaderLvlConfig";
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreArea", K::Area, r.PreArea);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreSpecial", K::Special, r.PreSpecial);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRoom", K::Room, r.PreRoom);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRest", K::Rest, r.PreRest);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreRecetion", K::Reception, r.PreRecetion);
-        CheckReference(context, t, r.Id, r.Hotel, r.PrestigeLv, "PreCleaner", K::Cleaner, r.PreCleaner);
-    }
+    using Cleaner = l_CleanerLvlConfig;
+    CheckColumns<Cleaner>(context, "l_CleanerLvlConfig",
+                          {{"PreArea", K::Area, &Cleaner::PreArea},
+                           {"PreLoader", K::Loader, &Cleaner::PreLoader},
+                           {"PreRoom", K::Room, &Cleaner::PreRoom},
+                           {"PreReception", K::Reception, &Cleaner::PreReception},
+                           {"PreRest", K::Rest, &Cleaner::PreRest},
+                           {"PreCleaner", K::Cleaner, &Cleaner::PreCleaner}});
+    using Loader = l_LoaderLvlConfig;
+    CheckColumns<Loader>(context, "l_LoaderLvlConfig",
+                         {{"PreArea", K::Area, &Loader::PreArea},
+                          {"PreSpecial", K::Special, &Loader::PreSpecial},
+                          {"PreRoom", K::Room, &Loader::PreRoom},
+                          {"PreRest", K::Rest, &Loader::PreRest},
+                          {"PreRecetion", K::Reception, &Loader::PreRecetion},
+                          {"PreCleaner", K::Cleaner, &Loader::PreCleaner}});
 }
 
 } // namespace Tools
