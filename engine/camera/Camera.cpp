@@ -93,7 +93,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
     // Perspective divides by the depth; a point behind the camera comes out mirrored, as
     // the projection does, and one exactly in the camera's plane lands at infinity.
     const float scale = orthographic ? 1.0f : local.z;
-    return {0.5f + 0.5f * local.x / (halfWidth * scale), 0.5f + 0.5f * local.y / (halfHeight * scale), local.z};
+    return {0.5f + 0.5f * local.x / (halfWidth * scale), 0.5f + 0.5f * local.y / (halfHeight * scale),
+            local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
@@ -113,8 +114,8 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screenPoint) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewportPoint) const {
-    return {viewportPoint.x * static_cast<float>(pixelWidth()), viewportPoint.y * static_cast<float>(pixelHeight()),
-            viewportPoint.z};
+    return {viewportPoint.x * static_cast<float>(pixelWidth()),
+            viewportPoint.y * static_cast<float>(pixelHeight()), viewportPoint.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {

@@ -59,17 +59,17 @@ TEST_F(CameraTest, PerspectiveProjectsWorldPointsToViewportAndScreen) {
         Vector3 viewport;
     };
     const Case cases[] = {
-        {{0, 0, 10}, {0.5f, 0.5f, 10}},      // straight ahead
-        {{20, 10, 10}, {1, 1, 10}},          // top-right corner
-        {{-20, -10, 10}, {0, 0, 10}},        // bottom-left corner
-        {{10, -5, 10}, {0.75f, 0.25f, 10}},  // halfway to the right, down
-        {{0, 0, -10}, {0.5f, 0.5f, -10}},    // behind: negative depth
-        {{10, 0, -10}, {0.25f, 0.5f, -10}},  // behind comes out mirrored
+        {{0, 0, 10}, {0.5f, 0.5f, 10}},     // straight ahead
+        {{20, 10, 10}, {1, 1, 10}},         // top-right corner
+        {{-20, -10, 10}, {0, 0, 10}},       // bottom-left corner
+        {{10, -5, 10}, {0.75f, 0.25f, 10}}, // halfway to the right, down
+        {{0, 0, -10}, {0.5f, 0.5f, -10}},   // behind: negative depth
+        {{10, 0, -10}, {0.25f, 0.5f, -10}}, // behind comes out mirrored
     };
     for (const Case& c : cases) {
         ExpectNear(camera->WorldToViewportPoint(c.world), c.viewport);
-        ExpectNear(camera->WorldToScreenPoint(c.world), {c.viewport.x * 1000, c.viewport.y * 500, c.viewport.z},
-                   1e-2f);
+        ExpectNear(camera->WorldToScreenPoint(c.world),
+                   {c.viewport.x * 1000, c.viewport.y * 500, c.viewport.z}, 1e-2f);
     }
 }
 

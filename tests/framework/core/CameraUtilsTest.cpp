@@ -25,16 +25,16 @@ TEST_F(CameraUtilsTest, IsInViewNeedsFrontAndInsideThePicture) {
         bool inView;
     };
     const Case cases[] = {
-        {{0, 0, 10}, true},
-        {{20, 10, 10}, true},     // on the corner
-        {{20.1f, 0, 10}, false},  // just past the right edge
-        {{0, -10.1f, 10}, false}, // just below
-        {{0, 0, -10}, false},     // behind, though its mirrored viewport point is centred
-        {{0, 0, 0}, false},       // at the camera
+        {{0, 0, 10}, true},         {{20, 10, 10}, true}, // on the corner
+        {{20.1f, 0, 10}, false},                          // just past the right edge
+        {{0, -10.1f, 10}, false},                         // just below
+        {{0, 0, -10}, false},       // behind, though its mirrored viewport point is centred
+        {{0, 0, 0}, false},         // at the camera
         {{0, 0, 0.000001f}, false}, // closer than the tolerance: no direction
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CameraUtils::IsInView(*camera, c.point), c.inView) << c.point.x << "," << c.point.y << "," << c.point.z;
+        EXPECT_EQ(CameraUtils::IsInView(*camera, c.point), c.inView)
+            << c.point.x << "," << c.point.y << "," << c.point.z;
 }
 
 } // namespace
