@@ -4,6 +4,8 @@
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "places/area/AreaComponents.h"
+#include "places/common/PlaceViewComponents.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
@@ -18,6 +20,8 @@ void RegisterLaunchComponents() {
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
     RegisterContentServerClient();
+    Level::RegisterPlaceViewComponents();
+    Level::RegisterAreaComponents();
 }
 
 } // namespace Game
