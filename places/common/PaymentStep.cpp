@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/model/GameModel.h"
+#include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/MathUtil.h"
 #include "framework/flow/GameManager.h"
 #include "places/common/EntityModel.h"
@@ -23,27 +24,35 @@ std::string PaymentStep::UpdateResidueName(std::string_view viewName) {
     return std::string(viewName) + "Update";
 }
 
-void PaymentStep::Begin(Completed completed, Allowed allowed, AtZero atZero) {
+void PaymentStep::Begin(Completed completed, Allowed allowed, AtZero atZero, Registration registration) {
     End();
     _completed = std::move(completed);
     _allowed = std::move(allowed);
     _atZero = atZero;
+    _registration = registration;
     _price = Remaining();
     if (_price <= 0 && _atZero == AtZero::Complete) {
+        Engine::PrefsCommitScope commit;
         Complete();
         return;
     }
     _active = true;
-    _manager.AddItem(&_pad, true);
+    if (_registration == Registration::Register) _manager.AddItem(&_pad, true);
     _pad.PLAYER_ON_ITEM.Add({this, &PaymentStep::OnPlayerOnItem});
-    if (_price <= 0 && _completed) _completed();
+    if (_price > 0) return;
+    Engine::PrefsCommitScope commit;
+    if (_atZero == AtZero::KeepResidue) {
+        if (_completed) _completed();
+    } else {
+        Complete();
+    }
 }
 
 void PaymentStep::End() {
     if (!_active) return;
     _active = false;
     _pad.PLAYER_ON_ITEM.Remove({this, &PaymentStep::OnPlayerOnItem});
-    _manager.RemoveItem(&_pad);
+    if (_registration == Registration::Register) _manager.RemoveItem(&_pad);
 }
 
 void PaymentStep::OnPlayerOnItem(ItemController*) {
@@ -73,20 +82,28 @@ bool PaymentStep::Pay() {
     const int chunk = NextChunk();
     if (chunk <= 0) return false;
     // This chunk and the completion it may bring reach the disk together.
+    Engine::PrefsCommitScope commit;
     SaveChunk(chunk);
     if (Remaining() > 0) return false;
-    if (_atZero == AtZero::KeepResidue) {
+    switch (_atZero) {
+    case AtZero::KeepResidue:
         if (_completed) _completed();
-        return true;
+        break;
+    case AtZero::CompleteAndContinue:
+        Complete();
+        break;
+    case AtZero::Complete:
+        End();
+        Complete();
+        break;
     }
-    End();
-    Complete();
     return true;
 }
 
 bool PaymentStep::PayChunkOnly() {
     const int chunk = NextChunk();
     if (chunk <= 0) return false;
+    Engine::PrefsCommitScope commit;
     SaveChunk(chunk);
     return true;
 }
@@ -94,7 +111,6 @@ bool PaymentStep::PayChunkOnly() {
 void PaymentStep::SaveChunk(int chunk) {
     auto& game = *_manager.Model;
     const int remaining = Remaining() - chunk;
-    // Residue first: should the writes ever be flushed apart, a kill leaves the player ahead.
     game.SaveUnlockResidue(_residueName, remaining);
     game.SaveCash(game.LoadCash() - chunk);
     game.SetChanged();

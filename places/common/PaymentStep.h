@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -16,7 +17,7 @@ class EntityModel;
 class ItemController;
 
 // The payment on a buy pad that every ready-to-purchase and upgrade state runs: while the
-// state is active the pad is registered, and each PLAYER_ON_ITEM (every fifth frame the player
+// state is active it listens to the pad, and each PLAYER_ON_ITEM (every fifth frame the player
 // stands on it) pays one chunk of the remaining price from the player's purse, flies a coin
 // to the place and saves the purse, the place's remaining price and its unlock residue in one
 // commit of the preferences; the chunk that reaches 0 completes the purchase or upgrade in
@@ -25,14 +26,24 @@ class PaymentStep {
 public:
     // Which of the model's prices is paid off.
     enum class PriceKind { Purchase, Update };
+    // What reaching 0 does.
+    enum class AtZero {
+        // Deletes the residue, stops listening, withdraws the pad, runs Completed.
+        Complete,
+        // Deletes the residue and runs Completed (a level-up) but goes on listening with the
+        // same full price for the chunk rule, to pay the next level's price.
+        CompleteAndContinue,
+        // Keeps the residue saved at 0 and only reports the cash as paid through Completed;
+        // the caller completes later (an area also waits for its goods).
+        KeepResidue,
+    };
+    // Register: the pad is registered with the game manager (ITEM_ADDED raised) while the step
+    // runs. ListenOnly: the caller registers and withdraws it (by its own rule).
+    enum class Registration { Register, ListenOnly };
     // Runs the kind's purchase or level-up (saves its flags, switches state...).
     using Completed = std::function<void()>;
     // Extra condition tested before each chunk (upgrade states re-test the upgrade rule).
     using Allowed = std::function<bool()>;
-    // What reaching 0 does. Complete: deletes the residue and runs the purchase (every place).
-    // KeepResidue: the residue stays saved at 0 and Completed only reports the cash as paid;
-    // the caller completes later (an area also waits for its goods). The pad stays registered.
-    enum class AtZero { Complete, KeepResidue };
 
     // residueName: the place view's object name, with "Update" appended for the upgrade price
     // of rooms, loaders and cleaners (UpdateResidueName). hud: where the coins fly to.
@@ -44,14 +55,15 @@ public:
 
     static std::string UpdateResidueName(std::string_view viewName);
 
-    // Keeps the price still to pay as the chunk rule's full price, registers the pad (with
-    // ITEM_ADDED) and listens to it. A price already at 0 or below completes at once instead.
-    void Begin(Completed completed, Allowed allowed = {}, AtZero atZero = AtZero::Complete);
-    // Stops listening and withdraws the pad (the state ends).
+    // Keeps the price still to pay as the chunk rule's full price and listens to the pad. A
+    // price already at 0 or below completes at once instead (KeepResidue: reports it at once
+    // and listens all the same).
+    void Begin(Completed completed, Allowed allowed = {}, AtZero atZero = AtZero::Complete,
+               Registration registration = Registration::Register);
+    // Stops listening and withdraws a pad it registered (the state ends).
     void End();
 
-    // One payment call; returns true when it completed the purchase or upgrade (in
-    // KeepResidue mode: when it paid the last chunk).
+    // One payment call; returns true when it brought the price to 0.
     bool Pay();
     // One chunk with the same gates, saved with its residue even at 0, never deleting it nor
     // completing; returns whether a chunk was paid.
@@ -64,10 +76,10 @@ public:
 private:
     void OnPlayerOnItem(ItemController* pad);
     void SetRemaining(int value);
-    // Lowers purse and remaining price by the chunk and writes both with the residue.
-    void SaveChunk(int chunk);
     // The gates and the coin of one call; the chunk to pay, or 0 when nothing is paid.
     int NextChunk();
+    // Lowers purse and remaining price by the chunk and writes both with the residue.
+    void SaveChunk(int chunk);
     void Complete();
 
     GameManager& _manager;
@@ -79,6 +91,7 @@ private:
     Completed _completed;
     Allowed _allowed;
     AtZero _atZero = AtZero::Complete;
+    Registration _registration = Registration::Register;
     int _price = 0;
     bool _active = false;
 };

@@ -5,6 +5,7 @@
 
 #include "data/model/GameModel.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsCommitScope.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
@@ -142,6 +143,54 @@ TEST_F(PaymentStepTest, EndingTheStateWithdrawsThePadAndStopsPaying) {
     EXPECT_EQ(pad.PLAYER_ON_ITEM.Count(), 0u);
     pad.FirePlayerOnItem();
     EXPECT_EQ(Purse(), 1000);
+}
+
+TEST_F(PaymentStepTest, TheLastChunkAndThePurchaseItCompletesAreOneCommit) {
+    SetPurse(1000);
+    model.PricePurchase = 5;
+    bool insideTheChunksCommit = false;
+    step = std::make_unique<PaymentStep>(*manager, model, pad, "Room4", PaymentStep::PriceKind::Purchase,
+                                         Engine::Ref<Engine::Transform>());
+    step->Begin([&] { insideTheChunksCommit = Engine::PrefsCommitScope::IsOpen(); });
+    pad.FirePlayerOnItem();
+    EXPECT_TRUE(insideTheChunksCommit);
+    EXPECT_FALSE(Engine::PrefsCommitScope::IsOpen());
+}
+
+TEST_F(PaymentStepTest, AnUpgradeStepGoesOnPayingTheNextLevelWithTheFirstFullPrice) {
+    SetPurse(100000);
+    model.PriceUpdate = 10;
+    step = std::make_unique<PaymentStep>(*manager, model, pad, "Room5Update", PaymentStep::PriceKind::Update,
+                                         Engine::Ref<Engine::Transform>());
+    // The upgrade state registers the pad by its own rule; the step only listens.
+    step->Begin([this] { ++completions, model.PriceUpdate = 4000; }, {},
+                PaymentStep::AtZero::CompleteAndContinue, PaymentStep::Registration::ListenOnly);
+    EXPECT_FALSE(manager->ContainsItem(&pad));
+    pad.FirePlayerOnItem(); // 10 / 8 = 1
+    while (completions == 0)
+        pad.FirePlayerOnItem();
+    EXPECT_EQ(SavedResidue("Room5Update"), -1);
+    EXPECT_TRUE(step->IsActive());
+    EXPECT_EQ(step->Price(), 10);
+    // 10 / 50 is not above 4000: the divisor by size (7 up to 5000).
+    pad.FirePlayerOnItem();
+    EXPECT_EQ(model.PriceUpdate, 4000 - 4000 / 7);
+    EXPECT_EQ(SavedResidue("Room5Update"), 4000 - 4000 / 7);
+}
+
+TEST_F(PaymentStepTest, AnAreaKeepsItsResidueAtZeroUntilItsGoodsAreIn) {
+    SetPurse(1000);
+    model.PricePurchase = 6;
+    step = std::make_unique<PaymentStep>(*manager, model, pad, "Area3", PaymentStep::PriceKind::Purchase,
+                                         Engine::Ref<Engine::Transform>());
+    step->Begin([this] { ++completions; }, {}, PaymentStep::AtZero::KeepResidue);
+    pad.FirePlayerOnItem();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(SavedResidue("Area3"), 0);
+    EXPECT_TRUE(manager->ContainsItem(&pad));
+    pad.FirePlayerOnItem(); // nothing left to pay
+    EXPECT_EQ(Purse(), 994);
+    EXPECT_EQ(completions, 1);
 }
 
 } // namespace
