@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
+#include "engine/files/Files.h"
+#include "engine/core/Log.h"
 
 #include <fstream>
 #include <memory>
@@ -129,16 +131,11 @@ std::string ChannelSdk::GuestAccountId() const {
         const auto stored = nlohmann::json::parse(in, nullptr, false);
         if (stored.is_object() && stored.value("guestId", "").size() > 0) return stored["guestId"];
     }
-    // First login on this install: make the guest account and keep it (write, then rename).
+    // First login on this install: make the guest account and keep it. The write is atomic
+    // and synced: an empty or half file after a power loss would start a new account.
     const std::string id = "guest" + RandomHex(16);
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder_, error);
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"guestId", id}}.dump();
-    }
-    std::filesystem::rename(temp, file, error);
+    if (!Engine::Files::WriteText(file, nlohmann::json{{"guestId", id}}.dump()))
+        Engine::Log::Error("channel: the guest account could not be kept; the next start makes a new one");
     return id;
 }
 

@@ -1,5 +1,7 @@
 #include "data/model/GameModel.h"
 
+#include "engine/files/Files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -81,10 +83,7 @@ std::filesystem::path FreeBackupPath(const std::filesystem::path& folder) {
 }
 
 bool WriteBackupFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    return Engine::Files::WriteText(path, text);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -175,6 +176,34 @@ std::vector<std::string> Files::ListFiles(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// ".<target>.tmp-XXXXXX", as WriteBytes names them (mkostemp fills the six letters).
+bool Files::IsTempFileName(std::string_view name) {
+    constexpr std::string_view marker = ".tmp-";
+    constexpr std::size_t suffix = 6;
+    if (name.size() < 1 + 1 + marker.size() + suffix || name.front() != '.') return false;
+    const std::size_t at = name.size() - suffix - marker.size();
+    if (name.substr(at, marker.size()) != marker) return false;
+    return std::all_of(name.end() - suffix, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+int Files::RemoveStaleTempFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && IsTempFileName(it->path().filename().string()))
+            stale.push_back(it->path());
+    }
+    for (const auto& file : stale) {
+        if (::unlink(file.c_str()) == 0) ++removed;
+        else LogErrno("cannot delete the stale temp file", file);
+    }
+    if (removed > 0) Log::Info("files: removed " + std::to_string(removed) + " stale temp file(s) in " + folder.string());
+    return removed;
 }
 
 bool Files::IsSafePathSegment(std::string_view name) {

@@ -39,6 +39,13 @@ public:
     // Names of the regular files directly in the folder, sorted; empty when missing.
     static std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
+    // Deletes the temp files an interrupted atomic write left in the folder and below it
+    // (the process died between making the temp file and renaming it); returns how many.
+    // Run at start, before anything writes.
+    static int RemoveStaleTempFiles(const std::filesystem::path& folder);
+    // Whether a file name is one of the temp files WriteBytes makes.
+    static bool IsTempFileName(std::string_view name);
+
     // A name safe to use as one path segment: [A-Za-z0-9._-]+, not "." or "..".
     // Names that come from downloaded data must pass this before they form a path.
     static bool IsSafePathSegment(std::string_view name);

@@ -24,6 +24,9 @@ PrefsStore* Current() {
     return Store().get();
 }
 
+// Open one-commit scopes; Save() inside them is deferred to the outermost one's end.
+int g_commitScopeDepth = 0;
+
 } // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
@@ -83,7 +86,23 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
+    if (g_commitScopeDepth > 0) return; // the outermost scope commits everything at its end
     if (PrefsStore* store = Current()) store->Commit();
+}
+
+void PlayerPrefs::BeginCommitScope() {
+    ++g_commitScopeDepth;
+}
+
+void PlayerPrefs::EndCommitScope() {
+    if (--g_commitScopeDepth > 0) return;
+    g_commitScopeDepth = 0;
+    // Writes made inside the scope without a Save() are committed too: the scope is the save.
+    if (Store() && Store()->HasPendingChanges()) Store()->Commit();
+}
+
+int PlayerPrefs::CommitScopeDepth() {
+    return g_commitScopeDepth;
 }
 
 std::uint64_t PlayerPrefs::Checksum() {

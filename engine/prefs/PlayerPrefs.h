@@ -27,13 +27,20 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Flushes every pending write to disk.
+    // Flushes every pending write to disk; inside a PrefsCommitScope the flush waits for the
+    // outermost scope's end.
     static void Save();
 
     // The database file inside the data folder.
     static constexpr const char* FileName = "prefs.db";
     // A stable checksum of every stored key and value (see PrefsStore::Checksum).
     static std::uint64_t Checksum();
+
+private:
+    friend class PrefsCommitScope;
+    static void BeginCommitScope();
+    static void EndCommitScope();
+    static int CommitScopeDepth();
 };
 
 } // namespace Engine

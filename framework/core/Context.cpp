@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "framework/core/Injector.h"
 #include "framework/core/TypeName.h"
 
@@ -15,13 +16,20 @@ Context::Context(const Context* parent) {
     Put(typeid(Context), *this);
 }
 
+bool Context::Entry::IsLive() const {
+    return !scene || Engine::ObjectTable::Lookup(scene) != nullptr;
+}
+
 void Context::Put(std::type_index type, Engine::Object& object) {
+    const auto* sceneObject = dynamic_cast<const Engine::SceneObject*>(&object);
+    const Engine::ObjectHandle scene = sceneObject ? sceneObject->Handle() : Engine::ObjectHandle{};
     const auto found = std::find_if(_objectsMap.begin(), _objectsMap.end(),
                                     [type](const Entry& entry) { return entry.first == type; });
     if (found != _objectsMap.end()) {
         found->second = &object;
+        found->scene = scene;
     } else {
-        _objectsMap.emplace_back(type, &object);
+        _objectsMap.push_back({type, &object, scene});
     }
 }
 
@@ -31,7 +39,7 @@ void Context::Erase(std::type_index type) {
 
 Engine::Object* Context::Find(std::type_index type) const {
     for (const Entry& entry : _objectsMap) {
-        if (entry.first == type) return entry.second;
+        if (entry.first == type) return entry.IsLive() ? entry.second : nullptr;
     }
     return nullptr;
 }
@@ -46,13 +54,13 @@ void Context::ApplyInstall() {
     // A copy: injecting only assigns fields, but keep the walk safe against any change.
     const std::vector<Entry> objects = _objectsMap;
     for (const Entry& entry : objects)
-        injector.Inject(*entry.second);
+        if (entry.IsLive()) injector.Inject(*entry.second);
 }
 
 void Context::Dispose() {
     const std::vector<Entry> objects = std::exchange(_objectsMap, {});
     for (const Entry& entry : objects) {
-        if (entry.second == this) continue;
+        if (entry.second == this || !entry.IsLive()) continue;
         if (auto* disposable = dynamic_cast<IDisposable*>(entry.second)) disposable->Dispose();
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "framework/core/IDisposable.h"
 #include "framework/core/Inject.h"
 
@@ -23,7 +24,9 @@ private:
 };
 
 // Maps a type to one object (the last installed wins). Holds non-owning references: every
-// object's owner is the one the game's lifecycle names. A context always holds itself under
+// object's owner is the one the game's lifecycle names. Scene components (a hotel's level
+// view, the start object's components) are held weakly: once destroyed they count as not
+// installed, so a hotel switch never leaves an entry pointing at a freed component. A context always holds itself under
 // Context. A child context starts as a copy of its parent taken when it is made; later
 // changes to either are not seen by the other.
 class Context : public Engine::Object, public IDisposable {
@@ -54,7 +57,13 @@ public:
     void Dispose() override;
 
 private:
-    using Entry = std::pair<std::type_index, Engine::Object*>;
+    struct Entry {
+        std::type_index first;
+        Engine::Object* second;
+        Engine::ObjectHandle scene; // set for scene objects: the entry lives as long as it does
+
+        bool IsLive() const;
+    };
 
     static Engine::Object& AsObject(Engine::Object& object) { return object; }
     void Put(std::type_index type, Engine::Object& object);

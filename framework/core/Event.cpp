@@ -54,11 +54,29 @@ void Event::dispatchEvent(std::string_view name, const std::any& payload) {
     if (found == _dict.end()) return;
     Subscriptions& subscriptions = found->second;
     DispatchScope scope(subscriptions);
-    // The length is read at every step: subscriptions added by an action are called too.
+    const std::uint64_t dispatch = ++_dispatches;
+    const std::size_t subscribedBefore = subscriptions.entries.size();
+    // The length is read at every step: subscriptions added by an action are called too,
+    // unless their sender was already called in this dispatch.
     for (std::size_t i = 0; i < subscriptions.entries.size(); ++i) {
-        const EvtSender& entry = subscriptions.entries[i];
-        if (!entry.removed && entry.action) entry.action(payload);
+        EvtSender& entry = subscriptions.entries[i];
+        if (entry.removed || !entry.action) continue;
+        if (i >= subscribedBefore && CalledBefore(subscriptions, i, dispatch)) continue;
+        entry.calledIn = dispatch;
+        // The deque may grow during the call, which leaves the entry in place.
+        entry.action(payload);
     }
+}
+
+// Entries stay in place while a dispatch runs (removals only mark them), so the sender's
+// earlier entries still carry the stamp of this dispatch when it called them.
+bool Event::CalledBefore(const Subscriptions& subscriptions, std::size_t index, std::uint64_t dispatch) {
+    const void* sender = subscriptions.entries[index].sender;
+    for (std::size_t j = 0; j < index; ++j) {
+        const EvtSender& earlier = subscriptions.entries[j];
+        if (earlier.sender == sender && earlier.calledIn == dispatch) return true;
+    }
+    return false;
 }
 
 int Event::Count(std::string_view name) const {

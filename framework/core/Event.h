@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -13,7 +14,10 @@ namespace Events {
 // Subscriptions are found again by their sender alone. The same sender may subscribe twice
 // and is then called twice. A dispatch calls the subscriptions of its name in order, those
 // added during it included; one removed during it is not called from then on, and the ones
-// after it are still called (a removal only marks the entry while a dispatch runs).
+// after it are still called (a removal only marks the entry while a dispatch runs). A sender
+// already called in a dispatch is not called again through a subscription added during it
+// (that one first runs in the next dispatch), so a listener that unsubscribes and subscribes
+// itself again from its own action cannot keep a dispatch going for ever.
 class Event : public AbstractEvent {
 public:
     // Throws std::invalid_argument for a null sender: it could never be unsubscribed.
@@ -32,6 +36,7 @@ private:
         const void* sender = nullptr;
         EventAction action;
         bool removed = false; // removed during a dispatch; dropped when it ends
+        std::uint64_t calledIn = 0; // the last dispatch that called it
     };
     struct Subscriptions {
         // A deque keeps entries in place when a dispatch appends, so the running action
@@ -47,8 +52,10 @@ private:
     class DispatchScope;
 
     static void Compact(Subscriptions& subscriptions);
+    static bool CalledBefore(const Subscriptions& subscriptions, std::size_t index, std::uint64_t dispatch);
 
     std::unordered_map<std::string, Subscriptions, NameHash, std::equal_to<>> _dict;
+    std::uint64_t _dispatches = 0;
 };
 
 } // namespace Events

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "framework/core/IDisposable.h"
 #include "framework/core/Inject.h"
 #include "framework/core/Injector.h"
@@ -28,8 +29,10 @@ namespace Game::Core {
 // fields); states passed as objects are owned by the machine and used once.
 //
 // States are often switched from their own callbacks, and a state's Initialize may switch
-// again: a replaced or dropped state is kept alive until the next outermost switch begins (or
-// the machine is destroyed), so no state is freed while one of its methods may still run.
+// again; one callback may even switch twice (directly or through an event whose listener
+// switches again). A replaced or dropped state is therefore kept alive until a switch in a
+// later frame (or the machine's destruction): every callback that may still run on it has
+// returned by then, since no state callback spans frames.
 // The owner injects the machine (its _injector) before the first switch.
 template <class T>
 class StateManager : public Engine::Object, public Injection::Injectable, public IDisposable {
@@ -64,11 +67,12 @@ protected:
     virtual void SetCurrent(T& state);
 
 private:
-    // Counts switches in progress; the outermost one first frees the states retired before it.
+    // Counts switches in progress; the outermost one first frees the states retired in earlier
+    // frames (a state retired in this frame may still be inside one of its own callbacks).
     class SwitchScope {
     public:
         explicit SwitchScope(StateManager& machine) : _machine(machine) {
-            if (_machine._switchDepth++ == 0) _machine._retired.clear();
+            if (_machine._switchDepth++ == 0) _machine.FreeRetired();
         }
         ~SwitchScope() { --_machine._switchDepth; }
         SwitchScope(const SwitchScope&) = delete;
@@ -78,13 +82,20 @@ private:
         StateManager& _machine;
     };
 
+    struct RetiredState {
+        std::unique_ptr<T> state;
+        int frame = 0; // the frame it was retired in
+    };
+
     void InjectState(T& state);
+    void Retire(std::unique_ptr<T> state);
+    void FreeRetired();
 
     ChangeListener _onChangeState;
     Injection::Injector* _injector = nullptr;
     std::unordered_map<std::type_index, std::unique_ptr<T>> _statesMap;
     std::unique_ptr<T> _freshState; // owner of the last state switched to as an object
-    std::vector<std::unique_ptr<T>> _retired;
+    std::vector<RetiredState> _retired;
     T* _state = nullptr;
     int _switchDepth = 0;
 };
@@ -105,7 +116,7 @@ template <class T> void StateManager<T>::SwitchToState(std::unique_ptr<T> state)
     if (!state) throw std::invalid_argument("StateManager: cannot switch to an empty state");
     SwitchScope scope(*this);
     InjectState(*state);
-    if (_freshState) _retired.push_back(std::move(_freshState));
+    if (_freshState) Retire(std::move(_freshState));
     _freshState = std::move(state);
     SetCurrent(*_freshState);
 }
@@ -132,10 +143,18 @@ template <class T> void StateManager<T>::SetCurrent(T& state) {
 template <class T> void StateManager<T>::Dispose() {
     if (_state) _state->Dispose();
     _state = nullptr;
-    if (_freshState) _retired.push_back(std::move(_freshState));
+    if (_freshState) Retire(std::move(_freshState));
     for (auto& entry : _statesMap)
-        _retired.push_back(std::move(entry.second));
+        Retire(std::move(entry.second));
     _statesMap.clear();
+}
+
+template <class T> void StateManager<T>::Retire(std::unique_ptr<T> state) {
+    if (state) _retired.push_back({std::move(state), Engine::Time::frameCount});
+}
+
+template <class T> void StateManager<T>::FreeRetired() {
+    std::erase_if(_retired, [](const RetiredState& retired) { return retired.frame != Engine::Time::frameCount; });
 }
 
 template <class T> void StateManager<T>::InjectState(T& state) {

@@ -1,6 +1,8 @@
 #include "framework/flow/GameStartBehaviour.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <iomanip>
 #include <sstream>
 
@@ -48,28 +50,45 @@ int ScoreIn(int value, std::initializer_list<Band> bands) {
     return score;
 }
 
-std::string LocalTimeText(std::time_t moment) {
-    std::tm local{};
-    localtime_r(&moment, &local);
+// The pause time is kept as UTC "yyyy-MM-dd HH:mm:ss": a resume in another time zone or
+// across a daylight-saving change measures the same time away.
+std::string UtcTimeText(std::time_t moment) {
+    std::tm utc{};
+    gmtime_r(&moment, &utc);
     std::ostringstream text;
-    text << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
+    text << std::put_time(&utc, "%Y-%m-%d %H:%M:%S");
     return text.str();
 }
 
-// Seconds since the epoch of a local "yyyy-MM-dd HH:mm:ss", or nothing when unreadable.
-std::optional<std::time_t> ParseLocalTime(const std::string& text) {
-    std::tm local{};
+// Seconds since the epoch of a UTC "yyyy-MM-dd HH:mm:ss", or nothing when unreadable.
+std::optional<std::time_t> ParseUtcTime(const std::string& text) {
+    std::tm utc{};
     std::istringstream in(text);
-    in >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
+    in >> std::get_time(&utc, "%Y-%m-%d %H:%M:%S");
     if (in.fail()) return std::nullopt;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    return timegm(&utc);
 }
 
 } // namespace
 
 GameStartBehaviour::GameStartBehaviour() = default;
-GameStartBehaviour::~GameStartBehaviour() = default;
+
+GameStartBehaviour::~GameStartBehaviour() {
+    TearDown();
+}
+
+void GameStartBehaviour::OnDestroy() {
+    TearDown();
+}
+
+// The game states hide their windows in Dispose, so the state machine goes before the window
+// manager; the last save comes after both, so what their Dispose stored is kept.
+void GameStartBehaviour::TearDown() {
+    if (!_gameStateManager && !_hudManager) return;
+    _gameStateManager.reset();
+    _hudManager.reset();
+    if (Engine::PlayerPrefs::IsOpen()) Engine::PlayerPrefs::Save();
+}
 
 int GameStartBehaviour::GetSystemScore(int mb) {
     return ScoreIn(mb, {{1024, 70}, {2048, 210}, {3072, 350}, {4096, 490}, {6144, 560}, {8192, 700}});
@@ -155,6 +174,12 @@ bool GameStartBehaviour::IsFristLoad() {
     return true;
 }
 
+void GameStartBehaviour::RememberPlayReached() {
+    if (Engine::PlayerPrefs::HasKey(GameFirstLoadKey)) return;
+    Engine::PlayerPrefs::SetInt(GameFirstLoadKey, 1);
+    Engine::PlayerPrefs::Save();
+}
+
 bool GameStartBehaviour::LoadLocalData() {
     Game::Config::l_TableLoader loader;
     if (!loader.FileLoadData().Succeeded) return false;
@@ -167,16 +192,18 @@ void GameStartBehaviour::ExitGame(bool isAffirm, const std::string&) {
 }
 
 void GameStartBehaviour::SaveCurrentTime() {
-    Engine::PlayerPrefs::SetString(ConstConfig::Key_LastTimestamp, LocalTimeText(std::time(nullptr)));
+    Engine::PlayerPrefs::SetString(ConstConfig::Key_LastTimestamp, UtcTimeText(std::time(nullptr)));
     Engine::PlayerPrefs::Save();
 }
 
 void GameStartBehaviour::LoadToday() {
     if (!Engine::PlayerPrefs::HasKey(ConstConfig::Key_LastTimestamp)) return;
-    const auto then = ParseLocalTime(Engine::PlayerPrefs::GetString(ConstConfig::Key_LastTimestamp));
+    const auto then = ParseUtcTime(Engine::PlayerPrefs::GetString(ConstConfig::Key_LastTimestamp));
     if (!then) return;
+    // A clock moved back counts as no time away, never as negative time.
+    const double away = std::difftime(std::time(nullptr), *then);
     LoadResourceController::leaveGameTotalSeconds =
-        static_cast<int>(std::difftime(std::time(nullptr), *then));
+        static_cast<int>(std::clamp(away, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void GameStartBehaviour::Update() {

@@ -40,6 +40,7 @@ public:
     void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
 
     // The frame rate the device score asks for.
     static int FrameCalculate();
@@ -51,6 +52,9 @@ public:
 
     // True the first time a launch finds no network (it then stores the key).
     static bool IsFristLoad();
+    // A launch reached play: its tables are cached, so a later launch without network plays
+    // from them (stores the key IsFristLoad looks for).
+    static void RememberPlayReached();
     // Parses the cached tables and enters the game; false when there is no cache to parse.
     bool LoadLocalData();
     static void ExitGame(bool isAffirm, const std::string& msg);
@@ -64,6 +68,7 @@ public:
 
 private:
     void BuildRootContext();
+    void TearDown();
     void ShowFirstLaunchDialog();
 
     std::unique_ptr<Game::Core::Timer> _timer;

@@ -3,6 +3,7 @@
 #include "data/model/GameModel.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
+#include "engine/files/Files.h"
 #include "framework/flow/LaunchComponents.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/config/AppConfig.h"
@@ -23,6 +24,9 @@ std::optional<std::string> LoggedInAccount() {
 } // namespace
 
 void PrepareLaunch(const LaunchOptions& options) {
+    // Writes cut short by a crash or a power loss leave temp files behind: clear them first.
+    if (!Engine::Application::persistentDataPath().empty())
+        Engine::Files::RemoveStaleTempFiles(Engine::Application::persistentDataPath());
     RegisterLaunchComponents();
     if (options.offline) {
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);

@@ -9,6 +9,7 @@
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
+#include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/GameView.h"
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
@@ -53,6 +54,7 @@ void GamePlayState::Initialize() {
     InitLevelModules();
     _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
     ShowStatus();
+    GameStartBehaviour::RememberPlayReached();
     Engine::Log::Info("launch: play hotel " + std::to_string(_gameManager->Model->Hotel()));
 }
 

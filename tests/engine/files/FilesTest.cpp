@@ -57,6 +57,28 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldStateAndNoTempFile) {
     EXPECT_EQ(Files::ListFiles(folder / "save"), std::vector<std::string>{});
 }
 
+// A process killed between making a temp file and renaming it leaves the temp file; the next
+// start removes every such file in the data folder and below, and nothing else.
+TEST_F(FilesTest, StaleTempFilesOfInterruptedWritesAreRemovedAtStart) {
+    const std::pair<const char*, bool> files[] = {
+        {"channel_account.json", false},
+        {".channel_account.json.tmp-a1B2c3", true},
+        {"China/Android/l_tableinfo", false},
+        {"China/Android/.l_tableinfo.tmp-ZZ9zz9", true},
+        {".hidden-but-not-temp", false},
+        {"notes.tmp-abcdef", false},     // not one of ours: no leading dot
+        {".short.tmp-abc", false},       // not six letters
+        {".save.json.tmp-abc_ef", false} // not made by mkostemp
+    };
+    for (const auto& [name, stale] : files)
+        ASSERT_TRUE(Files::WriteText(folder / name, "x")) << name;
+
+    EXPECT_EQ(Files::RemoveStaleTempFiles(folder.Path()), 2);
+    for (const auto& [name, stale] : files)
+        EXPECT_EQ(Files::Exists(folder / name), !stale) << name;
+    EXPECT_EQ(Files::RemoveStaleTempFiles(folder / "missing"), 0);
+}
+
 TEST_F(FilesTest, DeletesFilesAndFolders) {
     ASSERT_TRUE(Files::WriteText(folder / "Patch/Fix/fix.lua", "x"));
     ASSERT_TRUE(Files::WriteText(folder / "Patch/Fix/b.txt", "y"));

@@ -1,4 +1,5 @@
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsCommitScope.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/engine/files/TempFolder.h"
@@ -116,6 +117,52 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsKeptAsideAndAFreshStoreOpens) {
     PlayerPrefs::Save();
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+}
+
+// What another process reading the file sees: the committed value of a key, or -1.
+int StoredInt(const std::filesystem::path& file, const char* key) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -2;
+    sqlite3_stmt* statement = nullptr;
+    int value = -1;
+    if (sqlite3_prepare_v2(raw, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(raw);
+    return value;
+}
+
+// A purse and the price still to pay are saved by two calls that must land together: inside
+// a scope (nested ones included) nothing reaches the file until the outermost scope ends.
+TEST_F(PlayerPrefsTest, ACommitScopeWritesItsSavesOnceAtItsEnd) {
+    const auto file = folder / PlayerPrefs::FileName;
+    PlayerPrefs::SetInt("Cash1", 500);
+    PlayerPrefs::Save();
+    {
+        Engine::PrefsCommitScope outer;
+        PlayerPrefs::SetInt("Cash1", 300);
+        PlayerPrefs::Save();
+        {
+            Engine::PrefsCommitScope inner;
+            EXPECT_TRUE(Engine::PrefsCommitScope::IsOpen());
+            PlayerPrefs::SetInt("UnlockResidue1Room", 200);
+            PlayerPrefs::Save();
+        }
+        EXPECT_EQ(StoredInt(file, "Cash1"), 500) << "an inner scope joins the outer one";
+        EXPECT_EQ(StoredInt(file, "UnlockResidue1Room"), -1);
+        EXPECT_EQ(PlayerPrefs::GetInt("Cash1"), 300) << "reads see the values at once";
+        PlayerPrefs::SetInt("Written", 1); // a write with no Save() of its own commits with them
+    }
+    EXPECT_FALSE(Engine::PrefsCommitScope::IsOpen());
+    EXPECT_EQ(StoredInt(file, "Cash1"), 300);
+    EXPECT_EQ(StoredInt(file, "UnlockResidue1Room"), 200);
+    EXPECT_EQ(StoredInt(file, "Written"), 1);
+
+    PlayerPrefs::SetInt("Cash1", 100);
+    PlayerPrefs::Save();
+    EXPECT_EQ(StoredInt(file, "Cash1"), 100) << "outside a scope a save commits at once";
 }
 
 // Another writer holds the database: the save fails (logged), nothing is lost, and the

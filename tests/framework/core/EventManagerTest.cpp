@@ -147,6 +147,41 @@ TEST(EventManagerMutation, MutationDuringDispatchTable) {
     }
 }
 
+// A window that closes and opens again from its own bus action re-subscribes itself at the
+// end of the list: it is not reached again in that dispatch, so the dispatch ends, and the
+// next one calls it once, after the others.
+TEST_F(EventManagerTest, AListenerThatResubscribesItselfRunsOncePerDispatch) {
+    a.Subscribe(bus);
+    b.Subscribe(bus);
+    int calls = 0;
+    a.onCall = [&] {
+        if (++calls > 100) return; // without the rule the dispatch would never end
+        bus.offEvent(kName, &a);
+        a.Subscribe(bus);
+    };
+    EXPECT_EQ(Dispatch(), (Names{"A", "B"}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Dispatch(), (Names{"B", "A"}));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(bus.Count(kName), 2);
+}
+
+// Another listener subscribing a sender that was already called: that subscription waits for
+// the next dispatch; a sender not yet called in this dispatch is still called in it.
+TEST_F(EventManagerTest, ASubscriptionAddedForAnAlreadyCalledSenderWaitsForTheNextDispatch) {
+    a.Subscribe(bus);
+    b.Subscribe(bus);
+    bool once = true;
+    b.onCall = [&] {
+        if (!once) return;
+        once = false;
+        a.Subscribe(bus); // A was called before B
+        c.Subscribe(bus); // C was not
+    };
+    EXPECT_EQ(Dispatch(), (Names{"A", "B", "C"}));
+    EXPECT_EQ(Dispatch(), (Names{"A", "B", "A", "C"}));
+}
+
 TEST_F(EventManagerTest, UnsubscribingDuringANestedDispatchKeepsBothWalksWhole) {
     a.Subscribe(bus);
     b.Subscribe(bus);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "tests/support/PlayTest.h"
 
 namespace {
 
@@ -219,6 +222,37 @@ TEST(InjectorTest, FieldListIsAskedOncePerTypePerInjector) {
     Injector other(context);
     other.Inject(two);
     EXPECT_EQ(one.asked + two.asked, 2);
+}
+
+} // namespace
+
+namespace {
+
+struct LevelViewStandIn : Engine::MonoBehaviour {};
+
+class ContextSceneTest : public TestSupport::EngineTest {};
+
+// A hotel's level view is installed in the root context; when its scene goes the entry goes
+// with it (as absent, never as a pointer to a freed component), and the next view replaces it.
+TEST_F(ContextSceneTest, ADestroyedSceneComponentCountsAsNotInstalled) {
+    Context root;
+    Injector injector(root);
+    root.Install(injector);
+    auto first = Engine::GameObject::Create("LevelView")->AddComponent<LevelViewStandIn>();
+    root.Install(*first);
+    Context child(&root); // a controller's context made while the level stood
+    ASSERT_TRUE(root.Contains(typeid(LevelViewStandIn)));
+
+    Engine::SceneObject::DestroyImmediate(first->gameObject());
+    EXPECT_FALSE(root.Contains(typeid(LevelViewStandIn)));
+    EXPECT_FALSE(child.Contains(typeid(LevelViewStandIn)));
+    EXPECT_THROW(root.Get<LevelViewStandIn>(), Injection::MissingTypeError);
+    EXPECT_NO_THROW(root.ApplyInstall());
+    EXPECT_NO_THROW(root.Dispose());
+
+    auto second = Engine::GameObject::Create("LevelView")->AddComponent<LevelViewStandIn>();
+    root.Install(injector, *second);
+    EXPECT_EQ(&root.Get<LevelViewStandIn>(), second.Get());
 }
 
 } // namespace

@@ -185,6 +185,48 @@ TEST_F(StateManagerTest, StateSwitchingFromItsOwnCallbackSurvivesTheCall) {
     EXPECT_EQ(machine.Current()->Name(), "walk");
 }
 
+// One callback that switches its machine twice, once directly and once through a bus event
+// whose listener switches again: the state stays alive until its callback has returned, and
+// is freed by a switch in a later frame.
+TEST_F(StateManagerTest, AStateThatSwitchesTwiceFromOneCallbackLivesUntilItReturns) {
+    struct Alive {
+        int states = 0;
+    } alive;
+    struct Counted : TestState {
+        Alive* alive = nullptr;
+        explicit Counted(Alive& a) : alive(&a) { ++alive->states; }
+        ~Counted() override { --alive->states; }
+        std::string Name() const override { return "counted"; }
+    };
+    struct Twice : Counted {
+        StateManager<TestState>* machine = nullptr;
+        std::function<void()> raiseEvent;
+        using Counted::Counted;
+        std::string Name() const override { return "twice"; }
+        int OnTick(Alive& a) {
+            machine->SwitchToState(std::make_unique<Counted>(a));
+            raiseEvent(); // a listener switches the machine once more
+            machine->SwitchToState(std::make_unique<Counted>(a));
+            return value; // this state's own field, read after three switches
+        }
+    };
+    auto twice = std::make_unique<Twice>(alive);
+    Twice* raw = twice.get();
+    raw->machine = &machine;
+    raw->value = 11;
+    raw->raiseEvent = [&] { machine.SwitchToState(std::make_unique<Counted>(alive)); };
+    machine.SwitchToState(std::move(twice));
+
+    EXPECT_EQ(raw->OnTick(alive), 11);
+    EXPECT_EQ(alive.states, 4) << "every state replaced in this frame is still alive";
+    EXPECT_EQ(machine.Current()->Name(), "counted");
+
+    ++Engine::Time::frameCount; // the next frame: the replaced states are freed at its first switch
+    machine.SwitchToState(std::make_unique<Counted>(alive));
+    EXPECT_EQ(alive.states, 2) << "the current state and the one it replaced this frame";
+    --Engine::Time::frameCount;
+}
+
 TEST_F(StateManagerTest, SwitchWithoutInjectorFailsLoudly) {
     StateManager<TestState> notInjected;
     EXPECT_THROW(notInjected.SwitchToState<IdleState>(), std::logic_error);

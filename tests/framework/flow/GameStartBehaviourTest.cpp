@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -64,12 +67,12 @@ TEST_F(GameStartBehaviourPrefsTest, ResumingCountsTheWholeSecondsSinceThePause) 
     GameStartBehaviour::LoadToday(); // no stored time yet: unchanged
     EXPECT_EQ(Game::LoadResourceController::leaveGameTotalSeconds, 7);
 
-    // A pause 90 seconds ago, stored as local time the way the pause stores it.
+    // A pause 90 seconds ago, stored as UTC the way the pause stores it.
     const std::time_t then = std::time(nullptr) - 90;
-    std::tm local{};
-    localtime_r(&then, &local);
+    std::tm utc{};
+    gmtime_r(&then, &utc);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
     Engine::PlayerPrefs::SetString(Game::Config::ConstConfig::Key_LastTimestamp, text);
     GameStartBehaviour::LoadToday();
     EXPECT_GE(Game::LoadResourceController::leaveGameTotalSeconds, 90);
@@ -82,6 +85,50 @@ TEST_F(GameStartBehaviourPrefsTest, ResumingCountsTheWholeSecondsSinceThePause) 
     EXPECT_EQ(saved[4], '-');
     EXPECT_EQ(saved[10], ' ');
     EXPECT_EQ(saved[13], ':');
+    Game::LoadResourceController::leaveGameTotalSeconds = 0;
+}
+
+// The time zone for the rest of a test, then back.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) previous_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (previous_) setenv("TZ", previous_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// A pause in one time zone and a resume in another an hour east is no time away, and a
+// clock set back after the pause is none either (never a negative time).
+TEST_F(GameStartBehaviourPrefsTest, TimeAwayIsMeasuredInUtcAndNeverNegative) {
+    {
+        TimeZone paris("CET-1");
+        GameStartBehaviour::SaveCurrentTime();
+    }
+    {
+        TimeZone moscow("MSK-3");
+        Game::LoadResourceController::leaveGameTotalSeconds = -1;
+        GameStartBehaviour::LoadToday();
+        EXPECT_GE(Game::LoadResourceController::leaveGameTotalSeconds, 0);
+        EXPECT_LE(Game::LoadResourceController::leaveGameTotalSeconds, 2);
+    }
+    // Paused "tomorrow" (the clock was moved back since).
+    const std::time_t later = std::time(nullptr) + 86400;
+    std::tm utc{};
+    gmtime_r(&later, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    Engine::PlayerPrefs::SetString(Game::Config::ConstConfig::Key_LastTimestamp, text);
+    GameStartBehaviour::LoadToday();
+    EXPECT_EQ(Game::LoadResourceController::leaveGameTotalSeconds, 0);
     Game::LoadResourceController::leaveGameTotalSeconds = 0;
 }
 

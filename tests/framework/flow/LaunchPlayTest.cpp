@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <thread>
 
@@ -154,18 +155,16 @@ TEST_F(LaunchPlayTest, LaterLaunchesPlayFromTheCacheWhenOfflineOrWhenTheServerIs
     {
         Launch online(data.path(), {});
         ASSERT_TRUE(online.RunUntil([&] { return online.Playing(); }));
+        // A returning player: the launch that reached play remembers it, so the device is no
+        // longer one that never started online.
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(GameStartBehaviour::GameFirstLoadKey), 1);
     }
     {
         // A server that refuses every connection: the cached tables carry the start.
         Launch serverDown(data.path(), {false, "http://127.0.0.1:1"});
         EXPECT_TRUE(serverDown.RunUntil([&] { return serverDown.Playing(); }));
     }
-    {
-        // The first launch that ever finds no network is refused once, cache or not.
-        Launch firstOffline(data.path(), {true, ""});
-        firstOffline.RunUntil([] { return false; }, 30);
-        EXPECT_FALSE(firstOffline.Playing());
-    }
+    // The first launch without network plays from the cache at once: no notice.
     Launch offline(data.path(), {true, ""});
     EXPECT_TRUE(offline.RunUntil([&] { return offline.Playing(); }));
     EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().LoginCalls(), 0);
@@ -191,6 +190,46 @@ TEST_F(LaunchPlayTest, AFirstOfflineLaunchShowsTheNetworkNoticeAndQuitsOnConfirm
     dialog->View()->AffirmButton()->onClick();
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
     EXPECT_FALSE(launch.Playing());
+}
+
+// A game state that closes windows and stores a value as it goes (what the play state does).
+struct ClosingState : Game::States::GameState {
+    Game::Managers::HudManager* huds = nullptr;
+    int* windowsAtDispose = nullptr;
+    void Initialize() override {}
+    void Dispose() override {
+        *windowsAtDispose = huds->AdditionalCount();
+        huds->HideAdditional<Game::UI::Hud::AffirmHudMediator<std::string>>();
+        Engine::PlayerPrefs::SetInt("ClosedAtTeardown", 1);
+    }
+};
+
+// Tearing the start object down: the current state is disposed while the window manager
+// still stands, and the last save comes after it.
+TEST_F(LaunchPlayTest, TeardownDisposesTheStatesBeforeTheWindowsAndSavesLast) {
+    Launch launch(data.path(), {true, ""}); // the network notice stays open
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Start() && launch.Start()->Huds(); }, 5));
+    GameStartBehaviour* start = launch.Start();
+    int windowsAtDispose = -1;
+    auto state = std::make_unique<ClosingState>();
+    state->huds = start->Huds();
+    state->windowsAtDispose = &windowsAtDispose;
+    start->StateManager()->SwitchToState(std::move(state));
+
+    Engine::SceneObject::DestroyImmediate(start->gameObject());
+    EXPECT_EQ(windowsAtDispose, 1);
+    // Written to disk by the teardown itself, while the store is still open.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((data.path() / Engine::PlayerPrefs::FileName).c_str(), &raw, SQLITE_OPEN_READONLY,
+                              nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT value FROM prefs WHERE key = 'ClosedAtTeardown'", -1, &statement,
+                                 nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    sqlite3_finalize(statement);
+    sqlite3_close(raw);
 }
 
 TEST_F(LaunchPlayTest, AFailedLoginIsRetriedUntilItSucceeds) {
