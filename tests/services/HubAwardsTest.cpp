@@ -66,7 +66,9 @@ TEST_F(HubAwardsTest, IsMoneyDeficitPaysOnlyWhatIsHeld) {
         Raised(std::string(ConstConfig::Event_DateMesage)).clear();
 
         EXPECT_EQ(Hub().IsMoneyDeficit(c.type, c.count, c.checkOnly), c.answer);
-        if (c.balanceAfter >= 0) EXPECT_EQ(Balance(c.type), c.balanceAfter);
+        if (c.balanceAfter >= 0) {
+            EXPECT_EQ(Balance(c.type), c.balanceAfter);
+        }
         const std::vector<std::string> lines = ToastLines();
         if (*c.toast)
             EXPECT_EQ(lines, std::vector<std::string>{c.toast});
