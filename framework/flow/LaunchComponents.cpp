@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "places/area/AreaComponents.h"
+#include "places/common/PlaceViewComponents.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
@@ -16,6 +18,8 @@ void RegisterLaunchComponents() {
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
     RegisterContentServerClient();
+    Level::RegisterPlaceViewComponents();
+    Level::RegisterAreaComponents();
 }
 
 } // namespace Game
