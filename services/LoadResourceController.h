@@ -33,6 +33,7 @@ public:
     static inline int leaveGameTotalSeconds = 0; // whole seconds the app was away at the last resume
     static inline bool IsSpecialNeed = false;    // a guest's special need is running
     static inline bool IsNeedComplete = true;    // the previous special need was served
+    static inline int RideId_using = 0;          // RideType the player rides now
     static inline bool IsChickenBloodIng = false; // the cleaners' speed-up runs
 
     // Guide step `step` counts as done: the guide is off, the step belongs to another hotel, or
