@@ -4,6 +4,7 @@
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "characters/common/UnitViewComponents.h"
 #include "places/area/AreaComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "platform/cdn/ContentServerClient.h"
@@ -22,6 +23,7 @@ void RegisterLaunchComponents() {
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterAreaComponents();
+    Level::RegisterUnitViewComponents();
 }
 
 } // namespace Game
