@@ -4,6 +4,7 @@
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "places/area/AreaComponents.h"
+#include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
@@ -19,6 +20,7 @@ void RegisterLaunchComponents() {
     Game::UI::Hud::RegisterLaunchWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
+    Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
 }
 
