@@ -6,6 +6,7 @@
 
 #include "data/config/InventoryType.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "places/common/CashPileView.h"
 #include "places/common/FillBarView.h"
 #include "places/common/ItemBonfirePlaceView.h"
 #include "places/common/ItemBonfireWoodView.h"
@@ -126,6 +127,16 @@ void RegisterPadViews() {
 }
 
 void RegisterDisplays() {
+    ComponentRegistry::Register<CashPileView>("CashPileView")
+        .Field("_dollarsPerPack", &CashPileView::_dollarsPerPack)
+        .Field("_packMaxHeight", &CashPileView::_packMaxHeight)
+        .Field("_packSizeX", &CashPileView::_packSizeX)
+        .Field("_packSizeZ", &CashPileView::_packSizeZ)
+        .Field("_packsCountX", &CashPileView::_packsCountX)
+        .Field("_packsCountZ", &CashPileView::_packsCountZ)
+        .Field("_isRotate", &CashPileView::_isRotate)
+        .Field("_marker", &CashPileView::_marker)
+        .Field("FlyOffSetPos", &CashPileView::FlyOffSetPos);
     ComponentRegistry::Register<FillBarView>("FillBarView")
         .Field("_holder", &FillBarView::_holder)
         .Field("_marker", &FillBarView::_marker)
