@@ -4,6 +4,7 @@
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "characters/common/UnitViewComponents.h"
 #include "places/area/AreaComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
@@ -24,6 +25,7 @@ void RegisterLaunchComponents() {
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
+    Level::RegisterUnitViewComponents();
 }
 
 } // namespace Game
