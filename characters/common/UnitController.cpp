@@ -13,6 +13,7 @@ UnitController::UnitController() = default;
 UnitController::UnitController(Engine::Ref<UnitView> view, int index, const Injection::Context& context,
                                bool isWalker)
     : View(view), Index(index) {
+    if (UnitView* figure = View.Get()) figure->Index = index;
     _context = std::make_unique<Injection::Context>(&context);
     _injector = std::make_unique<Injection::Injector>(*_context);
     _context->Install(*this, *_injector);
