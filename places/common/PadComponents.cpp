@@ -50,6 +50,14 @@ void RegisterEnums() {
     for (const auto& member : Config::kInventoryTypeMembers)
         goods.emplace_back(std::string(member.name), member.value);
     ComponentRegistry::RegisterEnum<Config::InventoryType>(std::move(goods));
+    std::vector<std::pair<std::string, AnimationType>> animations;
+    for (int value = 0;; ++value) {
+        const auto type = static_cast<AnimationType>(value);
+        const std::string_view name = AnimationName(type);
+        if (name.empty()) break;
+        animations.emplace_back(std::string(name), type);
+    }
+    ComponentRegistry::RegisterEnum<AnimationType>(std::move(animations));
 }
 
 // The scene fields of each level of the pad-view chain, for any view type T below it.
