@@ -6,6 +6,7 @@
 #include "framework/flow/GameStartBehaviour.h"
 #include "characters/common/UnitViewComponents.h"
 #include "places/area/AreaComponents.h"
+#include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
@@ -22,6 +23,7 @@ void RegisterLaunchComponents() {
     Game::UI::Hud::RegisterLaunchWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
+    Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
     Level::RegisterUnitViewComponents();
 }
