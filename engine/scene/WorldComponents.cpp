@@ -1,6 +1,7 @@
 #include "engine/scene/WorldComponents.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ void WorldComponents::Register() {
         .Field("depth", &Camera::depth)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("targetTexture", &Camera::targetTexture);
+    MeshRenderer::Register();
 }
 
 } // namespace Engine
