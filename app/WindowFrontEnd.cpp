@@ -65,6 +65,7 @@ void WindowFrontEnd::EndFrame(Engine::World&) {
         SaveScreenshot(Engine::Application::persistentDataPath() / PictureName());
     }
     window_->Present();
+    audio_.Update();
     Pace();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/FrontEnd.h"
+#include "engine/render/AudioOutput.h"
 #include "engine/render/GamePainter.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/WindowInput.h"
@@ -15,7 +16,8 @@ namespace Hotel {
 
 // The game in a window: the player's mouse, touches and keys become the engine's input, focus
 // and minimising become the application's focus and pause, each frame is drawn and shown, and
-// frames follow the real clock at the target frame rate. F12 saves a picture into the data
+// frames follow the real clock at the target frame rate, and the sources' sound reaches the
+// speakers. F12 saves a picture into the data
 // folder; a picture file asked for on the command line is written after the last frame.
 class WindowFrontEnd : public FrontEnd {
 public:
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<Engine::Render::RenderWindow> window_;
     Engine::Render::GamePainter painter_;
     Engine::Render::WindowInput input_;
+    Engine::Render::AudioOutput audio_;
     std::optional<std::filesystem::path> screenshot_;
     bool screenshotRequested_ = false;
     std::optional<Clock::time_point> lastFrame_;

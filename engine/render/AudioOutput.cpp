@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioResources.h"
@@ -18,9 +20,23 @@ namespace {
 // A voice that drifted this far from where the game says its source is has been restarted.
 constexpr double kResyncSeconds = 0.25;
 
+// No sound card and no sound server: asking the sound libraries anyway only fills the terminal
+// with their complaints. A driver named in SDL_AUDIODRIVER (the dummy one in CI) is always tried.
+bool NoSoundHere() {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr) return false;
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime == nullptr || !std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ignored);
+}
+
 } // namespace
 
 AudioOutput::AudioOutput() {
+    if (NoSoundHere()) {
+        Log::Warning("No sound: no audio device");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return;
