@@ -23,7 +23,7 @@
 #include "places/common/ItemRepastController.h"
 #include "places/common/ItemUtilityView.h"
 #include "places/common/LoaderController.h"
-#include "places/common/RoomController.h"
+#include "places/room/RoomController.h"
 #include "places/common/ToiletController.h"
 
 namespace Game {

@@ -8,6 +8,9 @@
 #include "places/area/AreaComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
+#include "places/entity/EntityModuleView.h"
+#include "places/reception/ReceptionModuleView.h"
+#include "places/room/BooTween.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
@@ -25,6 +28,9 @@ void RegisterLaunchComponents() {
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
+    Level::Entity::EntityModuleView::Register();
+    Level::Reception::ReceptionModuleView::Register();
+    Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
 }
 

@@ -9,6 +9,8 @@
 
 namespace Game::Level {
 
+class LineController;
+
 // The bar.
 // This is what the game manager's registry and queries read of it; the code of the place
 // builds it from its view and its table row and completes it with its states and pads.
@@ -16,6 +18,8 @@ class BarController : public EntityController {
 public:
     std::unique_ptr<EntityModel> Model = std::make_unique<EntityModel>();
     Engine::Ref<EntityView> View;
+    // The bar's queue (the reception sends some new guests to it); built with the bar.
+    LineController* Line = nullptr;
 
     Engine::Ref<Engine::Transform> Transform() const override;
 };

@@ -14,6 +14,9 @@
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
+#include "places/entity/EntityModule.h"
+#include "places/reception/ReceptionController.h"
+#include "places/reception/ReceptionModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
@@ -67,6 +70,12 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set(
         "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
+    const Level::Reception::ReceptionModule* reception = _receptionModule;
+    Engine::StatusLine::Set("checkins", [reception] { return std::to_string(reception ? reception->CheckInCount() : 0); });
+    Engine::StatusLine::Set("reception", [manager] {
+        return std::to_string(manager->Reception && manager->Reception->Model ? manager->Reception->Model->Cash : 0);
+    });
+    Engine::StatusLine::Set("rooms", [manager] { return std::to_string(manager->CustomerRoomMap.size()); });
 }
 
 GameManagerHooks GamePlayState::LevelHooks() {
@@ -81,11 +90,15 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The level's modules (entity, reception, toilet, utility, cash, UI sprites, notifications)
-    // come with the places and services; none is part of this build yet.
+    // The entity and reception modules come first; the toilet, utility, cash, UI-sprite and
+    // notification modules follow them as they are built.
+    _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView, *_injector);
+    _receptionModule = &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
+        *_levelView, *_injector);
 }
 
 void GamePlayState::DisposeLevelModules() {
+    _receptionModule = nullptr;
     _levelModules.DisposeLevelModules();
 }
 
@@ -96,7 +109,7 @@ void GamePlayState::OnOneSecond() {
 void GamePlayState::Dispose() {
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
     DisposeLevelModules();
-    for (const char* field : {"hotel", "level", "cash", "pearls", "income", "guests"})
+    for (const char* field : {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

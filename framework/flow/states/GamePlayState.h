@@ -27,6 +27,9 @@ class LevelView;
 namespace Game {
 class GameManager;
 }
+namespace Game::Level::Reception {
+class ReceptionModule;
+}
 
 namespace Game::States {
 
@@ -66,6 +69,7 @@ private:
 
     std::unique_ptr<GameManager> _gameManager;
     Level::LevelModules _levelModules;
+    Level::Reception::ReceptionModule* _receptionModule = nullptr;
 };
 
 } // namespace Game::States

@@ -17,7 +17,7 @@
 #include "places/common/AreaController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ItemHorseParkSaddleController.h"
-#include "places/common/RoomController.h"
+#include "places/room/RoomController.h"
 #include "places/common/ToiletController.h"
 #include "places/common/UtilityController.h"
 #include "tests/support/GameManagerFixture.h"

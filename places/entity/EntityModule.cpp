@@ -1,0 +1,100 @@
+#include "places/entity/EntityModule.h"
+
+#include <exception>
+#include <string>
+
+#include "characters/common/UnitController.h"
+#include "data/model/GameModel.h"
+#include "data/model/StarType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/flow/GameManager.h"
+#include "places/area/AreaController.h"
+#include "places/area/AreaInitializeState.h"
+#include "places/area/AreaView.h"
+#include "places/common/RoomView.h"
+#include "places/reception/ReceptionController.h"
+#include "places/room/RoomController.h"
+
+namespace Game::Level::Entity {
+
+namespace {
+
+void ReportSkipped(const char* kind, const Engine::GameObject& view, const std::exception& error) {
+    Engine::Log::Error(std::string(kind) + " " + view.name() + " not built: " + error.what());
+}
+
+} // namespace
+
+EntityModule::EntityModule(Engine::Ref<EntityModuleView> view) : Module(view) {}
+
+EntityModule::~EntityModule() { Dispose(); }
+
+Injection::InjectFieldList EntityModule::InjectFields() const {
+    return Injection::Inject<&EntityModule::_context, &EntityModule::_gameManager, &EntityModule::_timer,
+                             &EntityModule::_config, &EntityModule::_levelView>();
+}
+
+void EntityModule::Initialize() {
+    if (!_view) {
+        Engine::Log::Error("EntityModuleView: not on the level object; the hotel has no places");
+        return;
+    }
+    BuildAreas();
+    BuildRooms();
+}
+
+void EntityModule::BuildAreas() {
+    for (const Engine::Ref<AreaView>& view : _view->AreaViews) {
+        if (!view) continue;
+        try {
+            _areas.push_back(std::make_unique<AreaController>(view, *_context));
+        } catch (const std::exception& error) {
+            ReportSkipped("Area", view->gameObject(), error);
+            continue;
+        }
+        _gameManager->Areas.push_back(_areas.back().get());
+    }
+    // Only once every area exists: an area's first state may look at the others.
+    for (const auto& area : _areas)
+        area->SwitchToState(std::make_unique<Area::AreaState::AreaInitializeState>());
+}
+
+void EntityModule::BuildRooms() {
+    for (const Engine::Ref<RoomView>& view : _view->RoomViews) {
+        if (!view) continue;
+        std::unique_ptr<RoomController> room;
+        try {
+            room = std::make_unique<RoomController>(view, *_context);
+        } catch (const std::exception& error) {
+            ReportSkipped("Room", view->gameObject(), error);
+            continue;
+        }
+        room->Area = _gameManager->FindArea(room->Model->Area);
+        _gameManager->Rooms.push_back(room.get());
+        _gameManager->Entities.push_back(room.get());
+        _rooms.push_back(std::move(room));
+    }
+    _gameManager->FireProgressChanged(_gameManager->Model->LoadStar(Config::StarType::Build));
+}
+
+void EntityModule::Dispose() {
+    if (_disposed || !_gameManager) return;
+    _disposed = true;
+    for (AreaController* area : _gameManager->Areas)
+        area->Dispose();
+    _gameManager->Areas.clear();
+    for (RoomController* room : _gameManager->Rooms)
+        room->Dispose();
+    _gameManager->Rooms.clear();
+    for (auto* list : {&_gameManager->Customers, &_gameManager->ParkingCustomers, &_gameManager->SpecialCustomers}) {
+        for (UnitController* unit : *list)
+            unit->Dispose();
+        list->clear();
+    }
+    _gameManager->AdsBoxViews.clear();
+    _gameManager->Entities.clear();
+    if (_gameManager->Reception) _gameManager->Reception->Dispose();
+}
+
+} // namespace Game::Level::Entity

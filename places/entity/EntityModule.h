@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/flow/Module.h"
+#include "places/entity/EntityModuleView.h"
+
+namespace Injection {
+class Context;
+}
+namespace Game {
+class GameManager;
+}
+namespace Game::Core {
+class Timer;
+}
+namespace Game::Config {
+class GameConfig;
+}
+class LevelView;
+
+namespace Game::Level {
+class AreaController;
+class RoomController;
+} // namespace Game::Level
+
+namespace Game::Level::Entity {
+
+// The first level module: builds the level's areas and rooms from their views, registers them
+// in the game manager and lets each start its states; at the end of the level it disposes
+// every controller of the level, those other modules created included. A view whose row is
+// missing is reported once and skipped; the level runs without that place.
+class EntityModule : public Module<EntityModuleView> {
+public:
+    explicit EntityModule(Engine::Ref<EntityModuleView> view);
+    ~EntityModule() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    Injection::InjectFieldList InjectFields() const override;
+
+private:
+    void BuildAreas();
+    void BuildRooms();
+
+    Injection::Context* _context = nullptr;
+    GameManager* _gameManager = nullptr;
+    Core::Timer* _timer = nullptr;
+    Config::GameConfig* _config = nullptr;
+    LevelView* _levelView = nullptr;
+
+    std::vector<std::unique_ptr<AreaController>> _areas;
+    std::vector<std::unique_ptr<RoomController>> _rooms;
+    bool _disposed = false;
+};
+
+} // namespace Game::Level::Entity

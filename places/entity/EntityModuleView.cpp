@@ -1,0 +1,17 @@
+#include "places/entity/EntityModuleView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "places/area/AreaView.h"
+#include "places/common/RoomView.h"
+
+namespace Game::Level::Entity {
+
+void EntityModuleView::Awake() {
+    AreaViews = gameObject().GetComponentsInChildren<AreaView>();
+    RoomViews = gameObject().GetComponentsInChildren<RoomView>();
+}
+
+void EntityModuleView::Register() { Engine::ComponentRegistry::Register<EntityModuleView>("EntityModuleView"); }
+
+} // namespace Game::Level::Entity

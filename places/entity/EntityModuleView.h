@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Game::Level {
+class AreaView;
+class RoomView;
+} // namespace Game::Level
+
+namespace Game::Level::Entity {
+
+// On the hotel scene's level object: the place views below it, collected when it wakes from
+// the active objects in hierarchy order. The elevator, venues, waiter, cleaners and VIP views
+// join these lists as those places are built.
+class EntityModuleView : public Engine::MonoBehaviour {
+public:
+    std::vector<Engine::Ref<AreaView>> AreaViews;
+    std::vector<Engine::Ref<RoomView>> RoomViews;
+
+    void Awake() override;
+    static void Register();
+};
+
+} // namespace Game::Level::Entity

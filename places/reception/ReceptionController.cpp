@@ -1,0 +1,130 @@
+#include "places/reception/ReceptionController.h"
+
+#include "data/config/GameConfig.h"
+#include "data/model/GameModel.h"
+#include "data/tables/l_AreaConfig.h"
+#include "data/tables/l_PrestigeConfig.h"
+#include "data/tables/l_ReceptionConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Context.h"
+#include "framework/core/Injector.h"
+#include "framework/core/MathUtil.h"
+#include "framework/core/StateManager.h"
+#include "framework/flow/GameManager.h"
+#include "places/common/ItemReceptionController.h"
+#include "places/common/LineController.h"
+#include "places/common/ReceptionView.h"
+#include "places/common/RouteView.h"
+#include "places/reception/ReceptionIdleState.h"
+
+namespace Game::Level {
+
+using Utilities::MathUtil;
+
+ReceptionController::ReceptionController()
+    : Model(std::make_unique<ReceptionModel>(std::string(), 0, Config::EntityType::Reception, Config::l_ReceptionConfig{})) {}
+
+ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const Injection::Context& context)
+    : View(view) {
+    Injection::Context& child = MakeChildContext(context);
+    _stateManager = std::make_unique<Core::StateManager<State>>();
+    ChildInjector()->Inject(*_stateManager);
+
+    gameManager = &child.Get<GameManager>();
+    _config = &child.Get<Config::GameConfig>();
+    max = GetMaxCash();
+
+    const Domain::GameModel& saved = *gameManager->Model;
+    const int hotel = saved.Hotel();
+    const int prestige = saved.LoadPrestige(0);
+    const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, 0);
+    const int lvl = LoadSavedLevel(saved, id);
+    if (lvl == 0 && (hotel == 2 || hotel == 3)) gameManager->SetIsSpecialNeedhighProbability(true);
+
+    const Config::l_ReceptionConfig* row = Config::l_ReceptionConfig::Find(hotel, prestige);
+    if (!row) {
+        ReportNotBuilt(view->gameObject().name(), "l_ReceptionConfig row");
+        throw std::runtime_error("no reception row");
+    }
+    Model = std::make_unique<ReceptionModel>(id, lvl, view->Type, *row);
+
+    // The reception is always bought; its bare view name keeps its upgrade price.
+    const std::string& viewName = view->gameObject().name();
+    LoadSavedPurchase(*Model, saved, viewName);
+    Model->IsPurchased = true;
+    Model->PriceUpdate = LoadPrice(saved, viewName, Model->PriceUpdate);
+    if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
+
+    for (const Engine::Ref<ItemFillBarView>& desk : view->Items) {
+        _items.push_back(std::make_unique<ItemReceptionController>(
+            Engine::Ref<Engine::Transform>(&desk->transform()), _config->PlayerReceptionItemRadius, desk->Type(),
+            desk.Get()));
+        _itemViews.push_back(_items.back().get());
+    }
+    if (ItemView* pile = view->ItemCashPileView.Get())
+        _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pile->transform()),
+                                                         _config->PlayerCashPileRadius, pile->Type());
+    if (ItemView* buy = view->ItemBuyUpdateView.Get())
+        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
+                                                          _config->PlayerBuyUpdateRadius, buy->Type());
+
+    for (const Engine::Ref<RouteView>& route : view->Lines) {
+        if (!route) continue;
+        _lines.push_back(std::make_unique<LineController>(*route));
+        _lineViews.push_back(_lines.back().get());
+    }
+
+    SwitchToState(std::make_unique<Reception::ReceptionState::ReceptionIdleState>());
+}
+
+ReceptionController::~ReceptionController() { Dispose(); }
+
+Engine::Ref<Engine::Transform> ReceptionController::Transform() const {
+    return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
+}
+
+int ReceptionController::GetMaxCash() const {
+    if (!gameManager) return 0;
+    const Domain::GameModel& saved = *gameManager->Model;
+    const int hotel = saved.Hotel();
+    const int prestige = saved.LoadPrestige(0);
+    const int lv = saved.LoadLvl(0);
+    const int a = gameManager->LoadlvPrestige(lv);
+    const Config::l_PrestigeConfig* stage = Config::l_PrestigeConfig::Find(hotel, prestige);
+    const int area = stage && lv >= stage->Level ? a - 1 : a;
+    const Config::l_AreaConfig* row = Config::l_AreaConfig::Find(hotel, area, prestige);
+    return row ? row->MaxCash : 0;
+}
+
+void ReceptionController::SetCash() {
+    max = GetMaxCash();
+    Model->Cash = CapCash(Model->Cash, max);
+    SetMaxCashText();
+}
+
+void ReceptionController::SetMaxCash(bool active) {
+    Engine::Text* label = View ? View->MaxCashText.Get() : nullptr;
+    if (!label) return;
+    const Engine::Ref<Engine::Transform> holder = label->transform().parent();
+    const bool shown = active && max > 0;
+    if (holder) holder->gameObject().SetActive(shown);
+    if (shown) SetMaxCashText();
+}
+
+void ReceptionController::SetMaxCashText() {
+    Engine::Text* label = View ? View->MaxCashText.Get() : nullptr;
+    if (!label) return;
+    label->text = MathUtil::NiceCash(Model->Cash) + "/" + MathUtil::NiceCash(max);
+}
+
+void ReceptionController::SwitchToState(std::unique_ptr<State> state) {
+    if (_stateManager) _stateManager->SwitchToState(std::move(state));
+}
+
+void ReceptionController::Dispose() {
+    if (_stateManager) _stateManager->Dispose();
+}
+
+} // namespace Game::Level
