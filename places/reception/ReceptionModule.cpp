@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "characters/camera/CameraController.h"
+#include "characters/common/CustomerUnitView.h"
 #include "characters/common/PlayerController.h"
+#include "characters/common/ReceptionUnitView.h"
 #include "characters/common/UnitController.h"
 #include "characters/guests/UnitReceptionState.h"
 #include "characters/guests/UnitWalkState.h"
@@ -198,13 +200,12 @@ void ReceptionModule::UpdateReceptionistsCount(bool isShowEffect) {
 void ReceptionModule::CreateReceptionist(ItemReceptionController* item, Engine::Vector3 position, bool isShowEffect) {
     position += ReceptionistOffset(_gameManager->Model->Hotel());
     UI::Pool::ComponentPoolFactory* pool = _view->Receptionist.Get();
-    const Engine::Ref<UnitView> view = pool ? pool->Get<UnitView>() : nullptr;
+    const Engine::Ref<ReceptionUnitView> view = pool ? pool->Get<ReceptionUnitView>() : nullptr;
     if (!view) {
         Engine::Log::Error("ReceptionModuleView: no receptionist figure to staff a desk");
         return;
     }
-    // isShowEffect: the receptionist's appearance particles come with the staff figures' views.
-    (void)isShowEffect;
+    if (isShowEffect) view->PlayUnitParticles();
     auto unit = std::make_unique<UnitController>(view, 0, *_context, true);
     view->transform().SetPosition(position);
     unit->SwitchToState(std::make_unique<Unit::UnitReceptionState>());
@@ -214,13 +215,14 @@ void ReceptionModule::CreateReceptionist(ItemReceptionController* item, Engine::
 UnitController* ReceptionModule::CreateCustomer() {
     if (!_levelView || !Engine::Ref<LevelView>(_levelView)) return nullptr;
     UI::Pool::ComponentPoolFactory* pool = _view->Customers.Get();
-    const Engine::Ref<UnitView> view = pool ? pool->Get<UnitView>() : nullptr;
+    const Engine::Ref<CustomerUnitView> view = pool ? pool->Get<CustomerUnitView>() : nullptr;
     const Engine::Ref<Engine::Transform> spawn = _levelView->UnitSpawnPoint();
     if (!view || !spawn) {
         if (view) pool->Release(view);
         Engine::Log::Error("ReceptionModuleView: no guest figure or spawn point; no guest made");
         return nullptr;
     }
+    view->SetSkinMaterial();
     _customers.push_back(std::make_unique<UnitController>(view, 0, *_context, true));
     UnitController* unit = _customers.back().get();
     Engine::Vector3 position = spawn->position();
