@@ -18,14 +18,6 @@
 
 namespace Game::Level::Entity {
 
-namespace {
-
-void ReportSkipped(const char* kind, const Engine::GameObject& view, const std::exception& error) {
-    Engine::Log::Error(std::string(kind) + " " + view.name() + " not built: " + error.what());
-}
-
-} // namespace
-
 EntityModule::EntityModule(Engine::Ref<EntityModuleView> view) : Module(view) {}
 
 EntityModule::~EntityModule() { Dispose(); }
@@ -47,17 +39,15 @@ void EntityModule::Initialize() {
 void EntityModule::BuildAreas() {
     for (const Engine::Ref<AreaView>& view : _view->AreaViews) {
         if (!view) continue;
-        try {
-            _areas.push_back(std::make_unique<AreaController>(view, *_context));
-        } catch (const std::exception& error) {
-            ReportSkipped("Area", view->gameObject(), error);
-            continue;
-        }
-        _gameManager->Areas.push_back(_areas.back().get());
+        // A view lacking its row or a reference is reported by Create and skipped.
+        std::unique_ptr<AreaController> area = AreaController::Create(view, *_context);
+        if (!area) continue;
+        _gameManager->Areas.push_back(area.get());
+        _areas.push_back(std::move(area));
     }
     // Only once every area exists: an area's first state may look at the others.
     for (const auto& area : _areas)
-        area->SwitchToState(std::make_unique<Area::AreaState::AreaInitializeState>());
+        area->SwitchToState(std::make_unique<Area::AreaInitializeState>());
 }
 
 void EntityModule::BuildRooms() {
@@ -67,7 +57,7 @@ void EntityModule::BuildRooms() {
         try {
             room = std::make_unique<RoomController>(view, *_context);
         } catch (const std::exception& error) {
-            ReportSkipped("Room", view->gameObject(), error);
+            Engine::Log::Error(error.what());
             continue;
         }
         room->Area = _gameManager->FindArea(room->Model->Area);

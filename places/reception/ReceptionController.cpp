@@ -44,10 +44,8 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
     if (lvl == 0 && (hotel == 2 || hotel == 3)) gameManager->SetIsSpecialNeedhighProbability(true);
 
     const Config::l_ReceptionConfig* row = Config::l_ReceptionConfig::Find(hotel, prestige);
-    if (!row) {
-        ReportNotBuilt(view->gameObject().name(), "l_ReceptionConfig row");
-        throw std::runtime_error("no reception row");
-    }
+    if (!row)
+        throw std::runtime_error("Place view " + view->gameObject().name() + " not built: no l_ReceptionConfig row");
     Model = std::make_unique<ReceptionModel>(id, lvl, view->Type, *row);
 
     // The reception is always bought; its bare view name keeps its upgrade price.

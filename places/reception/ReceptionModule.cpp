@@ -104,7 +104,7 @@ void ReceptionModule::Initialize() {
     try {
         _reception = std::make_unique<ReceptionController>(_view->ReceptionView, *_context);
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("Reception not built: ") + error.what());
+        Engine::Log::Error(error.what());
         _reception.reset();
         return;
     }

@@ -35,10 +35,9 @@ RoomController::RoomController(Engine::Ref<RoomView> view, const Injection::Cont
     const int hotel = saved.Hotel();
     const int prestige = saved.LoadPrestige(0);
     Config = ::Game::Config::l_RoomConfig::Find(hotel, view->Number, prestige);
-    if (!Config) {
-        ReportNotBuilt(view->gameObject().name(), "l_RoomConfig row for room " + std::to_string(view->Number));
-        throw std::runtime_error("no room row");
-    }
+    if (!Config)
+        throw std::runtime_error("Place view " + view->gameObject().name() + " not built: no l_RoomConfig row for room " +
+                                 std::to_string(view->Number));
 
     const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, Config->Number);
     view->gameObject().SetName(id);
