@@ -79,7 +79,9 @@ TEST_F(HubOffersTest, GiftGates) {
         Hub().RefGameActivity(false);
         EXPECT_EQ(hudManager.IsAdditionalHud<UI::Hud::ActivityHudMediator>(), c.highOpens);
         EXPECT_EQ(hudManager.IsAdditionalHud<UI::Hud::SpecialOfferHudMediator>(), c.surpriseOpens);
-        if (!c.highOpens && !c.surpriseOpens) EXPECT_FALSE(manager->IsShowAdsUI);
+        if (!c.highOpens && !c.surpriseOpens) {
+            EXPECT_FALSE(manager->IsShowAdsUI);
+        }
         hudManager.ClearAdditional();
         // Start each case with the offers stopped.
         for (auto name : {ConstConfig::HighGift, ConstConfig::SurpriseGift})
