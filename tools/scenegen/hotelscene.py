@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/Hotel1.json, the layout of hotel 1.
+"""Writes the layout of a hotel scene from the stage-1 rows of the default tables.
 
-    tools/scenegen/hotel1.py [output]     (default: content/scenes/Hotel1.json)
+    tools/scenegen/hotelscene.py HOTEL [output]   (default: content/scenes/Hotel<HOTEL>.json)
 
-The hotel is a snake of seven areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas
-5-7 back along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z.
-Every area holds its rooms in a row at the back, area 1 also the reception at the front; toilets
-stand in areas 1, 3, 5 and 7. Numbers follow the hotel-1 rows of content/tables.
+The hotel is a snake of areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas 5-8 back
+along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z. Every area
+holds its rooms (l_RoomConfig) in a row at the back, area 1 also the reception at the front;
+toilets (l_RestConfig) stand in the areas their rows name. Places of kinds not laid out yet
+(the specials, cleaners and loaders of their tables) get named slots where they will stand.
 
-Run it after changing the layout and commit its output with it; the output is a pure function
-of this file (no randomness, no clock).
+Run it after changing the layout or the place rows, and commit its output with it; the output
+is a pure function of this file and the tables (no randomness, no clock).
 """
+import csv
 import json
+import os
 import sys
 
 AREA_W, AREA_D = 16.0, 12.0
@@ -21,13 +24,39 @@ ROOM_STYLES = 3          # decoration styles of a room
 FLOOR_VARIANTS = 3       # floor pieces by hotel level within a stage
 WALL_VARIANTS = 2        # wall pieces by hotel level
 ROOM_ITEMS = ("Bed", "Carpet", "Wardrobe")
-ROOMS_OF_AREA = {1: [1, 2, 3], 2: [4, 5, 6], 3: [7, 8, 9], 4: [10, 11, 12], 5: [13, 14, 15],
-                 6: [16, 17, 18], 7: [19, 20]}
-TOILET_OF_AREA = {1: 1, 3: 2, 5: 3, 7: 4}
-CLEANERS = range(0, 7)   # cleaner n works in area n + 1
-LOADERS = (1, 2, 3)      # in area 2, beside the storeroom
+TABLES = os.path.join(os.path.dirname(__file__), "..", "..", "content", "tables")
 ROOM_PILE_SLOTS = 30     # a room's pile shows 2 per pack in 30 slots
 PILE_SLOTS = 12
+
+
+def rows(table, hotel):
+    """The stage-1 rows of a table for a hotel (the stages share their layout)."""
+    with open(os.path.join(TABLES, table + ".csv"), encoding="utf-8") as f:
+        found = []
+        for row in csv.DictReader(f):
+            if not row.get("Id"):
+                break  # the first empty line ends a table
+            if int(row["Hotel"]) == hotel and int(row.get("PrestigeLv", "1")) == 1:
+                found.append(row)
+        return found
+
+
+class Hotel:
+    """The places of one hotel, as its tables number them."""
+
+    def __init__(self, number):
+        self.number = number
+        self.areas = sorted(int(r["Area"]) for r in rows("l_AreaConfig", number))
+        self.rooms_of_area = {a: [] for a in self.areas}
+        for r in rows("l_RoomConfig", number):
+            self.rooms_of_area[int(r["Area"])].append(int(r["Number"]))
+        self.toilets = [(int(r["Number"]), int(r["Area"])) for r in rows("l_RestConfig", number)]
+        self.specials = [(r["Type"], int(r["Number"]), int(r["Area"])) for r in rows("l_SpecialConfig", number)]
+        self.cleaners = [(int(r["Number"]), int(r["Area"]), r["Type"]) for r in rows("l_CleanerConfig", number)]
+        self.loaders = [(int(r["Number"]), int(r["Area"]), r["Type"]) for r in rows("l_LoaderConfig", number)]
+
+
+HOTEL = None  # the hotel being laid out
 
 
 class Ids:
@@ -136,14 +165,14 @@ def cash_pile(oid, slots, is_room=False, per_pack=10):
 def area_origin(area):
     if area <= 4:
         return ((area - 1) * AREA_W, 0.0)
-    return ((7 - area + 1) * AREA_W, AREA_D)
+    return ((8 - area) * AREA_W, AREA_D)
 
 
 def neighbours(area):
     """Areas sharing a side with this one."""
     ox, oz = area_origin(area)
     found = []
-    for other in range(1, 8):
+    for other in HOTEL.areas:
         if other == area:
             continue
         x, z = area_origin(other)
@@ -173,7 +202,7 @@ def outer_sides(area):
                                  (-1, 0, (-AREA_W / 2, 1.5, 0), (0.2, 3, AREA_D)),
                                  (0, 1, (0, 1.5, AREA_D / 2), (AREA_W, 3, 0.2)),
                                  (0, -1, (0, 1.5, -AREA_D / 2), (AREA_W, 3, 0.2))):
-        if any(area_origin(o) == (ox + dx * AREA_W, oz + dz * AREA_D) for o in range(1, 8)):
+        if any(area_origin(o) == (ox + dx * AREA_W, oz + dz * AREA_D) for o in HOTEL.areas):
             continue
         if area == 1 and dz == -1:
             continue  # the entrance toward the street
@@ -216,9 +245,9 @@ def area_view(area):
                 _hidingWallsHolder=ref(f"{a}_hiding"), _permanentWallsHolder=ref(f"{a}_permanent"),
                 _specialHidingWallsHolder=ref(f"{a}_special"), _area=area, _itemBoxViews=ref(f"{a}_boxes"),
                 _itemZoom=ref(f"{a}_zoom"))
-    places = [room_view(n, i, len(ROOMS_OF_AREA[area])) for i, n in enumerate(ROOMS_OF_AREA[area])]
-    if area in TOILET_OF_AREA:
-        places.append(toilet_view(TOILET_OF_AREA[area]))
+    rooms = HOTEL.rooms_of_area[area]
+    places = [room_view(n, i, len(rooms)) for i, n in enumerate(rooms)]
+    places += [toilet_view(n) for n, toilet_area in HOTEL.toilets if toilet_area == area]
     if area == 1:
         places.append(reception_view())
     return obj(f"Area_{area}", (ox, 0, oz), [*children, *places], [view], oid=a)
@@ -376,21 +405,17 @@ def reception_view():
 # --- Slots of places built later ---------------------------------------------------------------
 
 def slots():
-    """Named points where the parking, storeroom, elevator, waiter, VIP, cleaners and loaders stand."""
-    a2x, _ = area_origin(2)
-    a7x, a7z = area_origin(7)
-    points = [
-        obj("Slot_Parking", (a2x + 5, 0, -4), oid="slot_parking"),
-        obj("Slot_Storeroom", (a2x - 5, 0, -3), oid="slot_storeroom"),
-        obj("Slot_Waiter", (a2x + 5, 0, -2), oid="slot_waiter"),
-        obj("Slot_Elevator", (a7x, 0, a7z + 4), oid="slot_elevator"),
-        obj("Slot_VIP", (-4, 0, -10), oid="slot_vip"),
-    ]
-    for n in CLEANERS:
-        x, z = area_origin(n + 1)
-        points.append(obj(f"Slot_Cleaner_{n}", (x + 6, 0, z - 4), oid=f"slot_cleaner{n}"))
-    for n in LOADERS:
-        points.append(obj(f"Slot_Loader_{n}", (a2x - 5 + n, 0, -1), oid=f"slot_loader{n}"))
+    """Named points where the places and workers of kinds laid out later stand, by their rows:
+    the specials (parking, storeroom, elevator, waiters, VIP, venues), cleaners and loaders."""
+    points = []
+    for kind, number, area in HOTEL.specials:
+        x, z = area_origin(area)
+        points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
+                          oid=f"slot_{kind.lower()}{number}"))
+    for number, area, kind in HOTEL.cleaners + HOTEL.loaders:
+        x, z = area_origin(area)
+        points.append(obj(f"Slot_{kind}_{number}", (x - 6 + 0.8 * number, 0, z - 1),
+                          oid=f"slot_{kind.lower()}{number}"))
     return obj("Slots", children=points)
 
 
@@ -401,10 +426,10 @@ def scene():
         obj("UnitSpawnPoint", (0, 0, -12), oid="spawn"),
         obj("UnitRemovePoint", (0, 0, -16), oid="exit"),
         street,
-        *[area_view(a) for a in range(1, 8)],
+        *[area_view(a) for a in HOTEL.areas],
         slots(),
     ])
-    return {"name": "Hotel1", "roots": [level]}
+    return {"name": f"Hotel{HOTEL.number}", "roots": [level]}
 
 
 def dump(node, depth):
@@ -419,11 +444,15 @@ def dump(node, depth):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/Hotel1.json"
+    global HOTEL
+    if len(sys.argv) < 2:
+        sys.exit("usage: hotelscene.py HOTEL [output]")
+    HOTEL = Hotel(int(sys.argv[1]))
+    out = sys.argv[2] if len(sys.argv) > 2 else f"content/scenes/Hotel{HOTEL.number}.json"
     data = scene()
     roots = ",\n".join(dump(root, 1) for root in data["roots"])
     with open(out, "w", encoding="utf-8") as f:
-        f.write('{"name":"Hotel1","roots":[\n' + roots + "\n]}\n")
+        f.write(json.dumps({"name": data["name"]})[:-1] + ',"roots":[\n' + roots + "\n]}\n")
 
 
 if __name__ == "__main__":
