@@ -56,6 +56,14 @@ void RegisterPlaceViewComponents() {
         .Field("HideOnArea", &HotelWallView::HideOnArea)
         .Field("Walls", &HotelWallView::Walls);
     ComponentRegistry::Register<RouteView>("RouteView").Field("_points", &RouteView::Points);
+    ComponentRegistry::Register<EntityHudView>("EntityHudView")
+        .Field("lockedIcon", &EntityHudView::lockedIcon)
+        .Field("purchaseIcon", &EntityHudView::purchaseIcon)
+        .Field("updateIcon", &EntityHudView::updateIcon)
+        .Field("infoText", &EntityHudView::infoText)
+        .Field("priceText", &EntityHudView::priceText)
+        .Field("awardText", &EntityHudView::awardText)
+        .Field("awardObj", &EntityHudView::awardObj);
 
     auto entity = ComponentRegistry::Register<EntityView>("EntityView");
     EntityFields(entity);

@@ -106,15 +106,29 @@ def box(center=(0, 0, 0), size=(1, 1, 1), trigger=False):
     return comp("BoxCollider", center=list(center), size=list(size), isTrigger=trigger)
 
 
-def variants(prefix, oid, count, active_first=False):
-    """A level piece: a ConstructionItemView and its variants as children."""
+# Colours of the pieces' variants, one per level or style (the last repeats).
+WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF")
+PLASTER = ("#D8CBB0FF", "#E8DCC0FF", "#F5EBD5FF")
+CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF")
+DIRTY = ("#6E6E6EFF",)
+
+
+def look(size, colours, i, center=(0, 0, 0), shape="Box"):
+    colour = colours[min(i, len(colours) - 1)]
+    return comp("MeshRenderer", shape=shape, size=list(size), center=list(center), color=colour)
+
+
+def variants(prefix, oid, count, size=None, colours=PLASTER, center=(0, 0, 0)):
+    """A level piece: a ConstructionItemView and its variants as children (each with its look)."""
     names = [f"{oid}_v{i}" for i in range(count)]
-    children = [obj(f"{prefix}_{i + 1}", oid=n, active=False) for i, n in enumerate(names)]
+    children = [obj(f"{prefix}_{i + 1}", oid=n, active=False,
+                    components=[look(size, colours, i, center)] if size else [])
+                for i, n in enumerate(names)]
     return children, comp("ConstructionItemView", Meshes=[ref(n) for n in names])
 
 
-def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None):
-    children, view = variants(name, oid, count)
+def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None, size=None, colours=PLASTER):
+    children, view = variants(name, oid, count, size, colours)
     kwargs = {"layer": layer} if layer is not None else {}
     return obj(name, position, children, [view, *extra_components], oid=oid, **kwargs)
 
@@ -140,8 +154,12 @@ def hud(oid):
     return obj("Hud", (0, 3, 0), [canvas], [view], oid=oid)
 
 
+PAD_COLOURS = {"BuyUpdate": ("#F4D03FFF",), "CashPile": ("#58D68DFF",)}
+
+
 def pad(name, oid, item_type, position):
-    return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type)])
+    marking = look((1.4, 0.02, 1.4), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.01, 0))
+    return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type), marking])
 
 
 def route(name, oid, start, step, count=5):
@@ -213,19 +231,20 @@ def outer_sides(area):
 def area_view(area):
     a = f"area{area}"
     ox, oz = area_origin(area)
-    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0))
+    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
     hiding = []
     for other in neighbours(area):
         centre, size = side_toward(area, other)
         wid = f"{a}_wall{other}"
-        children, view = variants("Wall", wid, WALL_VARIANTS)
+        children, view = variants("Wall", wid, WALL_VARIANTS, size, center=(0, 0, 0))
         hiding.append(obj(f"WallToArea{other}", centre, children,
                           [view, comp("HotelWallView", HideOnEntity="None", HideOnArea=other, Walls=ref(wid))],
                           oid=wid))
     permanent = []
     for i, (centre, size) in enumerate(outer_sides(area)):
         pid = f"{a}_perm{i}"
-        permanent.append(piece(f"Wall_{i}", pid, WALL_VARIANTS, centre, [box(size=size)], layer=OBSTACLE_LAYER))
+        permanent.append(piece(f"Wall_{i}", pid, WALL_VARIANTS, centre, [box(size=size)], layer=OBSTACLE_LAYER,
+                               size=size))
     door_z = -AREA_D / 2 if area <= 4 else AREA_D / 2
     children = [
         hud(f"{a}_hud"),
@@ -257,8 +276,8 @@ def area_view(area):
 
 def reusable_item(name, rid, x):
     iid = f"{rid}_{name.lower()}"
-    available, available_view = variants("Available", f"{iid}_av", ROOM_STYLES)
-    used, used_view = variants("Used", f"{iid}_us", ROOM_STYLES)
+    available, available_view = variants("Available", f"{iid}_av", ROOM_STYLES, (1, 0.5, 1.8), CLOTH, (0, 0.25, 0))
+    used, used_view = variants("Used", f"{iid}_us", ROOM_STYLES, (1, 0.5, 1.8), DIRTY, (0, 0.25, 0))
     clean = [obj(f"CleanPoint_{lvl}", (0.3 * lvl, 0, 0.6), oid=f"{iid}_c{lvl}") for lvl in range(ROOM_LEVELS)]
     bar = f"{iid}_bar"
     children = [
@@ -278,7 +297,7 @@ def reusable_item(name, rid, x):
 def fill_bar(oid):
     """A world-space fill bar: holder (with the fill image) and marker, both hidden until work is pending."""
     return obj("FillBar", (0, 2, 0), oid=oid, components=[comp("FillBarView", _holder=ref(f"{oid}_holder"),
-                                                                 _fill=ref(f"{oid}_fill"), _marker=ref(f"{oid}_marker"))],
+                                                                 _fillImage=ref(f"{oid}_fill"), _marker=ref(f"{oid}_marker"))],
                children=[obj("Holder", oid=f"{oid}_holder", active=False, children=[
                    obj("Fill", oid=f"{oid}_fill", components=[comp("RectTransform"), comp("Image", sprite="FillBar")])]),
                    obj("Marker", (0, 0.6, 0), oid=f"{oid}_marker", active=False)])
@@ -288,7 +307,7 @@ def room_view(number, index, count):
     rid = f"room{number}"
     x = (index - (count - 1) / 2) * 5.0
     sign = -1 if x < 0 else 1
-    styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES)
+    styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES, (4.4, 0.06, 4.6), WOOD, (0, 0.03, 0.5))
     inside_view["type"] = "ConstructionInsideView"
     inside_view["fields"]["Icons"] = [f"RoomStyle{i + 1}" for i in range(ROOM_STYLES)]
     items = [reusable_item(name, rid, -1.2 + 1.2 * i) for i, name in enumerate(ROOM_ITEMS)]
@@ -303,9 +322,11 @@ def room_view(number, index, count):
         hud(f"{rid}_hud"),
         pad("BuyPad", f"{rid}_buy", "BuyUpdate", (0, 0, -3.2)),
         meshes,
-        piece("OutsideWalls", f"{rid}_outside", WALL_VARIANTS),
-        obj("WallsHidden", oid=f"{rid}_wh", children=[piece("Wall", f"{rid}_wh0", WALL_VARIANTS)]),
-        obj("WallsPurchased", oid=f"{rid}_wp", children=[piece("Wall", f"{rid}_wp0", WALL_VARIANTS)]),
+        piece("OutsideWalls", f"{rid}_outside", WALL_VARIANTS, (0, 1.2, 2.8), size=(4.6, 2.4, 0.15)),
+        obj("WallsHidden", oid=f"{rid}_wh", children=[
+            piece("Wall", f"{rid}_wh0", WALL_VARIANTS, (0, 0.6, -2.2), size=(4.6, 1.2, 0.15), colours=DIRTY)]),
+        obj("WallsPurchased", oid=f"{rid}_wp", children=[
+            piece("Wall", f"{rid}_wp0", WALL_VARIANTS, (2.3, 1.2, 0.3), size=(0.15, 2.4, 5))]),
         obj("CashPile", (-2, 0, -2.5), pile, [pile_view], oid=f"{rid}_pile"),
         pad("CashPad", f"{rid}_cashpad", "CashPile", (-2, 0, -2.5)),
         obj("CustomerPosition", (0, 0, -2.6), oid=f"{rid}_customer"),
@@ -335,8 +356,8 @@ def toilet_view(number):
     cabins = []
     for i in range(2):
         cid = f"{tid}_cabin{i}"
-        available, available_view = variants("Available", f"{cid}_av", 1)
-        used, used_view = variants("Used", f"{cid}_us", 1)
+        available, available_view = variants("Available", f"{cid}_av", 1, (0.8, 1.6, 0.8), PLASTER, (0, 0.8, 0))
+        used, used_view = variants("Used", f"{cid}_us", 1, (0.8, 1.6, 0.8), DIRTY, (0, 0.8, 0))
         cabins.append(obj(f"Cabin_{i}", (-0.8 + 1.6 * i, 0, 0.8), oid=cid, children=[
             obj("Available", oid=f"{cid}_av", children=available, components=[available_view]),
             obj("Used", oid=f"{cid}_us", children=used, components=[used_view]),
@@ -352,9 +373,11 @@ def toilet_view(number):
         hud(f"{tid}_hud"),
         pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -1.8)),
         obj("Meshes", oid=f"{tid}_meshes", children=cabins),
-        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS),
-        obj("WallsHidden", oid=f"{tid}_wh", children=[piece("Wall", f"{tid}_wh0", WALL_VARIANTS)]),
-        obj("WallsPurchased", oid=f"{tid}_wp", children=[piece("Wall", f"{tid}_wp0", WALL_VARIANTS)]),
+        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS, (0, 1.2, 1.4), size=(3.4, 2.4, 0.15)),
+        obj("WallsHidden", oid=f"{tid}_wh", children=[
+            piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(3.4, 1.2, 0.15), colours=DIRTY)]),
+        obj("WallsPurchased", oid=f"{tid}_wp", children=[
+            piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (1.7, 1.2, 0), size=(0.15, 2.4, 2.8))]),
         obj("CashPile", (1.6, 0, -1.2), pile, [pile_view], oid=f"{tid}_pile"),
         pad("CashPad", f"{tid}_cashpad", "CashPile", (1.6, 0, -1.2)),
         route("Line", f"{tid}_line", (0, 0, -1.4), (0.8, 0, 0)),
@@ -386,7 +409,8 @@ def reception_view():
     children = [
         hud("reception_hud"),
         pad("UpgradePad", "reception_buy", "BuyUpdate", (-2.5, 0, -3.5)),
-        obj("Meshes", oid="reception_meshes", children=[obj("Counter", (1.5, 0.5, -4))]),
+        obj("Meshes", oid="reception_meshes", children=[
+            obj("Counter", (1.5, 0.5, -4), components=[look((5, 1, 0.8), WOOD, 0)])]),
         *desks,
         *routes,
         obj("CashPile", (5, 0, -4), pile, [pile_view], oid="reception_pile"),

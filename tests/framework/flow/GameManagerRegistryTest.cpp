@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "places/common/BonfireController.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
@@ -340,7 +340,7 @@ TEST_F(GameManagerSceneTest, CompassPointsAtTheSmallestTargetAndTheFirstPlaceOff
     toilet.Model->TargetPurchaseValue = 5;
     const auto toiletHud = WithHud(toilet, true);
     Level::AreaController hiddenArea;
-    WithHud(hiddenArea, false);
+    WithHud<Level::AreaController, Level::AreaView>(hiddenArea, false);
     Level::ReceptionController reception;
     reception.Model->TargetUpdateProgress = 7;
     const auto receptionHud = WithHud(reception, true);
