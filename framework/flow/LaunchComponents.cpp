@@ -1,6 +1,7 @@
 #include "framework/flow/LaunchComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "places/area/AreaComponents.h"
@@ -13,6 +14,7 @@ namespace Game {
 
 void RegisterLaunchComponents() {
     using Engine::ComponentRegistry;
+    Engine::WorldComponents::Register();
     ComponentRegistry::Register<GameStartBehaviour>("GameStartBehaviour");
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
