@@ -62,8 +62,7 @@ void AreaReadyToPurchaseState::OnPlayerOnItem(ItemController*) {
         Purchase();
         return;
     }
-    if (!is_reducash && !isreduother)
-        {} /*HUB*/
+    if (!is_reducash && !isreduother) LoadResourceController::GetInstance().OpenAreaUpWindow(_area->Model.get());
 }
 
 // The cash condition: met once nothing is left to pay; otherwise one chunk is
@@ -121,7 +120,7 @@ void AreaReadyToPurchaseState::OnDelivered(std::size_t row, bool delivered) {
 
 void AreaReadyToPurchaseState::Purchase() {
     LoadResourceController& hub = LoadResourceController::GetInstance();
-    {} /*HUB*/
+    hub.CloseAreaUpWindow();
     AreaModel& model = *_area->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     saved.SavePlaceIsPurchased(model.ID);
@@ -132,9 +131,9 @@ void AreaReadyToPurchaseState::Purchase() {
     manager->FireAreaPurchased(area);
     area->SwitchToState(std::make_unique<AreaPurchasedState>());
     // This state has ended: only the values kept above are used from here on.
-    {} /*HUB*/
-    if (area->Area == 3 && !hub.IsHasGuid(kGuideStepOfArea3)) {}
-    if (area->Area == 4 && !hub.IsHasGuid(kGuideStepOfArea4)) {}
+    hub.RefGameActivity(false);
+    if (area->Area == 3 && !hub.IsHasGuid(kGuideStepOfArea3)) hub.OpenGuidStep(kGuideStepOfArea3);
+    if (area->Area == 4 && !hub.IsHasGuid(kGuideStepOfArea4)) hub.OpenGuidStep(kGuideStepOfArea4);
 }
 
 void AreaReadyToPurchaseState::Dispose() {

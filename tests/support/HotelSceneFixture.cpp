@@ -43,7 +43,8 @@ void HotelSceneFixture::TearDown() {
 void HotelSceneFixture::LoadShippedTables() {
     const auto folder = std::filesystem::path(HOTEL_SOURCE_DIR) / "content" / "tables";
     for (const auto& entry : Config::l_TableLoaderHelper::Entries()) {
-        std::ifstream file(folder / (std::string(entry.name) + ".csv"), std::ios::binary);
+        const std::string table = entry.name.substr(Config::l_TableLoaderHelper::Prefix.size());
+        std::ifstream file(folder / (table + ".csv"), std::ios::binary);
         if (!file) continue;
         std::stringstream text;
         text << file.rdbuf();

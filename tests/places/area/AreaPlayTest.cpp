@@ -47,11 +47,12 @@ protected:
 
     // What the entity module does first: every area of the scene, then each into its first state.
     void BuildAreas() {
+        std::printf("LOG views %zu\n", Engine::SceneObject::FindObjectsOfType<AreaView>().size()); //LOCALHACK
         for (const auto& view : Engine::SceneObject::FindObjectsOfType<AreaView>()) {
             if (auto area = AreaController::Create(view, *root)) areas.push_back(std::move(area));
         }
         for (const auto& area : areas) manager->Areas.push_back(area.get());
-        int shown = 0; for (const auto& e : loadLog->Entries()) if (e.level != Engine::LogLevel::Info && shown++ < 15) std::printf("LOG %s\n", e.message.c_str()); //LOCALHACK
+        int shown = 0; for (const auto& e : loadLog->Entries()) if (e.level != Engine::LogLevel::Info && e.message.find("unknown component") == std::string::npos && e.message.find("enumeration") == std::string::npos && shown++ < 15) std::printf("LOG %s\n", e.message.c_str()); //LOCALHACK
         for (const auto& area : areas) area->SwitchToState(std::make_unique<Level::Area::AreaInitializeState>());
     }
     void DropAreas() {
