@@ -77,7 +77,7 @@ AreaController::AreaController(Engine::Ref<AreaView> view, Injection::Context& c
 
     ItemBuyUpdate = std::make_unique<ItemController>(
         Engine::Ref<Engine::Transform>(&View->ItemBuyUpdateView->transform()), _config->PlayerBuyUpdateRadius,
-        View->ItemBuyUpdateView->Type);
+        View->ItemBuyUpdateView->Type());
 }
 
 // Saved values are not trusted: a level below 0 reads 0; a part-paid price

@@ -6,7 +6,10 @@
 #include "places/common/EntityHudView.h"
 #include "places/common/HotelWallView.h"
 #include "places/common/PlaceWithWallsView.h"
+#include "places/common/ReceptionView.h"
+#include "places/common/RoomView.h"
 #include "places/common/RouteView.h"
+#include "places/common/ToiletView.h"
 
 namespace Game::Level {
 namespace {
@@ -33,6 +36,12 @@ template <class T> void WallsFields(ComponentTypeBuilder<T>& type) {
         .Field("_outsideWalls", &PlaceWithWallsView::OutsideWalls)
         .Field("_wallsHiddenStateHolder", &PlaceWithWallsView::_wallsHiddenStateHolder)
         .Field("_wallsPurchasedStateHolder", &PlaceWithWallsView::_wallsPurchasedStateHolder);
+}
+
+template <class T> void CashPileFields(ComponentTypeBuilder<T>& type) {
+    WallsFields(type);
+    type.Field("_cashPileView", &PlaceWithCashPileView::_cashPileView)
+        .Field("_itemCashPileView", &PlaceWithCashPileView::ItemCashPileView);
 }
 
 void RegisterEntityTypeNames() {
@@ -73,6 +82,27 @@ void RegisterPlaceViewComponents() {
     PlaceFields(place);
     auto walls = ComponentRegistry::Register<PlaceWithWallsView>("PlaceWithWallsView");
     WallsFields(walls);
+    auto withPile = ComponentRegistry::Register<PlaceWithCashPileView>("PlaceWithCashPileView");
+    CashPileFields(withPile);
+
+    auto room = ComponentRegistry::Register<RoomView>("RoomView");
+    CashPileFields(room);
+    room.Field("_items", &PlaceWithItemsReusableView::Items)
+        .Field("_insideWalls", &RoomView::InsideWalls)
+        .Field("_lightDark", &RoomView::_lightDark)
+        .Field("_customerPosition", &RoomView::CustomerPosition)
+        .Field("_customerArray", &RoomView::CustomerArray)
+        .Field("_cleanningBoard", &RoomView::_cleanningBoard);
+    auto toilet = ComponentRegistry::Register<ToiletView>("ToiletView");
+    CashPileFields(toilet);
+    toilet.Field("_line", &ToiletView::Line).Field("_items", &ToiletView::Items);
+    auto reception = ComponentRegistry::Register<ReceptionView>("ReceptionView");
+    PlaceFields(reception);
+    reception.Field("_lines", &ReceptionView::Lines)
+        .Field("_items", &ReceptionView::Items)
+        .Field("_cashPileView", &ReceptionView::_cashPileView)
+        .Field("_itemCashPileView", &ReceptionView::ItemCashPileView)
+        .Field("_maxCashText", &ReceptionView::MaxCashText);
 }
 
 } // namespace Game::Level

@@ -25,8 +25,6 @@ FLOOR_VARIANTS = 3       # floor pieces by hotel level within a stage
 WALL_VARIANTS = 2        # wall pieces by hotel level
 ROOM_ITEMS = ("Bed", "Carpet", "Wardrobe")
 TABLES = os.path.join(os.path.dirname(__file__), "..", "..", "content", "tables")
-ROOM_PILE_SLOTS = 30     # a room's pile shows 2 per pack in 30 slots
-PILE_SLOTS = 12
 
 
 def rows(table, hotel):
@@ -169,13 +167,10 @@ def route(name, oid, start, step, count=5):
                oid=oid)
 
 
-def cash_pile(oid, slots, is_room=False, per_pack=10):
-    columns = 5
-    children = [obj(f"Slot_{i}", ((i % columns) * 0.3, 0.1 * (i // (columns * 2)), ((i // columns) % 2) * 0.4),
-                    oid=f"{oid}_s{i}") for i in range(slots)]
-    view = comp("CashPileView", DollarsPerPack=per_pack, IsRoom=is_room, IsVip=False, IsReception=False,
-                IsRotate=False, FlyOffSetPos=[0, 0.5, 0], _packPositions=[ref(f"{oid}_s{i}") for i in range(slots)])
-    return children, view
+def cash_pile(oid, per_pack=10, columns=5, rows=3):
+    """A place's pile of banknote packs: its grid and the value of one pack."""
+    return comp("CashPileView", _dollarsPerPack=per_pack, _packMaxHeight=8, _packSizeX=0.46, _packSizeZ=0.46,
+                _packsCountX=columns, _packsCountZ=rows, _isRotate=False, FlyOffSetPos=[0, 0.5, 0])
 
 
 # --- Areas -----------------------------------------------------------------------------
@@ -311,7 +306,7 @@ def room_view(number, index, count):
     inside_view["type"] = "ConstructionInsideView"
     inside_view["fields"]["Icons"] = [f"RoomStyle{i + 1}" for i in range(ROOM_STYLES)]
     items = [reusable_item(name, rid, -1.2 + 1.2 * i) for i, name in enumerate(ROOM_ITEMS)]
-    pile, pile_view = cash_pile(f"{rid}_pile", ROOM_PILE_SLOTS, is_room=True, per_pack=2)
+    pile_view = cash_pile(f"{rid}_pile", per_pack=2, columns=5, rows=6)
     meshes = obj("Meshes", oid=f"{rid}_meshes", children=[
         obj("Inside", oid=f"{rid}_inside", children=styles, components=[inside_view]),
         *items,
@@ -327,7 +322,7 @@ def room_view(number, index, count):
             piece("Wall", f"{rid}_wh0", WALL_VARIANTS, (0, 0.6, -2.2), size=(4.6, 1.2, 0.15), colours=DIRTY)]),
         obj("WallsPurchased", oid=f"{rid}_wp", children=[
             piece("Wall", f"{rid}_wp0", WALL_VARIANTS, (2.3, 1.2, 0.3), size=(0.15, 2.4, 5))]),
-        obj("CashPile", (-2, 0, -2.5), pile, [pile_view], oid=f"{rid}_pile"),
+        obj("CashPile", (-2, 0, -2.5), (), [pile_view], oid=f"{rid}_pile"),
         pad("CashPad", f"{rid}_cashpad", "CashPile", (-2, 0, -2.5)),
         obj("CustomerPosition", (0, 0, -2.6), oid=f"{rid}_customer"),
         obj("CustomerArray", oid=f"{rid}_array", children=[
@@ -365,10 +360,10 @@ def toilet_view(number):
             obj("CustomerPosition", (0, 0, -0.4), oid=f"{cid}_customer"),
             fill_bar(f"{cid}_bar"),
         ], components=[comp("ItemToiletCabineView", _type="WC", _fillBar=ref(f"{cid}_bar"),
-                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Paper",
+                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Bucket",
                             _aimTransform=ref(f"{cid}_aim"), _customerPosition=ref(f"{cid}_customer"),
-                            _unitAngle=180.0, _unitAnimationType="Sit")]))
-    pile, pile_view = cash_pile(f"{tid}_pile", PILE_SLOTS)
+                            _unitAngle=180.0, _unitAnimationType=4)]))
+    pile_view = cash_pile(f"{tid}_pile")
     children = [
         hud(f"{tid}_hud"),
         pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -1.8)),
@@ -378,7 +373,7 @@ def toilet_view(number):
             piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(3.4, 1.2, 0.15), colours=DIRTY)]),
         obj("WallsPurchased", oid=f"{tid}_wp", children=[
             piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (1.7, 1.2, 0), size=(0.15, 2.4, 2.8))]),
-        obj("CashPile", (1.6, 0, -1.2), pile, [pile_view], oid=f"{tid}_pile"),
+        obj("CashPile", (1.6, 0, -1.2), (), [pile_view], oid=f"{tid}_pile"),
         pad("CashPad", f"{tid}_cashpad", "CashPile", (1.6, 0, -1.2)),
         route("Line", f"{tid}_line", (0, 0, -1.4), (0.8, 0, 0)),
         obj("FloorVolume", (0, 0.5, 0), oid=f"{tid}_floor",
@@ -390,6 +385,7 @@ def toilet_view(number):
                 _wallsPurchasedStateHolder=ref(f"{tid}_wp"), _cashPileView=ref(f"{tid}_pile"),
                 _itemCashPileView=ref(f"{tid}_cashpad"), _line=ref(f"{tid}_line"),
                 _items=[ref(f"{tid}_cabin{i}") for i in range(2)])
+    # _unitAnimationType 4: the guest plays its toilet animation in the cabin.
     return obj(f"Toilet_{number}", (-6, 0, -2), children, [view], oid=tid)
 
 
@@ -404,8 +400,7 @@ def reception_view():
         desks.append(obj(f"Desk_{i}", (DESK0[0] + 3 * i, DESK0[1], DESK0[2]), [fill_bar(f"{did}_bar")],
                          [comp("ItemFillBarView", _type="Reception", _fillBar=ref(f"{did}_bar"))], oid=did))
     routes = [route(f"Route_{i}", f"route{i}", (3.0 * i, 0, -5.5), (0, 0, -1.0)) for i in range(2)]
-    pile, pile_view = cash_pile("reception_pile", PILE_SLOTS)
-    pile_view["fields"]["IsReception"] = True
+    pile_view = cash_pile("reception_pile")
     children = [
         hud("reception_hud"),
         pad("UpgradePad", "reception_buy", "BuyUpdate", (-2.5, 0, -3.5)),
@@ -413,7 +408,7 @@ def reception_view():
             obj("Counter", (1.5, 0.5, -4), components=[look((5, 1, 0.8), WOOD, 0)])]),
         *desks,
         *routes,
-        obj("CashPile", (5, 0, -4), pile, [pile_view], oid="reception_pile"),
+        obj("CashPile", (5, 0, -4), (), [pile_view], oid="reception_pile"),
         pad("CashPad", "reception_cashpad", "CashPile", (5, 0, -4)),
         obj("MaxCash", (5, 2, -4), oid="reception_maxcash_sign", children=[
             obj("Text", oid="reception_maxcash", components=[comp("RectTransform"), comp("Text", text="")])]),

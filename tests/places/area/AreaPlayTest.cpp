@@ -10,7 +10,6 @@
 #include "data/config/ConstConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h" //LOCALHACK
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "places/area/AreaController.h"
@@ -31,7 +30,6 @@ protected:
     void SetUp() override {
         HotelSceneFixture::SetUp();
         StartLevel(1);
-        Engine::ComponentRegistry::Register<Level::ItemView>("ItemView").Field("_type", &Level::ItemView::Type); //LOCALHACK
         ASSERT_TRUE(LoadHotel(1));
         Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_AllCameraZoomIn, this,
                                                  [this](const std::any& payload) {
@@ -47,12 +45,10 @@ protected:
 
     // What the entity module does first: every area of the scene, then each into its first state.
     void BuildAreas() {
-        std::printf("LOG views %zu\n", Engine::SceneObject::FindObjectsOfType<AreaView>().size()); //LOCALHACK
         for (const auto& view : Engine::SceneObject::FindObjectsOfType<AreaView>()) {
             if (auto area = AreaController::Create(view, *root)) areas.push_back(std::move(area));
         }
         for (const auto& area : areas) manager->Areas.push_back(area.get());
-        int shown = 0; for (const auto& e : loadLog->Entries()) if (e.level != Engine::LogLevel::Info && e.message.find("unknown component") == std::string::npos && e.message.find("enumeration") == std::string::npos && shown++ < 15) std::printf("LOG %s\n", e.message.c_str()); //LOCALHACK
         for (const auto& area : areas) area->SwitchToState(std::make_unique<Level::Area::AreaInitializeState>());
     }
     void DropAreas() {
