@@ -44,6 +44,15 @@ template <class T> void GraphicFields(ComponentTypeBuilder<T>& type) {
 } // namespace
 
 void UiComponents::Register() {
+    ComponentRegistry::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                                 {"UpperCenter", TextAnchor::UpperCenter},
+                                                 {"UpperRight", TextAnchor::UpperRight},
+                                                 {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                 {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                 {"MiddleRight", TextAnchor::MiddleRight},
+                                                 {"LowerLeft", TextAnchor::LowerLeft},
+                                                 {"LowerCenter", TextAnchor::LowerCenter},
+                                                 {"LowerRight", TextAnchor::LowerRight}});
     ComponentRegistry::Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
@@ -61,7 +70,10 @@ void UiComponents::Register() {
     image.Field("sprite", &Image::sprite).Field("fillAmount", &Image::fillAmount_);
     auto text = ComponentRegistry::Register<Text>("Text");
     GraphicFields(text);
-    text.Field("text", &Text::text).Field("fontSize", &Text::fontSize);
+    text.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+        .Field("alignment", &Text::alignment);
     ComponentRegistry::Register<Button>("Button").Field("interactable", &Selectable::interactable);
     ComponentRegistry::Register<Toggle>("Toggle")
         .Field("interactable", &Selectable::interactable)
