@@ -66,8 +66,7 @@ void AreaPurchasedState::OnEntityPurchased(EntityType type) {
     if (auto wall = _wallEntityMap.find(type); wall != _wallEntityMap.end()) HideWall(wall->second);
 }
 
-void AreaPurchasedState::OnBoxFinished(ItemController* pad) {
-}
+void AreaPurchasedState::OnBoxFinished(ItemController* pad) {}
 
 void AreaPurchasedState::OnHideAdsBox() {
     _area->View->HideAdsBoxs();

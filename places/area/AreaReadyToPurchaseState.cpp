@@ -35,6 +35,8 @@ void AreaReadyToPurchaseState::Initialize() {
     _payment = std::make_unique<PaymentStep>(*_gameManager, model, *_area->ItemBuyUpdate,
                                              view.gameObject().name, PaymentStep::PriceKind::Purchase,
                                              Engine::Ref<Engine::Transform>(&view.HudView->transform()));
+    // The cash part of each step; this state decides the step and calls the payment itself.
+    _payment->Begin({}, {}, PaymentStep::AtZero::KeepResidue, PaymentStep::Registration::CallerDrives);
     _alive = std::make_shared<AreaReadyToPurchaseState*>(this);
 
     view.HudView->gameObject().SetActive(true);
@@ -62,7 +64,8 @@ void AreaReadyToPurchaseState::OnPlayerOnItem(ItemController*) {
         Purchase();
         return;
     }
-    if (!is_reducash && !isreduother) LoadResourceController::GetInstance().OpenAreaUpWindow(_area->Model.get());
+    if (!is_reducash && !isreduother)
+        LoadResourceController::GetInstance().OpenAreaUpWindow(_area->Model.get());
 }
 
 // The cash condition: met once nothing is left to pay; otherwise one chunk is
@@ -142,6 +145,7 @@ void AreaReadyToPurchaseState::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
     _area->ItemBuyUpdate->PLAYER_ON_ITEM.Remove({this, &AreaReadyToPurchaseState::OnPlayerOnItem});
+    _payment->End();
     _gameManager->RemoveItem(_area->ItemBuyUpdate.get());
     // The reveal calls the camera to the area's rooms; a level being left reveals
     // nothing.

@@ -170,15 +170,15 @@ void EntityHudView::LayoutAreaGoods(const EntityModel& model) {
         if (infoText && purchaseIcon)
             infoText->transform().SetLocalPosition(purchaseIcon->transform().localPosition());
         if (priceText) {
-//PENDINGTEXT             priceText->resizeTextMaxSize = model.purchase.size() > 1 ? 1.5f : 1.8f;
-//PENDINGTEXT             priceText->alignment = Engine::TextAnchor::MiddleLeft;
+            priceText->resizeTextMaxSize = model.purchase.size() > 1 ? 1.5f : 1.8f;
+            priceText->alignment = Engine::TextAnchor::MiddleLeft;
         }
     } else {
         if (icon) icon->SetEnabled(true);
         if (infoText) infoText->transform().SetLocalPosition(Engine::Vector3::up() * 2.5f);
         if (priceText) {
-//PENDINGTEXT             priceText->alignment = Engine::TextAnchor::LowerLeft;
-//PENDINGTEXT             priceText->resizeTextMaxSize = 2.0f;
+            priceText->alignment = Engine::TextAnchor::LowerLeft;
+            priceText->resizeTextMaxSize = 2.0f;
         }
     }
 }
@@ -216,8 +216,8 @@ void EntityHudView::ReadyToPuchase() {
     Engine::Transform& self = transform();
     Engine::Tweens::Kill(self);
     Engine::Tweens::NewSequence()
-        .Append(Engine::Tweens::DOScale(self, scale * 1.2f, 0.3f).SetEase(Engine::Ease::InOutExpo /*PENDINGFLASH*/))
-        .Append(Engine::Tweens::DOScale(self, scale, 0.3f).SetEase(Engine::Ease::InOutExpo /*PENDINGFLASH*/))
+        .Append(Engine::Tweens::DOScale(self, scale * 1.2f, 0.3f).SetEase(Engine::Ease::Flash))
+        .Append(Engine::Tweens::DOScale(self, scale, 0.3f).SetEase(Engine::Ease::Flash))
         .SetTarget(Engine::Tweens::TargetOf(self));
     ShowIcons(false, true, false);
 }

@@ -7,8 +7,11 @@
 #include "places/common/HotelWallView.h"
 #include "places/common/PlaceWithWallsView.h"
 #include "places/common/ReceptionView.h"
+#include "places/common/RoomDoorCollider.h"
+#include "places/common/RoomFloorCollider.h"
 #include "places/common/RoomView.h"
 #include "places/common/RouteView.h"
+#include "places/common/ToiletFloorCollider.h"
 #include "places/common/ToiletView.h"
 
 namespace Game::Level {
@@ -103,6 +106,14 @@ void RegisterPlaceViewComponents() {
         .Field("_cashPileView", &ReceptionView::_cashPileView)
         .Field("_itemCashPileView", &ReceptionView::ItemCashPileView)
         .Field("_maxCashText", &ReceptionView::MaxCashText);
+
+    ComponentRegistry::Register<RoomDoorCollider>("RoomDoorCollider")
+        .Field("_roomView", &RoomDoorCollider::_roomView);
+    ComponentRegistry::Register<RoomFloorCollider>("RoomFloorCollider")
+        .Field("_roomView", &RoomFloorCollider::_roomView)
+        .Field("radius", &RoomFloorCollider::radius);
+    ComponentRegistry::Register<ToiletFloorCollider>("ToiletFloorCollider")
+        .Field("_toiletView", &ToiletFloorCollider::_toiletView);
 }
 
 } // namespace Game::Level

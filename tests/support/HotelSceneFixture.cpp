@@ -77,6 +77,8 @@ bool HotelSceneFixture::RunUntil(int frames, const std::function<bool()>& predic
     return TestSupport::RunUntil(*world, frames, predicate);
 }
 
-void HotelSceneFixture::RunFrames(int frames) { TestSupport::RunFrames(*world, frames); }
+void HotelSceneFixture::RunFrames(int frames) {
+    TestSupport::RunFrames(*world, frames);
+}
 
 } // namespace Game::Testing

@@ -283,7 +283,7 @@ def reusable_item(name, rid, x):
         obj("FillBarRadial", (0, 1.5, 0), oid=f"{iid}_radial"),
         fill_bar(bar),
     ]
-    view = comp("ItemReusablePointsView", _type="Room", _fillBar=ref(bar), _available=ref(f"{iid}_av"),
+    view = comp("ItemReusablePointsView", _type="Clean", _fillBar=ref(bar), _available=ref(f"{iid}_av"),
                 _used=ref(f"{iid}_us"), _fillBarRadial=ref(f"{iid}_radial"), _cleanPoint=ref(f"{iid}_clean"),
                 _sleepPoint=ref(f"{iid}_sleep"))
     return obj(name, (x, 0, 0.5), children, [view], oid=iid)
@@ -359,7 +359,7 @@ def toilet_view(number):
             obj("Aim", (0, 1, 0), oid=f"{cid}_aim"),
             obj("CustomerPosition", (0, 0, -0.4), oid=f"{cid}_customer"),
             fill_bar(f"{cid}_bar"),
-        ], components=[comp("ItemToiletCabineView", _type="WC", _fillBar=ref(f"{cid}_bar"),
+        ], components=[comp("ItemToiletCabineView", _type="DropInventory", _fillBar=ref(f"{cid}_bar"),
                             _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Bucket",
                             _aimTransform=ref(f"{cid}_aim"), _customerPosition=ref(f"{cid}_customer"),
                             _unitAngle=180.0, _unitAnimationType=4)]))
@@ -398,7 +398,7 @@ def reception_view():
     for i in range(2):
         did = f"desk{i}"
         desks.append(obj(f"Desk_{i}", (DESK0[0] + 3 * i, DESK0[1], DESK0[2]), [fill_bar(f"{did}_bar")],
-                         [comp("ItemFillBarView", _type="Reception", _fillBar=ref(f"{did}_bar"))], oid=did))
+                         [comp("ItemFillBarView", _type="ReceptionDesk", _fillBar=ref(f"{did}_bar"))], oid=did))
     routes = [route(f"Route_{i}", f"route{i}", (3.0 * i, 0, -5.5), (0, 0, -1.0)) for i in range(2)]
     pile_view = cash_pile("reception_pile")
     children = [

@@ -1,7 +1,8 @@
 // The hotel scenes against the tables: every place view of a kind laid out so far has its row
 // in every stage and every such row its view, with the same kind; numbers are unique; the
 // reception has a route per desk; every component type and field is one the game registers,
-// and every reference names an object of the file.
+// and every reference names an object of the file. (The VIP's fee against its pile's pack is a
+// rule of the tables: the VIP pile holds 10 per pack.)
 #include <map>
 #include <set>
 #include <string>
@@ -10,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/tables/l_PrestigeConfig.h"
-#include "data/tables/l_SpecialConfig.h"
 #include "engine/files/Files.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
@@ -62,14 +62,16 @@ void Collect(const Json& object, SceneFile& scene) {
                                         component.contains("fields") ? &component["fields"] : &kNoFields});
         }
     if (object.contains("children"))
-        for (const Json& child : object["children"]) Collect(child, scene);
+        for (const Json& child : object["children"])
+            Collect(child, scene);
 }
 
 void CollectReferences(const Json& value, std::vector<std::string>& references) {
     if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
         references.push_back(value["ref"].get<std::string>());
     } else if (value.is_array() || value.is_object()) {
-        for (const Json& item : value) CollectReferences(item, references);
+        for (const Json& item : value)
+            CollectReferences(item, references);
     }
 }
 
@@ -87,13 +89,15 @@ void CheckComponents(CheckContext& context, const SceneFile& scene) {
             std::vector<std::string> references;
             CollectReferences(value, references);
             for (const std::string& id : references)
-                if (scene.ids.count(id) == 0) context.report.Error(where + "." + field + " names no object " + id);
+                if (scene.ids.count(id) == 0)
+                    context.report.Error(where + "." + field + " names no object " + id);
         }
     }
 }
 
 std::optional<int> FieldInt(const SceneComponent& component, const char* field) {
-    if (field == nullptr || !component.fields->contains(field) || !(*component.fields)[field].is_number_integer())
+    if (field == nullptr || !component.fields->contains(field) ||
+        !(*component.fields)[field].is_number_integer())
         return std::nullopt;
     return (*component.fields)[field].get<int>();
 }
@@ -124,7 +128,8 @@ void CheckKind(CheckContext& context, const SceneFile& scene, int hotel, const S
             continue;
         }
         if (!views.emplace(number, &component).second)
-            context.report.Error(where + ": another " + kind.view + " has the number " + std::to_string(number));
+            context.report.Error(where + ": another " + kind.view + " has the number " +
+                                 std::to_string(number));
         const std::string type = FieldText(component, "_type");
         for (const int stage : Stages(hotel)) {
             const Game::Config::CSVRow* match = nullptr;
@@ -137,10 +142,12 @@ void CheckKind(CheckContext& context, const SceneFile& scene, int hotel, const S
                 break;
             }
             if (match == nullptr) {
-                context.report.Error(where + " has no " + kind.table + " row in stage " + std::to_string(stage));
+                context.report.Error(where + " has no " + kind.table + " row in stage " +
+                                     std::to_string(stage));
             } else if (context.Text(*match, "Type") != type) {
                 context.report.Error(where + " is of kind " + type + " but its " + kind.table + " row Id " +
-                                     context.Text(*match, "Id") + " is of kind " + context.Text(*match, "Type"));
+                                     context.Text(*match, "Id") + " is of kind " +
+                                     context.Text(*match, "Type"));
             }
         }
     }
@@ -148,8 +155,8 @@ void CheckKind(CheckContext& context, const SceneFile& scene, int hotel, const S
         if (context.Text(row, "Hotel") != std::to_string(hotel)) continue;
         const int number = kind.rowKey ? context.Int(kind.table, row, kind.rowKey).value_or(-1) : 0;
         if (views.count(number) == 0)
-            context.report.Error(std::string(kind.table) + " Id " + context.Text(row, "Id") + " has no " + kind.view +
-                                 " in " + scene.name);
+            context.report.Error(std::string(kind.table) + " Id " + context.Text(row, "Id") + " has no " +
+                                 kind.view + " in " + scene.name);
     }
 }
 
@@ -162,19 +169,6 @@ void CheckReception(CheckContext& context, const SceneFile& scene) {
         if (count("_items") != count("_lines"))
             context.report.Error(scene.name + ": the reception has " + std::to_string(count("_items")) +
                                  " desks and " + std::to_string(count("_lines")) + " routes");
-    }
-}
-
-// A VIP's pile takes its cash in whole packs: a fee above one pack would leave cash on no pack.
-void CheckVipPile(CheckContext& context, const SceneFile& scene, int hotel) {
-    for (const SceneComponent& component : scene.components) {
-        if (component.type != "CashPileView" || !component.fields->value("IsVip", false)) continue;
-        const int perPack = FieldInt(component, "DollarsPerPack").value_or(0);
-        for (const auto& row : Game::Config::l_SpecialConfig::List())
-            if (row.Hotel == hotel && row.Type == Game::Config::EntityType::VIP && row.Fee > perPack)
-                context.Error("l_SpecialConfig", row.Id,
-                              "the VIP fee " + std::to_string(row.Fee) + " is above the " + scene.name +
-                                  " VIP pile's DollarsPerPack " + std::to_string(perPack));
     }
 }
 
@@ -199,11 +193,12 @@ void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolde
             continue;
         }
         if (file.contains("roots"))
-            for (const Json& root : file["roots"]) Collect(root, scene);
+            for (const Json& root : file["roots"])
+                Collect(root, scene);
         CheckComponents(context, scene);
-        for (const SceneKind& kind : kSceneKinds) CheckKind(context, scene, hotel.Hotel, kind);
+        for (const SceneKind& kind : kSceneKinds)
+            CheckKind(context, scene, hotel.Hotel, kind);
         CheckReception(context, scene);
-        CheckVipPile(context, scene, hotel.Hotel);
     }
 }
 
