@@ -7,6 +7,9 @@
 #include "characters/common/PetUnitView.h"
 #include "characters/common/RoleSkinView.h"
 #include "characters/common/VipUnitView.h"
+#include "characters/player/HatHelicopterIView.h"
+#include "characters/player/PlayerView.h"
+#include "characters/player/RideView.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -43,6 +46,16 @@ template <class T> void StaffFields(ComponentTypeBuilder<T>& type) {
     UnitFields(type);
     type.Field("InventoryHolder", &UnitStaffView::InventoryHolder);
 }
+template <class T> void RideFields(ComponentTypeBuilder<T>& type) {
+    type.Field("LocalTransform", &RideView::LocalTransform)
+        .Field("animator", &RideView::animator)
+        .Field("CharacterTransform", &RideView::CharacterTransform)
+        .Field("OffSet", &RideView::OffSet)
+        .Field("OwnerOffSet", &RideView::OwnerOffSet)
+        .Field("OwnerOffSetRotate", &RideView::OwnerOffSetRotate)
+        .Field("rideType", &RideView::rideType)
+        .Field("hotel", &RideView::hotel);
+}
 
 } // namespace
 
@@ -70,6 +83,25 @@ void RegisterUnitViewComponents() {
     pet.Field("reward", &PetUnitView::reward)
         .Field("rewardText", &PetUnitView::rewardText)
         .Field("cashImage", &PetUnitView::cashImage);
+    auto player = ComponentRegistry::Register<PlayerView>("PlayerView");
+    StaffFields(player);
+    player.Field("RideInventoryHolder", &PlayerView::RideInventoryHolder)
+        .Field("CircleRange", &PlayerView::CircleRange)
+        .Field("broom", &PlayerView::broom)
+        .Field("food", &PlayerView::food)
+        .Field("winePot", &PlayerView::winePot)
+        .Field("ViewVfx", &PlayerView::ViewVfx);
+    ComponentRegistry::Register<PlayerViewVfx>("PlayerViewVfx")
+        .Field("cleanVfx", &PlayerViewVfx::cleanVfx)
+        .Field("cashVfx", &PlayerViewVfx::cashVfx);
+    std::vector<std::pair<std::string, Config::RideType>> rides;
+    for (const auto& member : Config::kRideTypeMembers)
+        rides.emplace_back(std::string(member.name), member.value);
+    ComponentRegistry::RegisterEnum<Config::RideType>(std::move(rides));
+    auto ride = ComponentRegistry::Register<RideView>("RideView");
+    RideFields(ride);
+    auto helicopter = ComponentRegistry::Register<HatHelicopterIView>("HatHelicopterIView");
+    RideFields(helicopter);
     ComponentRegistry::Register<RoleSkinView>("RoleSkinView").Field("lvlArray", &RoleSkinView::lvlArray);
     ComponentRegistry::Register<EnvHorseAudioItem>("EnvHorseAudioItem")
         .Field("audioSize", &EnvHorseAudioItem::audioSize)
