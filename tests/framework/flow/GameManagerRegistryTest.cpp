@@ -15,7 +15,7 @@
 #include "places/common/BonfireController.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
-#include "places/common/ConstructionItemView.h"
+#include "places/common/ConstructionInsideView.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/ItemBonfireAreaWoodController.h"
 #include "places/common/ItemHorseMewsController.h"
@@ -376,7 +376,7 @@ TEST_F(GameManagerSceneTest, NearestCanteenTableIsMeasuredAtItsDishDisplaysMarke
 }
 
 TEST_F(GameManagerSceneTest, OnlyTheSecondHotelShowsOrHidesTheFirstActiveRoofOfARoom) {
-    auto walls = ViewAt<Level::ConstructionItemView>(0.0f, 0.0f);
+    auto walls = ViewAt<Level::ConstructionInsideView>(0.0f, 0.0f);
     std::vector<Engine::Ref<Engine::GameObject>> tops;
     for (int i = 0; i < 3; ++i) {
         auto mesh = Engine::GameObject::Create("mesh" + std::to_string(i));
