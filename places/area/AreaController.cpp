@@ -13,6 +13,8 @@
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
 #include "places/area/AreaState.h"
+#include "places/common/ItemAdsBoxController.h"
+#include "places/common/ItemAdsBoxView.h"
 
 namespace Game::Level {
 
@@ -78,6 +80,19 @@ AreaController::AreaController(Engine::Ref<AreaView> view, Injection::Context& c
     ItemBuyUpdate = std::make_unique<ItemController>(
         Engine::Ref<Engine::Transform>(&View->ItemBuyUpdateView->transform()), _config->PlayerBuyUpdateRadius,
         View->ItemBuyUpdateView->Type());
+    // The advert prize boxes of the area, in child order.
+    if (View->ItemBoxViews) {
+        for (int i = 0; i < View->ItemBoxViews->childCount(); ++i) {
+            Engine::Ref<ItemAdsBoxView> box =
+                View->ItemBoxViews->GetChild(i).gameObject().GetComponent<ItemAdsBoxView>();
+            if (!box) continue;
+            ItemAdsBoxs.push_back(std::make_unique<ItemAdsBoxController>(
+                Engine::Ref<Engine::Transform>(&box->transform()), _config->PlayerBuyUpdateRadius,
+                box->Type(), box, Area));
+            box->SetArea(Area);
+            _gameManager->AdsBoxViews.push_back(box.Get());
+        }
+    }
 }
 
 // Saved values are not trusted: a level below 0 reads 0; a part-paid price

@@ -48,6 +48,7 @@ public:
     std::unique_ptr<AreaModel> Model;
     Engine::Ref<AreaView> View;
     std::unique_ptr<ItemController> ItemBuyUpdate;
+    std::vector<std::unique_ptr<ItemAdsBoxController>> ItemAdsBoxs;
     int Area = 0;
     const Config::l_AreaConfig* Config = nullptr;
 

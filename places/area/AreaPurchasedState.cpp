@@ -5,6 +5,8 @@
 #include "places/area/AreaController.h"
 #include "places/common/CanteenController.h"
 #include "places/common/HorseParkController.h"
+#include "places/common/ItemAdsBoxController.h"
+#include "places/common/ItemAdsBoxView.h"
 
 namespace Game::Level::Area {
 
@@ -41,6 +43,11 @@ void AreaPurchasedState::Initialize() {
     _gameManager->LEVEL_CHANGED.Add({this, &AreaPurchasedState::OnLevelChanged});
     _gameManager->AREA_PURCHASED.Add({this, &AreaPurchasedState::OnAreaPurchased});
     _gameManager->ENTITY_PURCHASED.Add({this, &AreaPurchasedState::OnEntityPurchased});
+    for (const auto& box : _area->ItemAdsBoxs) {
+        box->Model().Duration = kBoxDuration;
+        _gameManager->AddItem(box.get(), true);
+        box->ITEM_FINISHED.Add({this, &AreaPurchasedState::OnBoxFinished});
+    }
     _gameManager->HIDE_ADSBOX.Add({this, &AreaPurchasedState::OnHideAdsBox});
     _subscribed = true;
 }
@@ -66,7 +73,10 @@ void AreaPurchasedState::OnEntityPurchased(EntityType type) {
     if (auto wall = _wallEntityMap.find(type); wall != _wallEntityMap.end()) HideWall(wall->second);
 }
 
-void AreaPurchasedState::OnBoxFinished(ItemController* pad) {}
+void AreaPurchasedState::OnBoxFinished(ItemController* pad) {
+    for (const auto& box : _area->ItemAdsBoxs)
+        if (box.get() == pad && box->View) box->View->HideRef();
+}
 
 void AreaPurchasedState::OnHideAdsBox() {
     _area->View->HideAdsBoxs();
@@ -79,6 +89,8 @@ void AreaPurchasedState::Dispose() {
     _gameManager->LEVEL_CHANGED.Remove({this, &AreaPurchasedState::OnLevelChanged});
     _gameManager->AREA_PURCHASED.Remove({this, &AreaPurchasedState::OnAreaPurchased});
     _gameManager->ENTITY_PURCHASED.Remove({this, &AreaPurchasedState::OnEntityPurchased});
+    for (const auto& box : _area->ItemAdsBoxs)
+        box->ITEM_FINISHED.Remove({this, &AreaPurchasedState::OnBoxFinished});
     _gameManager->HIDE_ADSBOX.Remove({this, &AreaPurchasedState::OnHideAdsBox});
 }
 

@@ -100,6 +100,7 @@ TEST_F(AreaPlayTest, AFreshHotelHasAreaOneBoughtAndAreaTwoWaitingUnderItsSign) {
     for (const auto& wall : Area(1).View->HidingWallsViews())
         EXPECT_TRUE(Shown(*wall->Walls, 0));
     EXPECT_FALSE(Area(1).View->HudView->gameObject().activeSelf());
+    EXPECT_TRUE(Area(1).ItemAdsBoxs.empty()) << "the area lays out no prize box";
 
     EXPECT_TRUE(In<Level::Area::AreaWaitForLevelState>(2));
     EXPECT_TRUE(Area(2).Model->IsLocked);
