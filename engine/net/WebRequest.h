@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/net/WebResponse.h"
 
 #include <functional>
@@ -24,6 +26,9 @@ public:
 
     // Seconds for the whole transfer; 0 waits as long as it takes. Default: the
     // setting "webRequestTimeoutSeconds" (30 when absent). Set before Send().
+    // The longest body taken: setting "webRequestMaxBytes" (64 MiB) unless set here. A longer
+    // one (announced or as it arrives) fails as a connection error with a logged reason.
+    void SetMaxBytes(std::uint64_t bytes);
     void SetTimeout(int seconds);
     int Timeout() const;
 
