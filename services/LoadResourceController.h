@@ -33,6 +33,11 @@ public:
     static inline int leaveGameTotalSeconds = 0; // whole seconds the app was away at the last resume
     static inline bool IsSpecialNeed = false;    // a guest's special need is running
     static inline bool IsNeedComplete = true;    // the previous special need was served
+    static inline bool IsChickenBloodIng = false; // the cleaners' speed-up runs
+
+    // Guide step `step` counts as done: the guide is off, the step belongs to another hotel, or
+    // the saved model lists it as finished.
+    bool IsHasGuid(int step) const;
 
     // Start-scene switches, in the positive sense (true: the thing happens).
     static bool IsGuidPattern;   // the newbie guide runs

@@ -40,6 +40,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -49,6 +50,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     localRotation_ = parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * rotation).normalized()
                                         : rotation.normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -76,8 +78,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScale_ = parent != nullptr ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
+        Touch();
     }
     world.RefreshHierarchy(gameObject());
+}
+
+std::uint64_t Transform::chainChangeStamp() const {
+    std::uint64_t newest = changeStamp_;
+    for (const Transform* at = parent_; at != nullptr; at = at->parent_)
+        newest = std::max(newest, at->changeStamp_);
+    return newest;
 }
 
 Transform& Transform::root() {

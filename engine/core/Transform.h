@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,25 @@ namespace Engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.normalized(); }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation.normalized();
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -69,10 +82,21 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // A fresh number from one counter each time this transform's local values or parent
+    // change, so a cache of world values (colliders) can tell whether anything moved.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    // The newest change stamp from here up to the root: it grows when this transform or any
+    // parent moves, turns, scales or is re-parented.
+    std::uint64_t chainChangeStamp() const;
+
 private:
     friend class World;
     friend class GameObject;
 
+    void Touch() { changeStamp_ = ++lastChangeStamp_; }
+
+    static inline std::uint64_t lastChangeStamp_ = 0;
+    std::uint64_t changeStamp_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

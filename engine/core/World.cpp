@@ -98,6 +98,7 @@ World::~World() {
     FreeGraveyard();
     objects_.clear();
     coroutines_.reset();
+    systems_.clear(); // after the objects: colliders and cameras leave their systems first
     g_current = previous == this ? nullptr : previous;
 }
 
@@ -604,6 +605,7 @@ std::vector<Transform*>& World::SiblingsOf(const Transform& transform) {
 void World::Reparent(Transform& child, Transform* parent) {
     std::erase(SiblingsOf(child), &child);
     child.parent_ = parent;
+    child.Touch();
     if (parent != nullptr) {
         parent->children_.push_back(&child);
         const int parentScene = parent->gameObject().sceneHandle_;
@@ -728,6 +730,10 @@ void World::AddToFrameLists(MonoBehaviour& behaviour) {
         behaviour.listIndex_[list] = static_cast<std::uint32_t>(entries.size());
         entries.push_back(&behaviour);
     }
+}
+
+std::pair<std::uint64_t, std::uint64_t> World::OrderOf(const GameObject& object) const {
+    return {SceneOrder(object.sceneHandle_), object.serial_};
 }
 
 std::pair<std::uint64_t, std::uint64_t> World::FrameKey(const MonoBehaviour& behaviour) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
     Ref<GameObject> Find(std::string_view nameOrPath) const;
     std::vector<Ref<GameObject>> FindWithTag(std::string_view tag) const;
     SceneObject* FindFirst(SceneObject::TypeMatch match, bool includeInactive) const;
+    // Where an object stands in the engine's order: its scene's order, then creation order.
+    std::pair<std::uint64_t, std::uint64_t> OrderOf(const GameObject& object) const;
     std::vector<SceneObject*> FindAll(SceneObject::TypeMatch match, bool includeInactive) const;
     std::size_t objectCount() const;
 
@@ -83,6 +86,25 @@ public:
     void SendApplicationQuit();
 
     CoroutineScheduler& coroutines() { return *coroutines_; }
+
+    // An engine system (physics...) that lives as long as this world: made on first use
+    // (T's constructor takes the world), destroyed after the world's objects.
+    template <class T> T& System() {
+        for (const auto& [type, system] : systems_) {
+            if (type == std::type_index(typeid(T))) return static_cast<T&>(*system);
+        }
+        auto made = std::make_unique<T>(*this);
+        T& system = *made;
+        systems_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return system;
+    }
+    // The system if it was made, else null.
+    template <class T> T* FindSystem() const {
+        for (const auto& [type, system] : systems_) {
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+        }
+        return nullptr;
+    }
 
     // Scene data read through Scene handles.
     struct SceneData {
@@ -152,6 +174,7 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Hook> hooks_;
     std::unique_ptr<CoroutineScheduler> coroutines_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Object>>> systems_;
 
     int activeScene_ = 0;
     int dontDestroyScene_ = 0;

@@ -1,8 +1,11 @@
 #include "framework/flow/LaunchComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "places/area/AreaComponents.h"
+#include "places/common/PlaceViewComponents.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
@@ -11,11 +14,14 @@ namespace Game {
 
 void RegisterLaunchComponents() {
     using Engine::ComponentRegistry;
+    Engine::WorldComponents::Register();
     ComponentRegistry::Register<GameStartBehaviour>("GameStartBehaviour");
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
     RegisterContentServerClient();
+    Level::RegisterPlaceViewComponents();
+    Level::RegisterAreaComponents();
 }
 
 } // namespace Game

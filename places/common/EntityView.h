@@ -8,7 +8,9 @@
 namespace Game::Level {
 
 // The scene component at the root of every place and worker view: its kind and number
-// (both set in the scene, both part of its entity id) and its world HUD.
+// (both set in the scene, both part of its entity id). The world HUD reference lives here,
+// so the registry reaches a place's sign through any kind of view; scene files set it on
+// the views that have a HUD (EntityWithHudView and below).
 class EntityView : public Engine::MonoBehaviour {
 public:
     ::Game::Config::EntityType Type = ::Game::Config::EntityType::None;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -95,6 +97,38 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     EXPECT_FALSE(object->activeInHierarchy());
     object->transform().SetParent(nullptr);
     EXPECT_TRUE(object->activeInHierarchy());
+}
+
+} // namespace
+
+namespace {
+
+// Caches of world values (colliders) rely on the chain stamp growing with every change up the chain.
+TEST_F(TransformTest, ChainChangeStampGrowsWithAnyChangeUpTheChain) {
+    Ref<GameObject> root = GameObject::Create("root");
+    Ref<GameObject> middle = GameObject::Create("middle");
+    Ref<GameObject> leaf = GameObject::Create("leaf");
+    Ref<GameObject> elsewhere = GameObject::Create("elsewhere");
+    middle->transform().SetParent(&root->transform());
+    leaf->transform().SetParent(&middle->transform());
+    const std::function<void()> changes[] = {
+        [&] { leaf->transform().SetLocalPosition({1, 0, 0}); },
+        [&] { middle->transform().SetLocalEulerAngles({0, 30, 0}); },
+        [&] { root->transform().SetLocalScale({2, 2, 2}); },
+        [&] { root->transform().SetPosition({0, 5, 0}); },
+        [&] { middle->transform().SetRotation(Quaternion::Euler(10, 0, 0)); },
+        [&] { middle->transform().SetParent(&elsewhere->transform()); },
+        [&] { elsewhere->transform().Translate({0, 0, 1}); },
+    };
+    for (const auto& change : changes) {
+        const std::uint64_t before = leaf->transform().chainChangeStamp();
+        change();
+        EXPECT_GT(leaf->transform().chainChangeStamp(), before);
+    }
+    // A change beside the chain leaves it alone.
+    const std::uint64_t settled = leaf->transform().chainChangeStamp();
+    root->transform().SetLocalPosition({3, 3, 3});
+    EXPECT_EQ(leaf->transform().chainChangeStamp(), settled);
 }
 
 } // namespace

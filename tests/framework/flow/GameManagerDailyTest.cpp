@@ -8,7 +8,7 @@
 #include "data/tables/progression/l_TaskConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "tests/framework/flow/GameManagerFixture.h"
+#include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {
 namespace {

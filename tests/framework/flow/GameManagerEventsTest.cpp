@@ -7,7 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OneListener.h"
-#include "tests/framework/flow/GameManagerFixture.h"
+#include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {
 namespace {

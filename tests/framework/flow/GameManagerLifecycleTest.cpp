@@ -20,7 +20,7 @@
 #include "places/common/RoomController.h"
 #include "places/common/ToiletController.h"
 #include "places/common/UtilityController.h"
-#include "tests/framework/flow/GameManagerFixture.h"
+#include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {
 namespace {

@@ -29,7 +29,7 @@
 #include "places/common/RoomController.h"
 #include "places/common/RoomView.h"
 #include "places/common/ToiletController.h"
-#include "tests/framework/flow/GameManagerFixture.h"
+#include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {
 namespace {

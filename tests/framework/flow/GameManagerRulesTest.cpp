@@ -21,7 +21,7 @@
 #include "places/common/CleanerController.h"
 #include "places/common/EntityModel.h"
 #include "places/common/UtilityController.h"
-#include "tests/framework/flow/GameManagerFixture.h"
+#include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/framework/flow/GameManagerFixture.h"
+#include "tests/support/GameManagerFixture.h"
 
 #include <atomic>
 #include <unistd.h>
@@ -10,6 +10,8 @@
 #include "data/tables/l_LoaderConfig.h"
 #include "data/tables/l_LoaderLvlConfig.h"
 #include "data/tables/l_PrestigeConfig.h"
+#include "data/tables/l_PurchaseConfig.h"
+#include "data/tables/l_ReceptionConfig.h"
 #include "data/tables/l_ReceptionLvlConfig.h"
 #include "data/tables/l_RestConfig.h"
 #include "data/tables/l_RoomConfig.h"
@@ -45,7 +47,9 @@ void GameManagerFixture::ClearTables() {
     Config::l_AreaConfig::Clear();
     Config::l_RoomConfig::Clear();
     Config::l_RoomLvlConfig::Clear();
+    Config::l_ReceptionConfig::Clear();
     Config::l_ReceptionLvlConfig::Clear();
+    Config::l_PurchaseConfig::Clear();
     Config::l_RestConfig::Clear();
     Config::l_SpecialConfig::Clear();
     Config::l_PrestigeConfig::Clear();

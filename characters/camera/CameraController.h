@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+// The game camera rig of the start scene (GameView.CameraController). So far it keeps what the
+// places ask of it: the yaw sign while the player stands in a place, and the places queued to
+// be shown with the dwell settings of the last ZoomIn. The following, the flights and the
+// compass replay come with the cameras.
+class CameraController : public Engine::MonoBehaviour {
+public:
+    struct QueuedTarget {
+        Engine::Ref<Engine::Transform> target;
+        std::function<void()> action;
+    };
+
+    // The camera yaw sign (-1, 0, 1) set by the floor triggers of rooms, toilets and venues.
+    void SetSign(int sign) { _sign = sign; }
+    int Sign() const { return _sign; }
+
+    // Queues a place to be shown; ignored without a transform.
+    void SetTarget(Engine::Ref<Engine::Transform> target, std::function<void()> action, bool isEnqueue);
+    void ZoomIn(bool isAutoZoomOut, float speed, float duration);
+
+    const std::vector<QueuedTarget>& Queued() const { return _queued; }
+    bool IsAutoZoomOut = false;
+    float _speedPosition = 10.0f;
+    float _duration = 0.8f;
+
+private:
+    int _sign = 0;
+    std::vector<QueuedTarget> _queued;
+};

@@ -1,0 +1,90 @@
+#include "engine/nav/NavMesh.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshBuilder.h"
+
+namespace Engine {
+
+namespace {
+
+// The engine's navigation state: the current mesh and what it was baked for.
+struct NavMeshState {
+    std::unique_ptr<NavMeshData> mesh;
+    NavMeshBuildSettings settings;
+    std::uint32_t generation = 1;
+};
+
+NavMeshState& State() {
+    static NavMeshState state;
+    return state;
+}
+
+bool IncludesWalkArea(int areaMask) {
+    return (areaMask & 1) != 0;
+}
+
+} // namespace
+
+const NavMeshData* NavMesh::Current() {
+    return State().mesh.get();
+}
+
+std::uint32_t NavMesh::Generation() {
+    return State().generation;
+}
+
+const NavMeshBuildSettings& NavMesh::Settings() {
+    return State().settings;
+}
+
+void NavMesh::Clear() {
+    State().mesh.reset();
+    ++State().generation;
+}
+
+bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source, const NavMeshBuildSettings& settings) {
+    NavMeshBuilder::Result result = NavMeshBuilder::Bake(boxes, settings);
+    NavMeshState& state = State();
+    state.mesh = std::move(result.mesh);
+    state.settings = settings;
+    ++state.generation;
+    const std::string timing = std::to_string(result.milliseconds) + " ms";
+    if (!state.mesh) {
+        Log::Error("navigation mesh of " + std::string(source) + " not baked (" + result.error + ", " + timing +
+                   "); characters cannot walk there");
+        return false;
+    }
+    Log::Info("navigation mesh of " + std::string(source) + " baked: " + std::to_string(boxes.size()) + " boxes, " +
+              std::to_string(state.mesh->polygonCount()) + " polygons in " + timing);
+    return true;
+}
+
+bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
+    hit = NavMeshHit{};
+    const NavMeshData* mesh = Current();
+    if (mesh == nullptr || !IncludesWalkArea(areaMask) || !(maxDistance >= 0.0f)) return false;
+    Vector3 nearest;
+    if (mesh->FindNearest(sourcePosition, {maxDistance, maxDistance, maxDistance}, nearest) == 0) return false;
+    const float distance = Vector3::Distance(sourcePosition, nearest);
+    if (distance > maxDistance) return false;
+    hit = {nearest, distance, true};
+    return true;
+}
+
+bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPath& path) {
+    path.ClearCorners();
+    const NavMeshData* mesh = Current();
+    if (mesh == nullptr || !IncludesWalkArea(areaMask)) return false;
+    Vector3 start;
+    Vector3 end;
+    const NavMeshData::PolyRef startRef = mesh->FindNearest(sourcePosition, kQueryExtents, start);
+    const NavMeshData::PolyRef endRef = mesh->FindNearest(targetPosition, kQueryExtents, end);
+    if (startRef == 0 || endRef == 0) return false;
+    mesh->FindPath(startRef, start, endRef, end, path);
+    return path.status != NavMeshPathStatus::PathInvalid;
+}
+
+} // namespace Engine

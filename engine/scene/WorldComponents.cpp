@@ -1,0 +1,42 @@
+#include "engine/scene/WorldComponents.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Engine {
+
+// A target texture as {"name", "width", "height"}; null or absent: the screen.
+template <> struct FieldCodec<std::optional<RenderTexture>> {
+    static void Read(const Json& j, std::optional<RenderTexture>& v, const FieldReadContext& c) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        if (!j.is_object() || !j.value("width", Json()).is_number_integer() ||
+            !j.value("height", Json()).is_number_integer() || j.value("width", 0) <= 0 ||
+            j.value("height", 0) <= 0) {
+            ReportFieldError(c, "expected {\"name\", \"width\", \"height\"} with a positive size");
+            return;
+        }
+        v = RenderTexture{j.value("name", std::string()), j.value("width", 0), j.value("height", 0)};
+    }
+    static Json Write(const std::optional<RenderTexture>& v, const FieldWriteContext&) {
+        if (!v) return nullptr;
+        return Json{{"name", v->name}, {"width", v->width}, {"height", v->height}};
+    }
+};
+
+void WorldComponents::Register() {
+    ComponentRegistry::Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("depth", &Camera::depth)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("targetTexture", &Camera::targetTexture);
+}
+
+} // namespace Engine

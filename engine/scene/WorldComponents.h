@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+// Registers the engine's world-space components (cameras) with their serialised fields, so
+// scene and template files can name them. Safe to call more than once.
+class WorldComponents {
+public:
+    static void Register();
+};
+
+} // namespace Engine

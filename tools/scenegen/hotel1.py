@@ -1,0 +1,430 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/Hotel1.json, the layout of hotel 1.
+
+    tools/scenegen/hotel1.py [output]     (default: content/scenes/Hotel1.json)
+
+The hotel is a snake of seven areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas
+5-7 back along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z.
+Every area holds its rooms in a row at the back, area 1 also the reception at the front; toilets
+stand in areas 1, 3, 5 and 7. Numbers follow the hotel-1 rows of content/tables.
+
+Run it after changing the layout and commit its output with it; the output is a pure function
+of this file (no randomness, no clock).
+"""
+import json
+import sys
+
+AREA_W, AREA_D = 16.0, 12.0
+FLOOR_LAYER, OBSTACLE_LAYER = 8, 9
+ROOM_LEVELS = 3          # level rows per room in every stage
+ROOM_STYLES = 3          # decoration styles of a room
+FLOOR_VARIANTS = 3       # floor pieces by hotel level within a stage
+WALL_VARIANTS = 2        # wall pieces by hotel level
+ROOM_ITEMS = ("Bed", "Carpet", "Wardrobe")
+ROOMS_OF_AREA = {1: [1, 2, 3], 2: [4, 5, 6], 3: [7, 8, 9], 4: [10, 11, 12], 5: [13, 14, 15],
+                 6: [16, 17, 18], 7: [19, 20]}
+TOILET_OF_AREA = {1: 1, 3: 2, 5: 3, 7: 4}
+CLEANERS = range(0, 7)   # cleaner n works in area n + 1
+LOADERS = (1, 2, 3)      # in area 2, beside the storeroom
+ROOM_PILE_SLOTS = 30     # a room's pile shows 2 per pack in 30 slots
+PILE_SLOTS = 12
+
+
+class Ids:
+    """Unique object ids of the file."""
+
+    def __init__(self):
+        self.used = set()
+
+    def __call__(self, name):
+        assert name not in self.used, name
+        self.used.add(name)
+        return name
+
+
+ids = Ids()
+
+
+def ref(target):
+    return {"ref": target}
+
+
+def obj(name, position=(0, 0, 0), children=(), components=(), oid=None, **extra):
+    node = {"name": name}
+    if oid:
+        node["id"] = ids(oid)
+    for key in ("tag", "layer", "active"):
+        if key in extra:
+            node[key] = extra[key]
+    transform = {"position": [round(v, 3) for v in position]}
+    if "rotation" in extra:
+        transform["rotation"] = extra["rotation"]
+    if "scale" in extra:
+        transform["scale"] = extra["scale"]
+    node["transform"] = transform
+    if components:
+        node["components"] = list(components)
+    if children:
+        node["children"] = list(children)
+    return node
+
+
+def comp(type_name, **fields):
+    return {"type": type_name, "fields": fields}
+
+
+def box(center=(0, 0, 0), size=(1, 1, 1), trigger=False):
+    return comp("BoxCollider", center=list(center), size=list(size), isTrigger=trigger)
+
+
+def variants(prefix, oid, count, active_first=False):
+    """A level piece: a ConstructionItemView and its variants as children."""
+    names = [f"{oid}_v{i}" for i in range(count)]
+    children = [obj(f"{prefix}_{i + 1}", oid=n, active=False) for i, n in enumerate(names)]
+    return children, comp("ConstructionItemView", Meshes=[ref(n) for n in names])
+
+
+def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None):
+    children, view = variants(name, oid, count)
+    kwargs = {"layer": layer} if layer is not None else {}
+    return obj(name, position, children, [view, *extra_components], oid=oid, **kwargs)
+
+
+def hud(oid):
+    """A place's world sign: its canvas (first child) with the icons and texts."""
+    p = oid
+
+    def text(name, tid):
+        return obj(name, oid=tid, components=[comp("RectTransform"), comp("Text", text="", fontSize=24)])
+
+    def icon(name, iid):
+        return obj(name, oid=iid, active=False, components=[comp("RectTransform"), comp("Image", sprite=name)])
+
+    canvas = obj("Canvas", scale=[0.15, 0.15, 0.15], components=[comp("RectTransform"), comp("Canvas")], children=[
+        icon("LockedIcon", f"{p}_lock"), icon("PurchaseIcon", f"{p}_buy"), icon("UpdateIcon", f"{p}_up"),
+        text("Info", f"{p}_info"), text("Price", f"{p}_price"),
+        obj("AwardObj", oid=f"{p}_awardobj", active=False, children=[text("Award", f"{p}_award")]),
+    ])
+    view = comp("EntityHudView", lockedIcon=ref(f"{p}_lock"), purchaseIcon=ref(f"{p}_buy"),
+                updateIcon=ref(f"{p}_up"), infoText=ref(f"{p}_info"), priceText=ref(f"{p}_price"),
+                awardText=ref(f"{p}_award"), awardObj=ref(f"{p}_awardobj"))
+    return obj("Hud", (0, 3, 0), [canvas], [view], oid=oid)
+
+
+def pad(name, oid, item_type, position):
+    return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type)])
+
+
+def route(name, oid, start, step, count=5):
+    points = [obj(f"Point_{i}", tuple(start[k] + step[k] * i for k in range(3)), oid=f"{oid}_p{i}")
+              for i in range(count)]
+    return obj(name, (0, 0, 0), points, [comp("RouteView", _points=[ref(f"{oid}_p{i}") for i in range(count)])],
+               oid=oid)
+
+
+def cash_pile(oid, slots, is_room=False, per_pack=10):
+    columns = 5
+    children = [obj(f"Slot_{i}", ((i % columns) * 0.3, 0.1 * (i // (columns * 2)), ((i // columns) % 2) * 0.4),
+                    oid=f"{oid}_s{i}") for i in range(slots)]
+    view = comp("CashPileView", DollarsPerPack=per_pack, IsRoom=is_room, IsVip=False, IsReception=False,
+                IsRotate=False, FlyOffSetPos=[0, 0.5, 0], _packPositions=[ref(f"{oid}_s{i}") for i in range(slots)])
+    return children, view
+
+
+# --- Areas -----------------------------------------------------------------------------
+
+def area_origin(area):
+    if area <= 4:
+        return ((area - 1) * AREA_W, 0.0)
+    return ((7 - area + 1) * AREA_W, AREA_D)
+
+
+def neighbours(area):
+    """Areas sharing a side with this one."""
+    ox, oz = area_origin(area)
+    found = []
+    for other in range(1, 8):
+        if other == area:
+            continue
+        x, z = area_origin(other)
+        if abs(x - ox) + abs(z - oz) in (AREA_W, AREA_D) and (x == ox or z == oz):
+            found.append(other)
+    return found
+
+
+def side_toward(area, other):
+    """Centre and size of the wall of `area` on the side facing `other` (local coordinates)."""
+    ox, oz = area_origin(area)
+    x, z = area_origin(other)
+    if x > ox:
+        return (AREA_W / 2, 1.5, 0), (0.2, 3, AREA_D)
+    if x < ox:
+        return (-AREA_W / 2, 1.5, 0), (0.2, 3, AREA_D)
+    if z > oz:
+        return (0, 1.5, AREA_D / 2), (AREA_W, 3, 0.2)
+    return (0, 1.5, -AREA_D / 2), (AREA_W, 3, 0.2)
+
+
+def outer_sides(area):
+    """Sides of the area with no neighbour: permanent walls (area 1's front is the street)."""
+    ox, oz = area_origin(area)
+    sides = []
+    for dx, dz, centre, size in ((1, 0, (AREA_W / 2, 1.5, 0), (0.2, 3, AREA_D)),
+                                 (-1, 0, (-AREA_W / 2, 1.5, 0), (0.2, 3, AREA_D)),
+                                 (0, 1, (0, 1.5, AREA_D / 2), (AREA_W, 3, 0.2)),
+                                 (0, -1, (0, 1.5, -AREA_D / 2), (AREA_W, 3, 0.2))):
+        if any(area_origin(o) == (ox + dx * AREA_W, oz + dz * AREA_D) for o in range(1, 8)):
+            continue
+        if area == 1 and dz == -1:
+            continue  # the entrance toward the street
+        sides.append((centre, size))
+    return sides
+
+
+def area_view(area):
+    a = f"area{area}"
+    ox, oz = area_origin(area)
+    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0))
+    hiding = []
+    for other in neighbours(area):
+        centre, size = side_toward(area, other)
+        wid = f"{a}_wall{other}"
+        children, view = variants("Wall", wid, WALL_VARIANTS)
+        hiding.append(obj(f"WallToArea{other}", centre, children,
+                          [view, comp("HotelWallView", HideOnEntity="None", HideOnArea=other, Walls=ref(wid))],
+                          oid=wid))
+    permanent = []
+    for i, (centre, size) in enumerate(outer_sides(area)):
+        pid = f"{a}_perm{i}"
+        permanent.append(piece(f"Wall_{i}", pid, WALL_VARIANTS, centre, [box(size=size)], layer=OBSTACLE_LAYER))
+    door_z = -AREA_D / 2 if area <= 4 else AREA_D / 2
+    children = [
+        hud(f"{a}_hud"),
+        pad("BuyPad", f"{a}_buy", "BuyUpdate", (0, 0, door_z * 0.6)),
+        obj("Floors", oid=f"{a}_floors", children=[floor]),
+        obj("HidingWalls", oid=f"{a}_hiding", children=hiding),
+        obj("PermanentWalls", oid=f"{a}_permanent", children=permanent),
+        obj("SpecialHidingWalls", oid=f"{a}_special"),
+        obj("AdsBoxes", oid=f"{a}_boxes"),
+        obj("Door", (0, 1, door_z), oid=f"{a}_door",
+            components=[box(size=(3, 2, 1), trigger=True), comp("AreaDoorCollider")]),
+        obj("Walkable", (0, -0.1, 0), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, AREA_D))]),
+        obj("ZoomIn", oid=f"{a}_zoom", components=[comp("AreaItemZoomIn", _plot=str(area))]),
+    ]
+    view = comp("AreaView", _type="Area", _number=area, _hudView=ref(f"{a}_hud"),
+                _itemBuyUpdateView=ref(f"{a}_buy"), _floorsHolder=ref(f"{a}_floors"),
+                _hidingWallsHolder=ref(f"{a}_hiding"), _permanentWallsHolder=ref(f"{a}_permanent"),
+                _specialHidingWallsHolder=ref(f"{a}_special"), _area=area, _itemBoxViews=ref(f"{a}_boxes"),
+                _itemZoom=ref(f"{a}_zoom"))
+    places = [room_view(n, i, len(ROOMS_OF_AREA[area])) for i, n in enumerate(ROOMS_OF_AREA[area])]
+    if area in TOILET_OF_AREA:
+        places.append(toilet_view(TOILET_OF_AREA[area]))
+    if area == 1:
+        places.append(reception_view())
+    return obj(f"Area_{area}", (ox, 0, oz), [*children, *places], [view], oid=a)
+
+
+# --- Rooms -----------------------------------------------------------------------------
+
+def reusable_item(name, rid, x):
+    iid = f"{rid}_{name.lower()}"
+    available, available_view = variants("Available", f"{iid}_av", ROOM_STYLES)
+    used, used_view = variants("Used", f"{iid}_us", ROOM_STYLES)
+    clean = [obj(f"CleanPoint_{lvl}", (0.3 * lvl, 0, 0.6), oid=f"{iid}_c{lvl}") for lvl in range(ROOM_LEVELS)]
+    bar = f"{iid}_bar"
+    children = [
+        obj("Available", oid=f"{iid}_av", children=available, components=[available_view]),
+        obj("Used", oid=f"{iid}_us", children=used, components=[used_view]),
+        obj("CleanPoints", oid=f"{iid}_clean", children=clean),
+        obj("SleepPoint", (0, 0.5, 0), oid=f"{iid}_sleep"),
+        obj("FillBarRadial", (0, 1.5, 0), oid=f"{iid}_radial"),
+        fill_bar(bar),
+    ]
+    view = comp("ItemReusablePointsView", _type="Room", _fillBar=ref(bar), _available=ref(f"{iid}_av"),
+                _used=ref(f"{iid}_us"), _fillBarRadial=ref(f"{iid}_radial"), _cleanPoint=ref(f"{iid}_clean"),
+                _sleepPoint=ref(f"{iid}_sleep"))
+    return obj(name, (x, 0, 0.5), children, [view], oid=iid)
+
+
+def fill_bar(oid):
+    """A world-space fill bar: holder (with the fill image) and marker, both hidden until work is pending."""
+    return obj("FillBar", (0, 2, 0), oid=oid, components=[comp("FillBarView", _holder=ref(f"{oid}_holder"),
+                                                                 _fill=ref(f"{oid}_fill"), _marker=ref(f"{oid}_marker"))],
+               children=[obj("Holder", oid=f"{oid}_holder", active=False, children=[
+                   obj("Fill", oid=f"{oid}_fill", components=[comp("RectTransform"), comp("Image", sprite="FillBar")])]),
+                   obj("Marker", (0, 0.6, 0), oid=f"{oid}_marker", active=False)])
+
+
+def room_view(number, index, count):
+    rid = f"room{number}"
+    x = (index - (count - 1) / 2) * 5.0
+    sign = -1 if x < 0 else 1
+    styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES)
+    inside_view["type"] = "ConstructionInsideView"
+    inside_view["fields"]["Icons"] = [f"RoomStyle{i + 1}" for i in range(ROOM_STYLES)]
+    items = [reusable_item(name, rid, -1.2 + 1.2 * i) for i, name in enumerate(ROOM_ITEMS)]
+    pile, pile_view = cash_pile(f"{rid}_pile", ROOM_PILE_SLOTS, is_room=True, per_pack=2)
+    meshes = obj("Meshes", oid=f"{rid}_meshes", children=[
+        obj("Inside", oid=f"{rid}_inside", children=styles, components=[inside_view]),
+        *items,
+        obj("Light", (0, 2.5, 0), oid=f"{rid}_light", active=False),
+        obj("CleaningBoard", (1.8, 1, -2.3), oid=f"{rid}_board", active=False),
+    ])
+    children = [
+        hud(f"{rid}_hud"),
+        pad("BuyPad", f"{rid}_buy", "BuyUpdate", (0, 0, -3.2)),
+        meshes,
+        piece("OutsideWalls", f"{rid}_outside", WALL_VARIANTS),
+        obj("WallsHidden", oid=f"{rid}_wh", children=[piece("Wall", f"{rid}_wh0", WALL_VARIANTS)]),
+        obj("WallsPurchased", oid=f"{rid}_wp", children=[piece("Wall", f"{rid}_wp0", WALL_VARIANTS)]),
+        obj("CashPile", (-2, 0, -2.5), pile, [pile_view], oid=f"{rid}_pile"),
+        pad("CashPad", f"{rid}_cashpad", "CashPile", (-2, 0, -2.5)),
+        obj("CustomerPosition", (0, 0, -2.6), oid=f"{rid}_customer"),
+        obj("CustomerArray", oid=f"{rid}_array", children=[
+            obj(f"Customer_{i}", (-0.6 + 0.6 * i, 0, -2.6), oid=f"{rid}_array{i}") for i in range(3)]),
+        obj("Door", (0, 1, -2.5), oid=f"{rid}_door",
+            components=[box(size=(1.2, 2, 0.6), trigger=True), comp("RoomDoorCollider", _roomView=ref(rid))]),
+        obj("FloorVolume", (0, 0.5, 0.5), oid=f"{rid}_floor",
+            components=[box(size=(4.4, 1, 4), trigger=True),
+                        comp("RoomFloorCollider", _roomView=ref(rid), radius=1.0)]),
+    ]
+    view = comp("RoomView", _type="Room", _number=number, _hudView=ref(f"{rid}_hud"),
+                _itemBuyUpdateView=ref(f"{rid}_buy"), _meshesHolder=ref(f"{rid}_meshes"), _cameraAngleSign=sign,
+                _outsideWalls=ref(f"{rid}_outside"), _wallsHiddenStateHolder=ref(f"{rid}_wh"),
+                _wallsPurchasedStateHolder=ref(f"{rid}_wp"), _cashPileView=ref(f"{rid}_pile"),
+                _itemCashPileView=ref(f"{rid}_cashpad"), _items=[ref(i["id"]) for i in items],
+                _insideWalls=ref(f"{rid}_inside"), _lightDark=ref(f"{rid}_light"),
+                _customerPosition=ref(f"{rid}_customer"),
+                _customerArray=[ref(f"{rid}_array{i}") for i in range(3)], _cleanningBoard=ref(f"{rid}_board"))
+    return obj(f"Room_{number}", (x, 0, 3), children, [view], oid=rid)
+
+
+# --- Toilets and the reception ---------------------------------------------------------------
+
+def toilet_view(number):
+    tid = f"toilet{number}"
+    cabins = []
+    for i in range(2):
+        cid = f"{tid}_cabin{i}"
+        available, available_view = variants("Available", f"{cid}_av", 1)
+        used, used_view = variants("Used", f"{cid}_us", 1)
+        cabins.append(obj(f"Cabin_{i}", (-0.8 + 1.6 * i, 0, 0.8), oid=cid, children=[
+            obj("Available", oid=f"{cid}_av", children=available, components=[available_view]),
+            obj("Used", oid=f"{cid}_us", children=used, components=[used_view]),
+            obj("Aim", (0, 1, 0), oid=f"{cid}_aim"),
+            obj("CustomerPosition", (0, 0, -0.4), oid=f"{cid}_customer"),
+            fill_bar(f"{cid}_bar"),
+        ], components=[comp("ItemToiletCabineView", _type="WC", _fillBar=ref(f"{cid}_bar"),
+                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Paper",
+                            _aimTransform=ref(f"{cid}_aim"), _customerPosition=ref(f"{cid}_customer"),
+                            _unitAngle=180.0, _unitAnimationType="Sit")]))
+    pile, pile_view = cash_pile(f"{tid}_pile", PILE_SLOTS)
+    children = [
+        hud(f"{tid}_hud"),
+        pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -1.8)),
+        obj("Meshes", oid=f"{tid}_meshes", children=cabins),
+        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS),
+        obj("WallsHidden", oid=f"{tid}_wh", children=[piece("Wall", f"{tid}_wh0", WALL_VARIANTS)]),
+        obj("WallsPurchased", oid=f"{tid}_wp", children=[piece("Wall", f"{tid}_wp0", WALL_VARIANTS)]),
+        obj("CashPile", (1.6, 0, -1.2), pile, [pile_view], oid=f"{tid}_pile"),
+        pad("CashPad", f"{tid}_cashpad", "CashPile", (1.6, 0, -1.2)),
+        route("Line", f"{tid}_line", (0, 0, -1.4), (0.8, 0, 0)),
+        obj("FloorVolume", (0, 0.5, 0), oid=f"{tid}_floor",
+            components=[box(size=(3.2, 1, 2.4), trigger=True), comp("ToiletFloorCollider", _toiletView=ref(tid))]),
+    ]
+    view = comp("ToiletView", _type="WC", _number=number, _hudView=ref(f"{tid}_hud"),
+                _itemBuyUpdateView=ref(f"{tid}_buy"), _meshesHolder=ref(f"{tid}_meshes"), _cameraAngleSign=1,
+                _outsideWalls=ref(f"{tid}_outside"), _wallsHiddenStateHolder=ref(f"{tid}_wh"),
+                _wallsPurchasedStateHolder=ref(f"{tid}_wp"), _cashPileView=ref(f"{tid}_pile"),
+                _itemCashPileView=ref(f"{tid}_cashpad"), _line=ref(f"{tid}_line"),
+                _items=[ref(f"{tid}_cabin{i}") for i in range(2)])
+    return obj(f"Toilet_{number}", (-6, 0, -2), children, [view], oid=tid)
+
+
+# The serving point of desk 0 in world space (area 1 sits at the origin).
+DESK0 = (0.0, 0.2, -4.5)
+
+
+def reception_view():
+    desks = []
+    for i in range(2):
+        did = f"desk{i}"
+        desks.append(obj(f"Desk_{i}", (DESK0[0] + 3 * i, DESK0[1], DESK0[2]), [fill_bar(f"{did}_bar")],
+                         [comp("ItemFillBarView", _type="Reception", _fillBar=ref(f"{did}_bar"))], oid=did))
+    routes = [route(f"Route_{i}", f"route{i}", (3.0 * i, 0, -5.5), (0, 0, -1.0)) for i in range(2)]
+    pile, pile_view = cash_pile("reception_pile", PILE_SLOTS)
+    pile_view["fields"]["IsReception"] = True
+    children = [
+        hud("reception_hud"),
+        pad("UpgradePad", "reception_buy", "BuyUpdate", (-2.5, 0, -3.5)),
+        obj("Meshes", oid="reception_meshes", children=[obj("Counter", (1.5, 0.5, -4))]),
+        *desks,
+        *routes,
+        obj("CashPile", (5, 0, -4), pile, [pile_view], oid="reception_pile"),
+        pad("CashPad", "reception_cashpad", "CashPile", (5, 0, -4)),
+        obj("MaxCash", (5, 2, -4), oid="reception_maxcash_sign", children=[
+            obj("Text", oid="reception_maxcash", components=[comp("RectTransform"), comp("Text", text="")])]),
+    ]
+    view = comp("ReceptionView", _type="Reception", _number=1, _hudView=ref("reception_hud"),
+                _itemBuyUpdateView=ref("reception_buy"), _meshesHolder=ref("reception_meshes"),
+                _lines=[ref("route0"), ref("route1")], _items=[ref("desk0"), ref("desk1")],
+                _cashPileView=ref("reception_pile"), _itemCashPileView=ref("reception_cashpad"),
+                _maxCashText=ref("reception_maxcash"))
+    return obj("Reception", (0, 0, 0), children, [view], oid="reception")
+
+
+# --- Slots of places built later ---------------------------------------------------------------
+
+def slots():
+    """Named points where the parking, storeroom, elevator, waiter, VIP, cleaners and loaders stand."""
+    a2x, _ = area_origin(2)
+    a7x, a7z = area_origin(7)
+    points = [
+        obj("Slot_Parking", (a2x + 5, 0, -4), oid="slot_parking"),
+        obj("Slot_Storeroom", (a2x - 5, 0, -3), oid="slot_storeroom"),
+        obj("Slot_Waiter", (a2x + 5, 0, -2), oid="slot_waiter"),
+        obj("Slot_Elevator", (a7x, 0, a7z + 4), oid="slot_elevator"),
+        obj("Slot_VIP", (-4, 0, -10), oid="slot_vip"),
+    ]
+    for n in CLEANERS:
+        x, z = area_origin(n + 1)
+        points.append(obj(f"Slot_Cleaner_{n}", (x + 6, 0, z - 4), oid=f"slot_cleaner{n}"))
+    for n in LOADERS:
+        points.append(obj(f"Slot_Loader_{n}", (a2x - 5 + n, 0, -1), oid=f"slot_loader{n}"))
+    return obj("Slots", children=points)
+
+
+def scene():
+    street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
+    level = obj("Level", oid="level", components=[
+        comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit"))], children=[
+        obj("UnitSpawnPoint", (0, 0, -12), oid="spawn"),
+        obj("UnitRemovePoint", (0, 0, -16), oid="exit"),
+        street,
+        *[area_view(a) for a in range(1, 8)],
+        slots(),
+    ])
+    return {"name": "Hotel1", "roots": [level]}
+
+
+def dump(node, depth):
+    """One object per line (its children below it), so a diff names the objects it changes."""
+    pad = " " * depth
+    head = {k: v for k, v in node.items() if k != "children"}
+    text = json.dumps(head, ensure_ascii=False, separators=(",", ":"))
+    if "children" not in node:
+        return pad + text
+    inner = ",\n".join(dump(child, depth + 1) for child in node["children"])
+    return f'{pad}{text[:-1]},"children":[\n{inner}\n{pad}]}}'
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/Hotel1.json"
+    data = scene()
+    roots = ",\n".join(dump(root, 1) for root in data["roots"])
+    with open(out, "w", encoding="utf-8") as f:
+        f.write('{"name":"Hotel1","roots":[\n' + roots + "\n]}\n")
+
+
+if __name__ == "__main__":
+    main()
