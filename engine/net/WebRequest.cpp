@@ -79,9 +79,14 @@ const std::string& WebRequest::url() const {
 }
 
 bool WebRequest::WaitUntilIdle(double limitSeconds) {
+    return WaitUntilIdle(limitSeconds, {});
+}
+
+bool WebRequest::WaitUntilIdle(double limitSeconds, const std::function<bool()>& keepWaiting) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     while (WebWorker::Instance().InFlight() > 0) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (keepWaiting && !keepWaiting()) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;

@@ -51,6 +51,8 @@ public:
     // limit passes; true when nothing is in flight. Headless runs call it before each frame, so
     // a response always arrives on the frame after its request, however fast frames run.
     static bool WaitUntilIdle(double limitSeconds);
+    // The same, but gives up as soon as keepWaiting() is false (a quit asked for meanwhile).
+    static bool WaitUntilIdle(double limitSeconds, const std::function<bool()>& keepWaiting);
 
 private:
     explicit WebRequest(std::shared_ptr<WebRequestState> state);
