@@ -1,6 +1,10 @@
 #include "engine/scene/WorldComponents.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -37,6 +41,25 @@ void WorldComponents::Register() {
         .Field("depth", &Camera::depth)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("targetTexture", &Camera::targetTexture);
+    ComponentRegistry::Register<BoxCollider>("BoxCollider")
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("size", &BoxCollider::size);
+    ComponentRegistry::Register<SphereCollider>("SphereCollider")
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("radius", &SphereCollider::radius);
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider")
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
+        .Field("effect", &ParticleSystem::effect)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake);
 }
 
 } // namespace Engine

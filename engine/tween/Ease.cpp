@@ -36,6 +36,10 @@ double Inner(Ease ease, double t) {
         const double u = t - 1.0;
         return 1.0 + (backOvershoot + 1.0) * u * u * u + backOvershoot * u * u;
     }
+    case Ease::Flash: {
+        constexpr double turn = 2.0 * std::numbers::pi;
+        return t + 0.9 * std::sin(turn * t) / turn;
+    }
     }
     return t;
 }
@@ -72,6 +76,8 @@ const char* ToString(Ease ease) {
         return "OutCirc";
     case Ease::OutBack:
         return "OutBack";
+    case Ease::Flash:
+        return "Flash";
     }
     return "?";
 }

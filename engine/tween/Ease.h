@@ -16,6 +16,9 @@ enum class Ease {
     InOutExpo,
     OutCirc,
     OutBack,
+    // Quick, a brief hold at the half-way value, quick again: t + 0.9 sin(2 pi t) / (2 pi).
+    // It always moves forward (slope 0.1 to 1.9); the place HUD's sign pulses with it.
+    Flash,
 };
 
 // Eased progress for a linear progress t.

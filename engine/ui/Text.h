@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace Engine {
 
@@ -12,6 +13,10 @@ class Text : public Graphic {
 public:
     std::string text;
     int fontSize = 32;
+    // The largest size the text may be drawn at when it shrinks to fit (world-space labels use
+    // fractions of a unit, hence a float).
+    float resizeTextMaxSize = 40.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
 
     // The text without its sprite tags, and the sprites it shows, in order.
     std::string PlainText() const;

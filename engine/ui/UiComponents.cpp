@@ -1,5 +1,6 @@
 #include "engine/ui/UiComponents.h"
 
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,15 @@ template <class T> void GraphicFields(ComponentTypeBuilder<T>& type) {
 } // namespace
 
 void UiComponents::Register() {
+    ComponentRegistry::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                                 {"UpperCenter", TextAnchor::UpperCenter},
+                                                 {"UpperRight", TextAnchor::UpperRight},
+                                                 {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                 {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                 {"MiddleRight", TextAnchor::MiddleRight},
+                                                 {"LowerLeft", TextAnchor::LowerLeft},
+                                                 {"LowerCenter", TextAnchor::LowerCenter},
+                                                 {"LowerRight", TextAnchor::LowerRight}});
     ComponentRegistry::Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
@@ -60,7 +70,10 @@ void UiComponents::Register() {
     image.Field("sprite", &Image::sprite).Field("fillAmount", &Image::fillAmount_);
     auto text = ComponentRegistry::Register<Text>("Text");
     GraphicFields(text);
-    text.Field("text", &Text::text).Field("fontSize", &Text::fontSize);
+    text.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+        .Field("alignment", &Text::alignment);
     ComponentRegistry::Register<Button>("Button").Field("interactable", &Selectable::interactable);
     ComponentRegistry::Register<Toggle>("Toggle")
         .Field("interactable", &Selectable::interactable)
@@ -104,6 +117,8 @@ void UiComponents::Register() {
         .Field("itemSpacing", &LoopListView::itemSpacing);
     ComponentRegistry::Register<LoopListViewItem>("LoopListViewItem")
         .Field("ItemPrefabName", &LoopListViewItem::ItemPrefabName);
+    // Every loader that reads windows reads scenes too: their look (drawn only in the window) with them.
+    MeshRenderer::Register();
 }
 
 } // namespace Engine

@@ -224,6 +224,9 @@ void GameStartBehaviour::OnApplicationPause(bool paused) {
         SaveCurrentTime();
     } else {
         LoadToday();
+        LoadResourceController& hub = LoadResourceController::GetInstance();
+        hub.OnApplicationResume();
+        hub.RefGamePlayButtonState();
     }
 }
 
@@ -231,6 +234,7 @@ void GameStartBehaviour::OnApplicationFocus(bool focused) {
     if (!focused) return;
     if (GameManager* manager = LoadResourceController::GetInstance().mGameManager)
         manager->RefInitializeDate();
+    LoadResourceController::GetInstance().RefGamePlayButtonState();
 }
 
 } // namespace Game

@@ -4,7 +4,9 @@
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "characters/common/UnitViewComponents.h"
 #include "places/area/AreaComponents.h"
+#include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
@@ -21,7 +23,9 @@ void RegisterLaunchComponents() {
     Game::UI::Hud::RegisterLaunchWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
+    Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
+    Level::RegisterUnitViewComponents();
 }
 
 } // namespace Game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "places/common/ItemController.h"
-#include "places/common/ItemView.h"
+#include "places/common/ItemBonfirePlaceView.h"
 
 namespace Game::Level {
 
@@ -11,11 +11,12 @@ namespace Game::Level {
 class ItemBonfirePlaceController : public ItemController {
 public:
     ItemBonfirePlaceController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
-                               Engine::Ref<ItemView> view, int area, int /*number: not kept*/)
+                               Engine::Ref<ItemBonfirePlaceView> view, int area, int /*number: not kept*/)
         : ItemController(transform, radius, type), View(view) {
+        BindView(View);
         Area = area;
     }
-    Engine::Ref<ItemView> View;
+    Engine::Ref<ItemBonfirePlaceView> View;
     int UnitCount = 0;
     int UnitCountMax = 0;
 

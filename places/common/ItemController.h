@@ -62,6 +62,13 @@ public:
     // Set by the goods logistics before FireItemFinished: the player (not a carrier) delivered.
     bool IsPlayerDelivered = false;
 
+protected:
+    // Kinds of pad bind their view to the pad's progress at construction; the view is never
+    // rebound.
+    template <class View> void BindView(const Engine::Ref<View>& view) {
+        if (view) view->SetModel(_model.get());
+    }
+
 private:
     std::unique_ptr<ItemModel> _model;
     Engine::Ref<Engine::Transform> _transform;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "places/common/ItemController.h"
-#include "places/common/ItemView.h"
+#include "places/common/ItemHorseMewsView.h"
 
 namespace Game::Level {
 
@@ -11,11 +11,12 @@ namespace Game::Level {
 class ItemHorseMewsController : public ItemController {
 public:
     ItemHorseMewsController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
-                            Engine::Ref<ItemView> view, int area, int number)
+                            Engine::Ref<ItemHorseMewsView> view, int area, int number)
         : ItemController(transform, radius, type), View(view), Number(number) {
+        BindView(View);
         Area = area;
     }
-    Engine::Ref<ItemView> View;
+    Engine::Ref<ItemHorseMewsView> View;
     int Number = 0;
 };
 

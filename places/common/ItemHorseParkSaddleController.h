@@ -1,11 +1,12 @@
 #pragma once
 
+#include "places/common/ItemHorseSaddleView.h"
 #include "places/common/ItemStockController.h"
 
 namespace Game::Level {
 
 // The horse park's saddle pad: the saddles in stock.
-class ItemHorseParkSaddleController : public ItemStockController {
+class ItemHorseParkSaddleController : public ItemStockController<ItemHorseSaddleView> {
 public:
     using ItemStockController::ItemStockController;
 };

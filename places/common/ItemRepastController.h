@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "places/common/ItemController.h"
-#include "places/common/ItemView.h"
+#include "places/common/ItemCanteenRepastView.h"
 
 namespace Game::Level {
 
@@ -11,11 +11,12 @@ namespace Game::Level {
 class ItemRepastController : public ItemController {
 public:
     ItemRepastController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
-                         Engine::Ref<ItemView> view, int area)
+                         Engine::Ref<ItemCanteenRepastView> view, int area)
         : ItemController(transform, radius, type), View(view) {
+        BindView(View);
         Area = area;
     }
-    Engine::Ref<ItemView> View;
+    Engine::Ref<ItemCanteenRepastView> View;
     int Canteen1Count = 0;
     int Canteen2Count = 0;
 

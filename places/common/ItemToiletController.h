@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "places/common/ItemController.h"
-#include "places/common/ItemView.h"
+#include "places/common/ItemToiletCabineView.h"
 
 namespace Game::Level {
 
@@ -13,15 +13,17 @@ namespace Game::Level {
 class ItemToiletController : public ItemController {
 public:
     ItemToiletController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
-                         Engine::Ref<ItemView> view, std::string id, int area)
-        : ItemController(transform, radius, type), View(view), ID(std::move(id)) {
+                         Engine::Ref<ItemToiletCabineView> view, std::string id, int area)
+        : ItemController(transform, radius, type), ID(std::move(id)), View(view) {
+        BindView(View);
         Area = area;
     }
-    Engine::Ref<ItemView> View;
+
     std::string ID;
     float StayDuration = 0.0f;
     int VisitsCount = 0;
     int VisitsCountMax = 0;
+    Engine::Ref<ItemToiletCabineView> View;
 
     bool IsAvailable() const { return VisitsCount < VisitsCountMax; }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "services/hud/AffirmHudView.h"
+#include "services/hud/CommonHintHubView.h"
 #include "services/hud/LoadingHudView.h"
 #include "services/hud/SplashScreenHudView.h"
 
@@ -25,6 +26,9 @@ void RegisterLaunchWindows() {
         .Field("_msgText", &AffirmHudView::_msgText)
         .Field("_affirmButton", &AffirmHudView::_affirmButton)
         .Field("_cancelButton", &AffirmHudView::_cancelButton);
+    ComponentRegistry::Register<CommonHintHubView>("CommonHintHubView")
+        .Field("_container", &CommonHintHubView::_container)
+        .Field("_Item", &CommonHintHubView::_Item);
 }
 
 } // namespace Game::UI::Hud

@@ -2,8 +2,8 @@
 
 namespace Game::UI::Hud {
 
-// Registers the views of the launch's windows (loading, splash, confirm dialog) with the
-// engine's component registry, so the start scene can hold them by name. Call it once before
+// Registers the views of the start scene's windows (loading, splash, confirm dialog, toast)
+// with the engine's component registry, so the start scene can hold them by name. Call it once before
 // the start scene is read; calling it again changes nothing.
 void RegisterLaunchWindows();
 

@@ -33,14 +33,17 @@ Injection::InjectFieldList GamePlayState::InjectFields() const {
 }
 
 void GamePlayState::Initialize() {
+    LoadResourceController& hub = LoadResourceController::GetInstance();
+    hub.RefNewScene(); // boosters never carry over into another level
     _gameManager = std::make_unique<GameManager>(*_config, LevelHooks());
     _context->Install(*_gameManager);
     _gameManager->Enable();
 
-    LoadResourceController& hub = LoadResourceController::GetInstance();
     hub.mGameManager = _gameManager.get();
     hub.mHudManager = _hudManager;
     hub.mGameView = _gameView;
+    hub.Initialize();
+    hub.OnSetIncomeAddition(*_gameManager);
 
     if (auto sound = SoundLoaderManager::Instance()) {
         sound->SetFXVoulme(GameModel::LoadSound() ? 1.0f : 0.0f);
@@ -49,6 +52,7 @@ void GamePlayState::Initialize() {
     }
 
     InitLevelModules();
+    _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
     ShowStatus();
     GameStartBehaviour::RememberPlayReached();
     Engine::Log::Info("launch: play hotel " + std::to_string(_gameManager->Model->Hotel()));
@@ -59,11 +63,16 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("hotel", [manager] { return std::to_string(manager->Model->Hotel()); });
     Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
     Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
+    Engine::StatusLine::Set("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
+    Engine::StatusLine::Set(
+        "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
 }
 
 GameManagerHooks GamePlayState::LevelHooks() {
     GameManagerHooks hooks = GameManagerHooks::Defaults();
+    hooks.IsHasGuid = [](int step) { return LoadResourceController::GetInstance().IsHasGuid(step); };
+    hooks.IsIngGuid = [] { return LoadResourceController::GetInstance().IsIngGuid(); };
     hooks.IsSpecialNeedRunning = [] { return LoadResourceController::IsSpecialNeed; };
     hooks.IsNeedComplete = [] { return LoadResourceController::IsNeedComplete; };
     hooks.ChannelName = [] { return U8SDKInterface::Instance().ChannelName(); };
@@ -80,9 +89,14 @@ void GamePlayState::DisposeLevelModules() {
     _levelModules.DisposeLevelModules();
 }
 
+void GamePlayState::OnOneSecond() {
+    LoadResourceController::GetInstance().OnRefSceneIncom();
+}
+
 void GamePlayState::Dispose() {
+    if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
     DisposeLevelModules();
-    for (const char* field : {"hotel", "level", "cash", "guests"})
+    for (const char* field : {"hotel", "level", "cash", "pearls", "income", "guests"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

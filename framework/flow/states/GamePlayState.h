@@ -42,12 +42,15 @@ public:
     void Dispose() override;
     Injection::InjectFieldList InjectFields() const override;
 
-    // The game manager's view of the live services (the guide and the camera are not built yet).
+    // The game manager's view of the live services (the camera is not built yet).
     static GameManagerHooks LevelHooks();
     void InitLevelModules();
-    // The headless status line shows the hotel, its level, the purse and the guests.
+    // The headless status line shows the hotel, its level, the purse, the pearls, the stored
+    // map income and the guests.
     void ShowStatus();
     void DisposeLevelModules();
+    // The services hub's one-second work, while the level is played.
+    void OnOneSecond();
 
     GameManager* Manager() const { return _gameManager.get(); }
     const Level::LevelModules& Modules() const { return _levelModules; }

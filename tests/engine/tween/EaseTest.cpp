@@ -23,7 +23,7 @@ const EaseCase easeCases[] = {
     {Ease::Linear, 0.5f},        {Ease::OutSine, 0.70710678f}, {Ease::OutQuad, 0.75f},
     {Ease::InOutQuad, 0.5f},     {Ease::OutCubic, 0.875f},     {Ease::OutQuart, 0.9375f},
     {Ease::InOutQuint, 0.5f},    {Ease::OutExpo, 0.96875f},    {Ease::InOutExpo, 0.5f},
-    {Ease::OutCirc, 0.8660254f}, {Ease::OutBack, 1.0876975f},
+    {Ease::OutCirc, 0.8660254f}, {Ease::OutBack, 1.0876975f},  {Ease::Flash, 0.5f},
 };
 
 class EaseValues : public testing::TestWithParam<EaseCase> {};
@@ -61,6 +61,20 @@ TEST(Ease, CurvesRiseSteadilyExceptOutBackWhichOvershoots) {
             EXPECT_EQ(highest, 1.0f) << Engine::ToString(c.ease);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Flash: fast off the start, nearly still around the middle, fast into the end.
+TEST(Ease, FlashHoldsAroundTheMiddle) {
+    auto step = [](float from, float to) {
+        return Engine::EvaluateEase(Ease::Flash, to) - Engine::EvaluateEase(Ease::Flash, from);
+    };
+    EXPECT_GT(step(0.0f, 0.1f), 0.15f);
+    EXPECT_LT(step(0.45f, 0.55f), 0.02f);
+    EXPECT_GT(step(0.9f, 1.0f), 0.15f);
 }
 
 } // namespace

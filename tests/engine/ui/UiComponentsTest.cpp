@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -35,7 +36,9 @@ const char* kWindow = R"({
       {"type": "RectTransform"},
       {"type": "Slider", "fields": {"maxValue": 10, "value": 4, "fillRect": {"ref": "fill"}}}],
      "children": [{"name": "Fill", "id": "fill", "components": [{"type": "RectTransform"}]}]},
-    {"name": "Sound", "components": [{"type": "Toggle", "fields": {"isOn": true}}]}
+    {"name": "Sound", "components": [{"type": "Toggle", "fields": {"isOn": true}}]},
+    {"name": "Price", "components": [
+      {"type": "Text", "fields": {"text": "300", "resizeTextMaxSize": 1.8, "alignment": "MiddleLeft"}}]}
   ]
 })";
 
@@ -66,6 +69,9 @@ TEST(UiComponents, TemplateFilesNameTheWidgetsAndTheirFields) {
     EXPECT_EQ(volume->GetComponent<Slider>()->fillRect,
               window->transform().Find("Volume/Fill")->GetComponent<RectTransform>());
     EXPECT_TRUE(window->transform().Find("Sound")->GetComponent<Toggle>()->isOn());
+    Ref<Text> price = window->transform().Find("Price")->GetComponent<Text>();
+    EXPECT_FLOAT_EQ(price->resizeTextMaxSize, 1.8f);
+    EXPECT_EQ(price->alignment, TextAnchor::MiddleLeft);
 
     // Written back, the same fields come out.
     Json written = SceneSerializer::WriteObject(*window);

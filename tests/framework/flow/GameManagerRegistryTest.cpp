@@ -159,8 +159,8 @@ TEST_F(GameManagerRegistryTest, StoreroomSearchesIncludeThePadExactlyAtTheRadius
 
 TEST_F(GameManagerRegistryTest, CabinsAtTheSameDistanceGoToTheEarlierToilet) {
     config.PlayerToiletItemRadius = 1.0f;
-    auto viewA = ViewAt<Level::ItemView>(0.5f, 0.0f);
-    auto viewB = ViewAt<Level::ItemView>(-0.5f, 0.0f);
+    auto viewA = ViewAt<Level::ItemToiletCabineView>(0.5f, 0.0f);
+    auto viewB = ViewAt<Level::ItemToiletCabineView>(-0.5f, 0.0f);
     Level::ItemToiletController cabinA(Point(9, 0, 9), 1.0f, ItemType::DropInventory, viewA, "t1_0", 1);
     Level::ItemToiletController cabinB(Point(0, 0, 0), 1.0f, ItemType::DropInventory, viewB, "t2_0", 1);
     Level::ToiletController toiletA;
@@ -177,7 +177,7 @@ TEST_F(GameManagerRegistryTest, SaddleAndWoodSearchesUseTheToiletRadiusInclusive
     config.PlayerToiletItemRadius = 2.0f;
     config.PlayerHorseSaddleItemRadius = 0.1f;
     Level::ItemHorseParkSaddleController saddle(Point(0, 0, 0), 1.0f, ItemType::DropInventory,
-                                                ViewAt<Level::ItemView>(2.0f, 0.0f), 1);
+                                                ViewAt<Level::ItemHorseSaddleView>(2.0f, 0.0f), 1);
     Level::HorseParkController park;
     park.Item = &saddle;
     manager->HorsePark = &park;
@@ -186,7 +186,7 @@ TEST_F(GameManagerRegistryTest, SaddleAndWoodSearchesUseTheToiletRadiusInclusive
     EXPECT_EQ(manager->FindNearestHorseSaddle(), nullptr);
 
     Level::ItemBonfireAreaWoodController wood(Point(0, 0, 0), 1.0f, ItemType::DropInventory,
-                                              ViewAt<Level::ItemView>(0.0f, -2.0f), 1);
+                                              ViewAt<Level::ItemBonfireWoodView>(0.0f, -2.0f), 1);
     Level::BonfireController bonfire;
     bonfire.Item = &wood;
     manager->Bonfire = &bonfire;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+// A box around center, size along the object's own axes.
+class BoxCollider : public Collider {
+public:
+    Vector3 size = Vector3::one();
+
+    LocalShape localShape() const override;
+};
+
+} // namespace Engine

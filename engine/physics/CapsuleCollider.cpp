@@ -1,0 +1,15 @@
+#include "engine/physics/CapsuleCollider.h"
+
+namespace Engine {
+
+LocalShape CapsuleCollider::localShape() const {
+    LocalShape shape;
+    shape.kind = LocalShape::Kind::Capsule;
+    shape.center = center;
+    shape.radius = radius;
+    shape.height = height;
+    shape.direction = direction;
+    return shape;
+}
+
+} // namespace Engine

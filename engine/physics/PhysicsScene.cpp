@@ -1,0 +1,296 @@
+#include "engine/physics/PhysicsScene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace Engine {
+namespace {
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+}
+std::uint32_t Low(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key >> 32);
+}
+std::uint32_t High(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key & 0xffffffffu);
+}
+
+bool OnLayer(const GameObject& object, int layerMask) {
+    return object.layer >= 0 && object.layer < 32 &&
+           ((static_cast<unsigned>(layerMask) >> object.layer) & 1u) != 0;
+}
+
+const char* CallbackName(int contact) {
+    return contact == 0 ? "OnTriggerExit" : contact == 1 ? "OnTriggerEnter" : "OnTriggerStay";
+}
+
+} // namespace
+
+PhysicsScene::PhysicsScene(World& world) : world_(&world) {
+    hook_ = world.AddPhaseHook(FramePhase::FixedStep, [this] { Step(); });
+}
+
+PhysicsScene::~PhysicsScene() {
+    world_->RemovePhaseHook(hook_);
+    for (Entry& entry : entries_) {
+        if (entry.collider != nullptr) entry.collider->scene_ = nullptr;
+    }
+}
+
+void PhysicsScene::Register(Collider& collider) {
+    if (collider.scene_ != nullptr) return;
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    Entry& entry = entries_[slot];
+    entry.collider = &collider;
+    entry.transform = &collider.transform();
+    entry.object = &collider.gameObject();
+    entry.placed = false;
+    entry.sceneHandle = 0;
+    entry.joined = nextJoined_++;
+    collider.scene_ = this;
+    collider.slot_ = static_cast<int>(slot);
+    Refresh(entry);
+    sweep_.push_back({entry.bounds, slot, entry.trigger, true});
+}
+
+void PhysicsScene::Unregister(Collider& collider) {
+    if (collider.scene_ != this) return;
+    const auto slot = static_cast<std::uint32_t>(collider.slot_);
+    Entry& entry = entries_[slot];
+    entry.collider = nullptr;
+    ++entry.generation;
+    collider.scene_ = nullptr;
+    collider.slot_ = -1;
+    std::erase_if(sweep_, [slot](const SweepItem& item) { return item.slot == slot; });
+    // Its pairs end without an exit.
+    std::erase_if(overlaps_, [slot](std::uint64_t key) { return Low(key) == slot || High(key) == slot; });
+    freeSlots_.push_back(slot);
+}
+
+bool PhysicsScene::Refresh(Entry& entry) {
+    const Collider& collider = *entry.collider;
+    bool changed = entry.trigger != collider.isTrigger;
+    entry.trigger = collider.isTrigger;
+    const Transform& transform = *entry.transform;
+    const std::uint64_t stamp = transform.chainChangeStamp();
+    const LocalShape local = collider.localShape();
+    if (!entry.placed || stamp != entry.stamp || !(local == entry.local)) {
+        entry.local = local;
+        entry.stamp = stamp;
+        entry.shape = PlaceShape(local, transform);
+        entry.bounds = BoundsOf(entry.shape);
+        entry.placed = true;
+        changed = true;
+    }
+    const GameObject& object = *entry.object;
+    if (entry.sceneHandle != object.scene().handle()) {
+        entry.sceneHandle = object.scene().handle();
+        const auto [sceneOrder, serial] = world_->OrderOf(object);
+        entry.order = {sceneOrder, serial, entry.joined};
+    }
+    return changed;
+}
+
+void PhysicsScene::Step() {
+    for (SweepItem& item : sweep_) {
+        Entry& entry = entries_[item.slot];
+        item.moved = Refresh(entry) || item.moved;
+        item.bounds = entry.bounds;
+        item.trigger = entry.trigger;
+    }
+    SortSweep();
+    FindOverlaps();
+    CollectEvents();
+    Dispatch();
+}
+
+void PhysicsScene::SortSweep() {
+    // Insertion sort: between steps the order barely changes.
+    for (std::size_t i = 1; i < sweep_.size(); ++i) {
+        const SweepItem item = sweep_[i];
+        std::size_t j = i;
+        while (j > 0 && sweep_[j - 1].bounds.min.x > item.bounds.min.x) {
+            sweep_[j] = sweep_[j - 1];
+            --j;
+        }
+        sweep_[j] = item;
+    }
+}
+
+void PhysicsScene::FindOverlaps() {
+    // Pairs of colliders that both rest keep their last answer: carry those over, and test
+    // only pairs with a collider placed anew in this pass.
+    movedBySlot_.assign(entries_.size(), false);
+    float widest = 0.0f;
+    for (const SweepItem& item : sweep_) {
+        movedBySlot_[item.slot] = item.moved;
+        widest = std::max(widest, item.bounds.max.x - item.bounds.min.x);
+    }
+    found_.clear();
+    for (const std::uint64_t key : overlaps_) {
+        if (!movedBySlot_[Low(key)] && !movedBySlot_[High(key)]) found_.push_back(key);
+    }
+    auto test = [this](const SweepItem& a, const SweepItem& b) {
+        if ((a.trigger || b.trigger) && a.bounds.Intersects(b.bounds) &&
+            Overlaps(entries_[a.slot].shape, entries_[b.slot].shape)) {
+            found_.push_back(PairKey(a.slot, b.slot));
+        }
+    };
+    // From each moved collider: forward over everything that starts within its reach, and
+    // backward over resting ones that may reach it (none starts more than `widest` before it;
+    // moved ones there find it themselves going forward).
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const SweepItem& a = sweep_[i];
+        if (!a.moved) continue;
+        for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].bounds.min.x <= a.bounds.max.x; ++j)
+            test(a, sweep_[j]);
+        for (std::size_t j = i; j-- > 0 && sweep_[j].bounds.min.x >= a.bounds.min.x - widest;) {
+            if (!sweep_[j].moved) test(sweep_[j], a);
+        }
+    }
+    for (SweepItem& item : sweep_)
+        item.moved = false;
+    std::sort(found_.begin(), found_.end());
+}
+
+void PhysicsScene::CollectEvents() {
+    events_.clear();
+    auto add = [this](Contact contact, std::uint64_t key) {
+        std::uint32_t first = Low(key);
+        std::uint32_t second = High(key);
+        if (entries_[second].order < entries_[first].order) std::swap(first, second);
+        events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation});
+    };
+    std::size_t was = 0;
+    std::size_t now = 0;
+    while (was < overlaps_.size() || now < found_.size()) {
+        if (now == found_.size() || (was < overlaps_.size() && overlaps_[was] < found_[now])) {
+            add(Contact::Exit, overlaps_[was++]);
+        } else if (was == overlaps_.size() || found_[now] < overlaps_[was]) {
+            add(Contact::Enter, found_[now++]);
+        } else {
+            add(Contact::Stay, found_[now++]);
+            ++was;
+        }
+    }
+    overlaps_.swap(found_);
+    // Exits first, then enters and stays together, each in the colliders' order.
+    std::sort(events_.begin(), events_.end(), [this](const TriggerEvent& x, const TriggerEvent& y) {
+        const bool xExit = x.contact == Contact::Exit;
+        const bool yExit = y.contact == Contact::Exit;
+        if (xExit != yExit) return xExit;
+        const OrderKey& xf = entries_[x.first].order;
+        const OrderKey& yf = entries_[y.first].order;
+        if (xf != yf) return xf < yf;
+        return entries_[x.second].order < entries_[y.second].order;
+    });
+}
+
+bool PhysicsScene::Valid(std::uint32_t slot, std::uint32_t generation) const {
+    return slot < entries_.size() && entries_[slot].collider != nullptr &&
+           entries_[slot].generation == generation;
+}
+
+void PhysicsScene::Dispatch() {
+    // Callbacks may enable, disable or destroy colliders: every delivery checks both again.
+    for (const TriggerEvent& event : events_) {
+        Deliver(event.contact, event, true);
+        Deliver(event.contact, event, false);
+    }
+}
+
+void PhysicsScene::Deliver(Contact contact, const TriggerEvent& event, bool toFirst) {
+    const std::uint32_t receiverSlot = toFirst ? event.first : event.second;
+    const std::uint32_t receiverGeneration = toFirst ? event.firstGeneration : event.secondGeneration;
+    const std::uint32_t otherSlot = toFirst ? event.second : event.first;
+    const std::uint32_t otherGeneration = toFirst ? event.secondGeneration : event.firstGeneration;
+    if (!Valid(receiverSlot, receiverGeneration) || !Valid(otherSlot, otherGeneration)) return;
+    GameObject& receiver = entries_[receiverSlot].collider->gameObject();
+    const std::size_t count = Receivers(entries_[receiverSlot]).size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Read afresh each time: a callback may register colliders (the slots move); the list
+        // itself is only rebuilt at the next delivery, and handles catch what died meanwhile.
+        const auto [handle, behaviour] = entries_[receiverSlot].receivers[i];
+        if (behaviour == nullptr || ObjectTable::Lookup(handle) == nullptr) continue;
+        Collider& other = *entries_[otherSlot].collider;
+        try {
+            switch (contact) {
+            case Contact::Enter:
+                behaviour->OnTriggerEnter(other);
+                break;
+            case Contact::Stay:
+                behaviour->OnTriggerStay(other);
+                break;
+            case Contact::Exit:
+                behaviour->OnTriggerExit(other);
+                break;
+            }
+        } catch (const std::exception& error) {
+            Log::Exception(std::string(CallbackName(static_cast<int>(contact))) + " on '" + receiver.name +
+                           "': " + error.what());
+        } catch (...) {
+            Log::Exception(std::string(CallbackName(static_cast<int>(contact))) + " on '" + receiver.name +
+                           "': unknown exception");
+        }
+        if (!Valid(receiverSlot, receiverGeneration) || !Valid(otherSlot, otherGeneration)) return;
+    }
+}
+
+const std::vector<std::pair<ObjectHandle, MonoBehaviour*>>& PhysicsScene::Receivers(Entry& entry) {
+    const GameObject& object = entry.collider->gameObject();
+    const int count = object.componentCount();
+    bool current = static_cast<int>(entry.receivers.size()) == count;
+    for (int i = 0; current && i < count; ++i)
+        current = object.GetComponentAt(i).Handle() == entry.receivers[static_cast<std::size_t>(i)].first;
+    if (!current) {
+        entry.receivers.clear();
+        for (int i = 0; i < count; ++i) {
+            Component& component = object.GetComponentAt(i);
+            auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
+            if (dynamic_cast<Collider*>(&component) != nullptr) behaviour = nullptr; // colliders only report
+            entry.receivers.emplace_back(component.Handle(), behaviour);
+        }
+    }
+    return entry.receivers;
+}
+
+bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                           bool hitTriggers) {
+    bool found = false;
+    const OrderKey* foundOrder = nullptr;
+    for (SweepItem& item : sweep_) {
+        Entry& entry = entries_[item.slot];
+        item.moved = Refresh(entry) || item.moved;
+        if ((entry.trigger && !hitTriggers) || !OnLayer(entry.collider->gameObject(), layerMask)) continue;
+        ShapeHit shapeHit;
+        if (!IntersectRay(entry.shape, ray, maxDistance, shapeHit)) continue;
+        // Nearest wins; an exact tie goes to the collider first in order.
+        if (found && (shapeHit.distance > hit.distance ||
+                      (shapeHit.distance == hit.distance && !(entry.order < *foundOrder))))
+            continue;
+        hit.point = ray.GetPoint(shapeHit.distance);
+        hit.normal = shapeHit.normal;
+        hit.distance = shapeHit.distance;
+        hit.collider = Ref<Collider>(entry.collider);
+        foundOrder = &entry.order;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace Engine

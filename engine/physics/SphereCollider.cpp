@@ -1,0 +1,13 @@
+#include "engine/physics/SphereCollider.h"
+
+namespace Engine {
+
+LocalShape SphereCollider::localShape() const {
+    LocalShape shape;
+    shape.kind = LocalShape::Kind::Sphere;
+    shape.center = center;
+    shape.radius = radius;
+    return shape;
+}
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+// A ball around center.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    LocalShape localShape() const override;
+};
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+// The look of scene objects as scene files give it.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneSerializer.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/UiComponents.h"
+#include "tests/support/PlayTest.h"
+
+namespace {
+
+using Engine::Json;
+using Engine::MeshRenderer;
+using Engine::PrimitiveShape;
+
+class MeshRendererFiles : public TestSupport::EngineTest {
+protected:
+    MeshRendererFiles() { Engine::UiComponents::Register(); }
+
+    Engine::Ref<MeshRenderer> Load(const char* fields) {
+        const Json tree = Json::parse(std::string(R"({"name": "Lamp", "components": [{"type": "MeshRenderer", "fields": )") +
+                                      fields + "}]}");
+        Engine::Ref<Engine::GameObject> made = Engine::Instantiate(Engine::Template::FromJson(tree, "Lamp"));
+        return made ? made->GetComponent<MeshRenderer>() : Engine::Ref<MeshRenderer>();
+    }
+};
+
+TEST_F(MeshRendererFiles, EveryFieldReadsFromTheFile) {
+    Engine::LogCapture log;
+    Engine::Ref<MeshRenderer> lamp =
+        Load(R"({"shape": "Capsule", "size": [0.5, 1.8, 0.5], "center": [0, 0.9, 0], "color": "#FF800040"})");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->shape, PrimitiveShape::Capsule);
+    EXPECT_FLOAT_EQ(lamp->size.y, 1.8f);
+    EXPECT_FLOAT_EQ(lamp->center.y, 0.9f);
+    EXPECT_FLOAT_EQ(lamp->color.r, 1.0f);
+    EXPECT_NEAR(lamp->color.g, 128.0f / 255.0f, 1e-4f);
+    EXPECT_NEAR(lamp->color.a, 64.0f / 255.0f, 1e-4f);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "MeshRenderer"));
+}
+
+TEST_F(MeshRendererFiles, UnknownShapeKeepsTheDefaultBoxAndIsLogged) {
+    Engine::LogCapture log;
+    Engine::Ref<MeshRenderer> lamp = Load(R"({"shape": "Teapot", "size": [2, 2, 2]})");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->shape, PrimitiveShape::Box);
+    EXPECT_FLOAT_EQ(lamp->size.x, 2.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Teapot"));
+}
+
+} // namespace

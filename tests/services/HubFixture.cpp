@@ -1,0 +1,126 @@
+#include "tests/services/HubFixture.h"
+
+#include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
+#include "data/tables/l_AreaConfig.h"
+#include "data/tables/l_PrestigeConfig.h"
+#include "data/tables/l_RoomConfig.h"
+#include "data/tables/l_RoomLvlConfig.h"
+#include "data/tables/progression/l_ADLevelProConfig.h"
+#include "data/tables/progression/l_AwardConfig.h"
+#include "data/tables/progression/l_FundLevelConfig.h"
+#include "data/tables/progression/l_IncomeAdditionConfig.h"
+#include "data/tables/progression/l_PassCardConfig.h"
+#include "data/tables/progression/l_PersonPifuConfig.h"
+#include "data/tables/progression/l_PersonPowerConfig.h"
+#include "data/tables/progression/l_ShopConfig.h"
+#include "data/tables/progression/l_SurveyConfig.h"
+#include "data/tables/progression/l_TaskConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/core/EventManager.h"
+
+namespace Game::Testing {
+
+HubFixture::HubFixture() {
+    Engine::PlayerPrefs::Open(dataFolder.path());
+    Domain::GameModel::SetLoginAccountSource([this] { return std::optional<std::string>(account); });
+    LoadResourceController::ResetForTests();
+    ClearTables();
+    Engine::UiComponents::Register();
+
+    Engine::Ref<Engine::GameObject> root = Engine::GameObject::Create("Game");
+    gameView = root->AddComponent<UI::GameView>();
+
+    Engine::Ref<Engine::GameObject> window = Engine::GameObject::Create("CommonHintHub");
+    window->SetActive(false);
+    toast = window->AddComponent<UI::Hud::CommonHintHubView>();
+    Engine::Ref<Engine::GameObject> container = Engine::GameObject::Create("Container");
+    container->transform().SetParent(&window->transform());
+    Engine::Ref<Engine::GameObject> item = Engine::GameObject::Create("Item");
+    item->transform().SetParent(&container->transform());
+    Engine::Ref<Engine::GameObject> label = Engine::GameObject::Create("Label");
+    label->transform().SetParent(&item->transform());
+    label->AddComponent<Engine::Text>();
+    toast->_container = &container->transform();
+    toast->_Item = item;
+    gameView->Huds = {toast};
+
+    context.Install(injector, hudManager, *gameView);
+    context.ApplyInstall();
+}
+
+HubFixture::~HubFixture() {
+    for (const std::string& name : listened)
+        Events::EventManager::Instance().offEvent(name, this);
+    EndLevel();
+    LoadResourceController::ResetForTests();
+    ClearTables();
+    Domain::GameModel::SetLoginAccountSource({});
+    Engine::PlayerPrefs::Close();
+}
+
+void HubFixture::ClearTables() {
+    Config::l_AreaConfig::Clear();
+    Config::l_PrestigeConfig::Clear();
+    Config::l_RoomConfig::Clear();
+    Config::l_RoomLvlConfig::Clear();
+    Config::l_ADLevelProConfig::Clear();
+    Config::l_AwardConfig::Clear();
+    Config::l_FundLevelConfig::Clear();
+    Config::l_IncomeAdditionConfig::Clear();
+    Config::l_PassCardConfig::Clear();
+    Config::l_PersonPifuConfig::Clear();
+    Config::l_PersonPowerConfig::Clear();
+    Config::l_ShopConfig::Clear();
+    Config::l_SurveyConfig::Clear();
+    Config::l_TaskConfig::Clear();
+}
+
+void HubFixture::StartLevel() {
+    LoadResourceController& hub = Hub();
+    hub.RefNewScene();
+    manager = std::make_unique<GameManager>(config);
+    manager->Enable();
+    hub.mGameManager = manager.get();
+    hub.mHudManager = &hudManager;
+    hub.mGameView = gameView.Get();
+    hub.Initialize();
+    hub.OnSetIncomeAddition(*manager);
+}
+
+void HubFixture::EndLevel() {
+    if (!manager) return;
+    if (Hub().mGameManager == manager.get()) Hub().mGameManager = nullptr;
+    manager->Dispose();
+    manager.reset();
+}
+
+std::vector<std::string> HubFixture::ToastLines() const {
+    std::vector<std::string> lines;
+    Engine::Transform& container = *toast->_container;
+    for (int i = 0; i < container.childCount(); ++i) {
+        Engine::GameObject& line = container.GetChild(i).gameObject();
+        if (&line == toast->_Item.Get() || !line.activeSelf()) continue;
+        if (auto text = line.GetComponentInChildren<Engine::Text>(true)) lines.push_back(text->text);
+    }
+    return lines;
+}
+
+void HubFixture::Listen(const std::string& name) {
+    listened.push_back(name);
+    Events::EventManager::Instance().onEvent(
+        name, this, [this, name](const std::any& data) { raised[name].push_back(data); });
+}
+
+std::vector<Config::HudButtonMode> HubFixture::Buttons(Config::ButtonType type) {
+    std::vector<Config::HudButtonMode> modes;
+    for (const std::any& data : raised[std::string(Config::ConstConfig::Event_BtnHudButton)])
+        if (const auto* mode = std::any_cast<Config::HudButtonMode>(&data); mode && mode->type == type)
+            modes.push_back(*mode);
+    return modes;
+}
+
+} // namespace Game::Testing
