@@ -71,7 +71,8 @@ int HeadlessDriver::Run() {
         return 1;
     }
     Engine::Random::InitState(options_.seed);
-    Engine::Clock::UseVirtual(true);
+    const bool realTime = frontEnd_ != nullptr && frontEnd_->realTime();
+    Engine::Clock::UseVirtual(!realTime);
     Engine::Clock::SetVirtual(0.0);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -106,12 +107,16 @@ int HeadlessDriver::Run() {
         }
         long lastSecond = 0;
         while ((!budget || frames < *budget) && !Engine::Application::IsQuitRequested() && !g_stopRequested) {
+            if (frontEnd_ != nullptr && !frontEnd_->BeginFrame(world)) break;
             // Network answers land on the next frame, so a run replays the same frame for frame.
             // ... unless a quit comes meanwhile: it is answered at once, not after the download.
-            Engine::WebRequest::WaitUntilIdle(kNetworkWaitSeconds, [] {
-                return !g_stopRequested && !Engine::Application::IsQuitRequested();
-            });
-            world.RunFrame(frameStep);
+            if (!realTime) {
+                Engine::WebRequest::WaitUntilIdle(kNetworkWaitSeconds, [] {
+                    return !g_stopRequested && !Engine::Application::IsQuitRequested();
+                });
+            }
+            world.RunFrame(frontEnd_ != nullptr ? frontEnd_->NextFrameStep(frameStep) : frameStep);
+            if (frontEnd_ != nullptr) frontEnd_->EndFrame(world);
             ++frames;
             const long second = static_cast<long>(std::floor(world.time() + 1e-6));
             if (!simulate && second > lastSecond) {
@@ -120,6 +125,7 @@ int HeadlessDriver::Run() {
                 std::fflush(stdout);
             }
         }
+        if (frontEnd_ != nullptr) frontEnd_->Finish(world);
         world.SendApplicationQuit();
     }
     Engine::WebRequest::Shutdown();

@@ -29,9 +29,11 @@ std::filesystem::path HotelBinary() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "hotel";
 }
 
+// Without a display, so a run on a desktop (or under the window tests' virtual display) stays
+// headless and on the virtual clock.
 Result RunHotel(const std::string& arguments, const std::string& environment = "", bool withLog = false) {
-    const std::string command = environment + " '" + HotelBinary().string() + "' " + arguments +
-                                (withLog ? " 2>&1" : " 2>/dev/null");
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " '" +
+                                HotelBinary().string() + "' " + arguments + (withLog ? " 2>&1" : " 2>/dev/null");
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -128,7 +130,8 @@ TEST_F(HotelApp, AStopDuringADownloadEndsTheRunAtOnce) {
     ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 
-    const std::string command = "'" + HotelBinary().string() + "' --headless --content-url " + url + " " +
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + HotelBinary().string() +
+                                "' --headless --content-url " + url + " " +
                                 DataDir() + " >/dev/null 2>&1 & pid=$!; sleep 1; kill -TERM $pid; wait $pid";
     const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
