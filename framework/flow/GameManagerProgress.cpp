@@ -33,6 +33,7 @@
 #include "places/common/HorseParkController.h"
 #include "places/common/LoaderController.h"
 #include "places/common/ParkingController.h"
+#include "places/common/ReceptionView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
 #include "places/common/RoomView.h"

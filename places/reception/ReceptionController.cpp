@@ -45,11 +45,11 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
 
     const Config::l_ReceptionConfig* row = Config::l_ReceptionConfig::Find(hotel, prestige);
     if (!row)
-        throw std::runtime_error("Place view " + view->gameObject().name() + " not built: no l_ReceptionConfig row");
+        throw std::runtime_error("Place view " + view->gameObject().name + " not built: no l_ReceptionConfig row");
     Model = std::make_unique<ReceptionModel>(id, lvl, view->Type, *row);
 
     // The reception is always bought; its bare view name keeps its upgrade price.
-    const std::string& viewName = view->gameObject().name();
+    const std::string& viewName = view->gameObject().name;
     LoadSavedPurchase(*Model, saved, viewName);
     Model->IsPurchased = true;
     Model->PriceUpdate = LoadPrice(saved, viewName, Model->PriceUpdate);

@@ -29,7 +29,7 @@ void ReceptionIdleState::Initialize() {
     if (ItemController* buy = _reception->ItemBuyUpdate()) {
         EntityHudView* hud = _reception->View->HudView.Get();
         _payment = std::make_unique<PaymentStep>(
-            *_gameManager, *_reception->Model, *buy, _reception->View->gameObject().name(),
+            *_gameManager, *_reception->Model, *buy, _reception->View->gameObject().name,
             PaymentStep::PriceKind::Update,
             hud ? Engine::Ref<Engine::Transform>(&hud->transform())
                 : Engine::Ref<Engine::Transform>(&_reception->View->transform()));

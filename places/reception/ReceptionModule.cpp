@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Context.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"

@@ -36,11 +36,11 @@ RoomController::RoomController(Engine::Ref<RoomView> view, const Injection::Cont
     const int prestige = saved.LoadPrestige(0);
     Config = ::Game::Config::l_RoomConfig::Find(hotel, view->Number, prestige);
     if (!Config)
-        throw std::runtime_error("Place view " + view->gameObject().name() + " not built: no l_RoomConfig row for room " +
+        throw std::runtime_error("Place view " + view->gameObject().name + " not built: no l_RoomConfig row for room " +
                                  std::to_string(view->Number));
 
     const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, Config->Number);
-    view->gameObject().SetName(id);
+    view->gameObject().name = id;
     Model = std::make_unique<RoomModel>(id, LoadSavedLevel(saved, id), view->Type, *Config,
                                         saved.LoadPlaceVisualIndex(id), CameraAngleSign);
     LoadSavedPurchase(*Model, saved, id);

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/flow/GameManager.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
 #include "places/room/RoomReadyToPurchaseState.h"

@@ -44,7 +44,7 @@ void RoomOccupiedState::OnTick() {
         return;
     }
     Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_RoomPayTip,
-                                                   std::string(view->gameObject().name()));
+                                                   std::string(view->gameObject().name));
     _room->SwitchToState(std::make_unique<RoomUsedState>());
 }
 

@@ -7,7 +7,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/StarType.h"
 #include "framework/flow/GameManager.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "places/room/RoomAvailableState.h"
 #include "places/room/RoomController.h"
 #include "places/room/RoomUsedState.h"

@@ -172,7 +172,7 @@ void RoomUpdateState::FloodNumClick(const std::any&) {
 
 void RoomUpdateState::PayTip(const std::any& payload) {
     const auto* name = std::any_cast<std::string>(&payload);
-    if (!_active || !name || !_room->View || *name != _room->View->gameObject().name()) return;
+    if (!_active || !name || !_room->View || *name != _room->View->gameObject().name) return;
     RoomModel& model = *_room->Model;
     const float addition = _gameManager->Model->PersonPowerAndPifuStorage().addition_Tip;
     model.Cash += StayTip(model.StayFee, addition);

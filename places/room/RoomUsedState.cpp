@@ -107,7 +107,7 @@ void RoomUsedState::OnItemFinished(ItemController* finished) {
     if (!hub.IsHasGuid(GuideStepCleanRoom)) {
         Config::GuideMode mode;
         mode.value = false;
-        mode.id = view ? GuideItemId(view->gameObject().name()) : 0;
+        mode.id = view ? GuideItemId(view->gameObject().name) : 0;
         EventManager::Instance().dispacthEvent(ConstConfig::Event_GuidItemGroup, mode);
     }
     if (!RoomCleaned()) return;

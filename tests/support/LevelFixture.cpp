@@ -18,6 +18,9 @@ void LevelFixture::SetUp() {
 }
 
 void LevelFixture::StartLevel() {
+    // A test may start several levels in turn: the previous level's objects go first.
+    for (Engine::Ref<Engine::GameObject>* object : {&gameObject, &levelObject})
+        if (*object) Engine::SceneObject::DestroyImmediate(**object);
     manager = Build();
     timer = std::make_unique<Core::Timer>();
     hudManager = std::make_unique<Managers::HudManager>();
@@ -25,6 +28,7 @@ void LevelFixture::StartLevel() {
     injector = std::make_unique<Injection::Injector>(*context);
 
     auto game = Engine::GameObject::Create("Game");
+    gameObject = game;
     gameView = game->AddComponent<UI::GameView>();
     game->AddComponent<TimerDriver>()->timer = timer.get();
 

@@ -48,6 +48,7 @@ protected:
     std::unique_ptr<Injection::Injector> injector;
     Engine::Ref<UI::GameView> gameView;
     Engine::Ref<LevelView> levelView;
+    Engine::Ref<Engine::GameObject> gameObject;
     Engine::Ref<Engine::GameObject> levelObject;
     int frames = 0;
 };

@@ -24,6 +24,7 @@
 #include "places/common/ItemToiletController.h"
 #include "places/common/ItemUtilityView.h"
 #include "places/common/LoaderController.h"
+#include "places/common/ReceptionView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/common/RepastView.h"
 #include "places/room/RoomController.h"
@@ -343,7 +344,7 @@ TEST_F(GameManagerSceneTest, CompassPointsAtTheSmallestTargetAndTheFirstPlaceOff
     WithHud<Level::AreaController, Level::AreaView>(hiddenArea, false);
     Level::ReceptionController reception;
     reception.Model->TargetUpdateProgress = 7;
-    const auto receptionHud = WithHud(reception, true);
+    const auto receptionHud = WithHud<Level::ReceptionController, Level::ReceptionView>(reception, true);
     manager->Rooms = {&room};
     manager->Toilets = {&toilet};
     manager->Areas = {&hiddenArea};

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/ComponentPoolFactory.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/MathUtil.h"
 #include "framework/flow/GameManager.h"
 #include "places/common/ItemFillBarView.h"
 #include "places/common/ItemReceptionController.h"
@@ -295,7 +296,7 @@ TEST_F(ReceptionModuleTest, ReceptionistsStopCountingWhileAnAdvertOfferIsOnScree
 
 TEST_F(ReceptionModuleTest, TheCashLabelShowsWithinThreeOfThePlayer) {
     StartReception();
-    PlayerController player;
+    Level::PlayerController player;
     auto figure = Engine::GameObject::Create("Player")->AddComponent<Level::UnitView>();
     player.View = figure;
     manager->Player = &player;

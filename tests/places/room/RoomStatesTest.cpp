@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
@@ -32,7 +33,7 @@ protected:
         LoadResourceController::ResetForTests();
         LoadResourceController::IsGuidPattern = false;
         Engine::PlayerPrefs::SetInt(account + "_Hotel", 1);
-        LoadRoomTables({{1, 1, 0}, {2, 1, 40}, {3, 2, 60}});
+        LoadRoomTables({{1, 1, 0}, {2, 1, 40}, {3, 2, 0}});
     }
     void TearDown() override {
         rooms.clear();
@@ -69,7 +70,7 @@ TEST_F(RoomStatesTest, FirstStateFollowsPurchaseAreaUseStarsAndNumberOrder) {
         {"bought, area bought, used", true, true, true, 0, typeid(RoomState::RoomUsedState)},
         {"bought, area bought", true, true, false, 0, typeid(RoomState::RoomAvailableState)},
         {"bought, area not bought", true, false, false, 9, typeid(RoomState::RoomHiddenState)},
-        {"offered", false, true, false, 0, typeid(RoomState::RoomAvailableState)}, // price 0 buys at once
+        {"offered", false, true, false, 0, typeid(RoomState::RoomReadyToPurchaseState)},
         {"area not bought", false, false, false, 9, typeid(RoomState::RoomHiddenState)},
     };
     for (const FirstStateCase& c : cases) {
@@ -79,9 +80,9 @@ TEST_F(RoomStatesTest, FirstStateFollowsPurchaseAreaUseStarsAndNumberOrder) {
         StartLevel();
         AddArea(1, c.areaBought);
         SaveBuildStars(c.stars);
-        if (c.roomBought) SaveRoomBought(1);
-        if (c.savedUsed) Engine::PlayerPrefs::SetInt(account + "_isUsedWord" + RoomId(1), 1);
-        RoomController& room = Build(1);
+        if (c.roomBought) SaveRoomBought(2);
+        if (c.savedUsed) Engine::PlayerPrefs::SetInt(account + "_isUsedWord" + RoomId(2), 1);
+        RoomController& room = Build(2); // alone: no room before it
         EXPECT_EQ(typeid(*room.CurrentState()), c.expected);
         rooms.clear();
         areas.clear();
@@ -99,7 +100,21 @@ TEST_F(RoomStatesTest, RoomsAreOfferedInNumberOrder) {
     EXPECT_TRUE(IsIn<RoomState::RoomAvailableState>(first)) << "price 0: bought the moment it is offered";
     EXPECT_TRUE(IsIn<RoomState::RoomReadyToPurchaseState>(second));
     EXPECT_TRUE(IsIn<RoomState::RoomHiddenState>(third)) << "room 2 is not bought yet";
-    EXPECT_EQ(SavedInt("isPurchasedWord" + RoomId(1)), 1);
+}
+
+TEST_F(RoomStatesTest, ARoomPricedZeroIsBoughtTheMomentItIsOffered) {
+    StartLevel();
+    AddArea(1, true);
+    AddArea(2, true);
+    SaveRoomBought(2);
+    int progress = 0;
+    manager->ADD_GAME_PROGRESS.Add({this, [&](Engine::Vector3, int stars, int) { progress += stars; }});
+    Build(1);
+    Build(2);
+    RoomController& third = Build(3);
+    EXPECT_TRUE(IsIn<RoomState::RoomAvailableState>(third));
+    EXPECT_EQ(SavedInt("isPurchasedWord" + RoomId(3)), 1);
+    EXPECT_EQ(progress, 1);
 }
 
 TEST_F(RoomStatesTest, APurchaseIsPaidInChunksAndTheRestSurvivesARestart) {
@@ -148,7 +163,7 @@ TEST_F(RoomStatesTest, ARoomSavedAsBoughtInAnUnboughtAreaWaitsAndIsNeverPaidTwic
     area.Model->IsPurchased = true;
     manager->FireAreaPurchased(&area);
     EXPECT_TRUE(IsIn<RoomState::RoomAvailableState>(room));
-    EXPECT_EQ(SavedInt("Cash1"), -1) << "no payment";
+    EXPECT_EQ(manager->Model->Cash(), 100) << "no payment";
 }
 
 TEST_F(RoomStatesTest, AStayPaysTheTipSavesItAndLeavesTheRoomToBeCleaned) {
