@@ -14,4 +14,6 @@ void CameraController::ZoomIn(bool isAutoZoomOut, float speed, float duration) {
     _duration = duration;
 }
 
-void CameraController::SetTargetNoTween(Engine::Ref<Engine::Transform> target, bool) { _target = std::move(target); }
+void CameraController::SetTargetNoTween(Engine::Ref<Engine::Transform> target, bool) {
+    _target = std::move(target);
+}

@@ -1,10 +1,10 @@
 #include "framework/flow/LaunchComponents.h"
 
+#include "characters/common/UnitViewComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
-#include "characters/common/UnitViewComponents.h"
 #include "places/area/AreaComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "characters/common/UnitController.h"
+#include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "data/model/StarType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "data/config/GameConfig.h"
 #include "framework/core/Context.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
@@ -24,7 +24,9 @@ namespace Game::Level::Entity {
 
 EntityModule::EntityModule(Engine::Ref<EntityModuleView> view) : Module(view) {}
 
-EntityModule::~EntityModule() { Dispose(); }
+EntityModule::~EntityModule() {
+    Dispose();
+}
 
 Injection::InjectFieldList EntityModule::InjectFields() const {
     return Injection::Inject<&EntityModule::_context, &EntityModule::_gameManager, &EntityModule::_timer,
@@ -81,7 +83,8 @@ void EntityModule::Dispose() {
     for (RoomController* room : _gameManager->Rooms)
         room->Dispose();
     _gameManager->Rooms.clear();
-    for (auto* list : {&_gameManager->Customers, &_gameManager->ParkingCustomers, &_gameManager->SpecialCustomers}) {
+    for (auto* list :
+         {&_gameManager->Customers, &_gameManager->ParkingCustomers, &_gameManager->SpecialCustomers}) {
         for (UnitController* unit : *list)
             unit->Dispose();
         list->clear();

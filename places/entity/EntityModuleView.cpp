@@ -12,6 +12,8 @@ void EntityModuleView::Awake() {
     RoomViews = gameObject().GetComponentsInChildren<RoomView>();
 }
 
-void EntityModuleView::Register() { Engine::ComponentRegistry::Register<EntityModuleView>("EntityModuleView"); }
+void EntityModuleView::Register() {
+    Engine::ComponentRegistry::Register<EntityModuleView>("EntityModuleView");
+}
 
 } // namespace Game::Level::Entity

@@ -24,7 +24,8 @@ namespace Game::Level {
 using Utilities::MathUtil;
 
 ReceptionController::ReceptionController()
-    : Model(std::make_unique<ReceptionModel>(std::string(), 0, Config::EntityType::Reception, Config::l_ReceptionConfig{})) {}
+    : Model(std::make_unique<ReceptionModel>(std::string(), 0, Config::EntityType::Reception,
+                                             Config::l_ReceptionConfig{})) {}
 
 ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const Injection::Context& context)
     : View(view) {
@@ -45,7 +46,8 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
 
     const Config::l_ReceptionConfig* row = Config::l_ReceptionConfig::Find(hotel, prestige);
     if (!row)
-        throw std::runtime_error("Place view " + view->gameObject().name + " not built: no l_ReceptionConfig row");
+        throw std::runtime_error("Place view " + view->gameObject().name +
+                                 " not built: no l_ReceptionConfig row");
     Model = std::make_unique<ReceptionModel>(id, lvl, view->Type, *row);
 
     // The reception is always bought; its bare view name keeps its upgrade price.
@@ -57,8 +59,8 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
 
     for (const Engine::Ref<ItemFillBarView>& desk : view->Items) {
         _items.push_back(std::make_unique<ItemReceptionController>(
-            Engine::Ref<Engine::Transform>(&desk->transform()), _config->PlayerReceptionItemRadius, desk->Type(),
-            desk.Get()));
+            Engine::Ref<Engine::Transform>(&desk->transform()), _config->PlayerReceptionItemRadius,
+            desk->Type(), desk.Get()));
         _itemViews.push_back(_items.back().get());
     }
     if (ItemView* pile = view->ItemCashPileView.Get())
@@ -77,7 +79,9 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
     SwitchToState(std::make_unique<Reception::ReceptionState::ReceptionIdleState>());
 }
 
-ReceptionController::~ReceptionController() { Dispose(); }
+ReceptionController::~ReceptionController() {
+    Dispose();
+}
 
 Engine::Ref<Engine::Transform> ReceptionController::Transform() const {
     return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();

@@ -20,7 +20,7 @@ namespace Game::Level::Reception::ReceptionState {
 
 Injection::InjectFieldList ReceptionIdleState::InjectFields() const {
     return Injection::Inject<&ReceptionIdleState::_gameManager, &ReceptionIdleState::_gameView>(
-            ReceptionState::InjectFields());
+        ReceptionState::InjectFields());
 }
 
 void ReceptionIdleState::Initialize() {
@@ -47,7 +47,9 @@ void ReceptionIdleState::Dispose() {
     _gameManager->PROGRESS_CHANGED -= {this, &ReceptionIdleState::CheckIsUpdatable};
 }
 
-int ReceptionIdleState::BuildStars() const { return _gameManager->Model->LoadStar(Config::StarType::Build); }
+int ReceptionIdleState::BuildStars() const {
+    return _gameManager->Model->LoadStar(Config::StarType::Build);
+}
 
 bool ReceptionIdleState::IsOpen(int progress) const {
     const ReceptionModel& model = *_reception->Model;

@@ -24,10 +24,10 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "framework/flow/LevelView.h"
+#include "places/common/BarController.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/LineController.h"
 #include "places/common/ParkingController.h"
-#include "places/common/BarController.h"
 #include "places/common/ReceptionView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
@@ -69,11 +69,14 @@ void RemoveFromLine(LineController& line, const UnitController* unit) {
 
 ReceptionModule::ReceptionModule(Engine::Ref<ReceptionModuleView> view) : Module(view) {}
 
-ReceptionModule::~ReceptionModule() { Dispose(); }
+ReceptionModule::~ReceptionModule() {
+    Dispose();
+}
 
 Injection::InjectFieldList ReceptionModule::InjectFields() const {
-    return Injection::Inject<&ReceptionModule::_timer, &ReceptionModule::_context, &ReceptionModule::_gameManager,
-                             &ReceptionModule::_levelView, &ReceptionModule::_gameView>();
+    return Injection::Inject<&ReceptionModule::_timer, &ReceptionModule::_context,
+                             &ReceptionModule::_gameManager, &ReceptionModule::_levelView,
+                             &ReceptionModule::_gameView>();
 }
 
 int ReceptionModule::EntranceIncome(int entranceFee, float additionIncome) {
@@ -90,16 +93,21 @@ bool ReceptionModule::CountParkingCheckIn(int& counter) {
 
 Engine::Vector3 ReceptionModule::ReceptionistOffset(int hotel) {
     switch (hotel) {
-    case 1: return {0.0f, 0.2f, -0.5f};
-    case 2: return {0.0f, 0.6f, -0.7f};
-    case 3: return {0.0f, 0.5f, -0.4f};
-    default: return {};
+    case 1:
+        return {0.0f, 0.2f, -0.5f};
+    case 2:
+        return {0.0f, 0.6f, -0.7f};
+    case 3:
+        return {0.0f, 0.5f, -0.4f};
+    default:
+        return {};
     }
 }
 
 void ReceptionModule::Initialize() {
     if (!_view || !_view->ReceptionView) {
-        Engine::Log::Error("ReceptionModuleView: no reception view on the level; the hotel runs without reception");
+        Engine::Log::Error(
+            "ReceptionModuleView: no reception view on the level; the hotel runs without reception");
         return;
     }
     try {
@@ -198,7 +206,8 @@ void ReceptionModule::UpdateReceptionistsCount(bool isShowEffect) {
     }
 }
 
-void ReceptionModule::CreateReceptionist(ItemReceptionController* item, Engine::Vector3 position, bool isShowEffect) {
+void ReceptionModule::CreateReceptionist(ItemReceptionController* item, Engine::Vector3 position,
+                                         bool isShowEffect) {
     position += ReceptionistOffset(_gameManager->Model->Hotel());
     UI::Pool::ComponentPoolFactory* pool = _view->Receptionist.Get();
     const Engine::Ref<ReceptionUnitView> view = pool ? pool->Get<ReceptionUnitView>() : nullptr;

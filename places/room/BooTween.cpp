@@ -9,14 +9,13 @@ namespace {
 
 // A tween of the local height only, leaving x and z where they are.
 Engine::TweenHandle LocalHeightTo(Engine::Transform& transform, float height, float duration) {
-    return Engine::Tweens::To<float>(
-        [&transform] { return transform.localPosition().y; },
-        [&transform](const float& y) {
-            Engine::Vector3 position = transform.localPosition();
-            position.y = y;
-            transform.SetLocalPosition(position);
-        },
-        height, duration, Engine::Tweens::TargetOf(transform));
+    return Engine::Tweens::To<float>([&transform] { return transform.localPosition().y; },
+                                     [&transform](const float& y) {
+                                         Engine::Vector3 position = transform.localPosition();
+                                         position.y = y;
+                                         transform.SetLocalPosition(position);
+                                     },
+                                     height, duration, Engine::Tweens::TargetOf(transform));
 }
 
 } // namespace
@@ -32,7 +31,9 @@ void BooTween::Awake() {
     Stop(clearVfx.Get());
 }
 
-void BooTween::OnDisable() { Se_tween.Kill(); }
+void BooTween::OnDisable() {
+    Se_tween.Kill();
+}
 
 void BooTween::Play(Engine::GameObject* effect) {
     if (!effect) return;

@@ -21,7 +21,8 @@ namespace Game::Level {
 using Utilities::MathUtil;
 
 RoomController::RoomController()
-    : Model(std::make_unique<RoomModel>(std::string(), 0, ::Game::Config::EntityType::Room, ::Game::Config::l_RoomConfig{}, 0, 0)) {}
+    : Model(std::make_unique<RoomModel>(std::string(), 0, ::Game::Config::EntityType::Room,
+                                        ::Game::Config::l_RoomConfig{}, 0, 0)) {}
 
 RoomController::RoomController(Engine::Ref<RoomView> view, const Injection::Context& context) : View(view) {
     CameraAngleSign = view->CameraAngleSign;
@@ -36,8 +37,8 @@ RoomController::RoomController(Engine::Ref<RoomView> view, const Injection::Cont
     const int prestige = saved.LoadPrestige(0);
     Config = ::Game::Config::l_RoomConfig::Find(hotel, view->Number, prestige);
     if (!Config)
-        throw std::runtime_error("Place view " + view->gameObject().name + " not built: no l_RoomConfig row for room " +
-                                 std::to_string(view->Number));
+        throw std::runtime_error("Place view " + view->gameObject().name +
+                                 " not built: no l_RoomConfig row for room " + std::to_string(view->Number));
 
     const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, Config->Number);
     view->gameObject().name = id;
@@ -48,9 +49,9 @@ RoomController::RoomController(Engine::Ref<RoomView> view, const Injection::Cont
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
 
     for (const auto& item : view->Items) {
-        _items.push_back(std::make_unique<ItemRoomController>(Engine::Ref<Engine::Transform>(&item->transform()),
-                                                              config.PlayerCleanItemRadius, item->Type(), item.Get(),
-                                                              Config->Area));
+        _items.push_back(std::make_unique<ItemRoomController>(
+            Engine::Ref<Engine::Transform>(&item->transform()), config.PlayerCleanItemRadius, item->Type(),
+            item.Get(), Config->Area));
         _itemViews.push_back(_items.back().get());
     }
     if (ItemView* pile = view->ItemCashPileView.Get())
@@ -63,7 +64,9 @@ RoomController::RoomController(Engine::Ref<RoomView> view, const Injection::Cont
     SwitchToState(std::make_unique<Room::RoomState::RoomInitializeState>());
 }
 
-RoomController::~RoomController() { Dispose(); }
+RoomController::~RoomController() {
+    Dispose();
+}
 
 Engine::Ref<Engine::Transform> RoomController::Transform() const {
     return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
@@ -77,7 +80,9 @@ RoomController::State* RoomController::CurrentState() const {
     return _stateManager ? _stateManager->Current() : nullptr;
 }
 
-void RoomController::SetUpBuid() { Model->SetChanged(); }
+void RoomController::SetUpBuid() {
+    Model->SetChanged();
+}
 
 void RoomController::Dispose() {
     if (_stateManager) _stateManager->Dispose();

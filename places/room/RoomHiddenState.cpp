@@ -37,7 +37,9 @@ void RoomHiddenState::OnLvlChanged(int level) {
     _room->View->UpdateWallsHiddenState(level);
 }
 
-void RoomHiddenState::OnProgressChanged(int progress) { CheckIsPurchasable(progress); }
+void RoomHiddenState::OnProgressChanged(int progress) {
+    CheckIsPurchasable(progress);
+}
 
 void RoomHiddenState::OnAreaPurchased(AreaController* area) {
     if (!area || area->Area != _room->Model->Area) return;
@@ -52,7 +54,8 @@ void RoomHiddenState::CheckIsPurchasable(int progress) {
         if (IsAreaPurchased()) SwitchToBoughtState();
         return;
     }
-    if (IsPurchasable(progress) && IsReady()) _room->SwitchToState(std::make_unique<RoomReadyToPurchaseState>());
+    if (IsPurchasable(progress) && IsReady())
+        _room->SwitchToState(std::make_unique<RoomReadyToPurchaseState>());
 }
 
 } // namespace Game::Level::Room::RoomState

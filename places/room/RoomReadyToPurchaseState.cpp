@@ -57,7 +57,8 @@ void RoomReadyToPurchaseState::Initialize() {
 
 Engine::Ref<Engine::Transform> RoomReadyToPurchaseState::HudTransform() const {
     EntityHudView* hud = _room->View->HudView.Get();
-    return hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : Engine::Ref<Engine::Transform>(&_room->View->transform());
+    return hud ? Engine::Ref<Engine::Transform>(&hud->transform())
+               : Engine::Ref<Engine::Transform>(&_room->View->transform());
 }
 
 void RoomReadyToPurchaseState::Dispose() {
@@ -87,8 +88,9 @@ void RoomReadyToPurchaseState::UnlockOnItem() {
     model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
     model.SetChanged();
 
-    const Engine::Vector3 playerPosition =
-        _gameManager->Player && _gameManager->Player->View ? _gameManager->Player->View->Position() : Engine::Vector3{};
+    const Engine::Vector3 playerPosition = _gameManager->Player && _gameManager->Player->View
+                                               ? _gameManager->Player->View->Position()
+                                               : Engine::Vector3{};
     _gameManager->FireAddGameProgress(playerPosition, model.PurchaseProgressReward, 0);
     LoadResourceController& hub = LoadResourceController::GetInstance();
     hub.AwaitToDayTask(Config::TaskType::BuildRoom);

@@ -16,7 +16,7 @@ namespace Game::Level::Room::RoomState {
 
 Injection::InjectFieldList RoomState::InjectFields() const {
     return Injection::Inject<&RoomState::_room, &RoomState::_gameManager, &RoomState::_gameView>(
-            State::InjectFields());
+        State::InjectFields());
 }
 
 bool RoomState::IsReady() const {
@@ -33,9 +33,13 @@ bool RoomState::IsPurchasable(int progress) const {
     return _room->IsPurchasable(IsAreaPurchased(), progress, _room->Model->TargetPurchaseValue);
 }
 
-int RoomState::BuildStars() const { return _gameManager->Model->LoadStar(Config::StarType::Build); }
+int RoomState::BuildStars() const {
+    return _gameManager->Model->LoadStar(Config::StarType::Build);
+}
 
-int RoomState::HotelLevel() const { return _gameManager->Model->LoadLvl(0); }
+int RoomState::HotelLevel() const {
+    return _gameManager->Model->LoadLvl(0);
+}
 
 void RoomState::SwitchToBoughtState() {
     if (_gameManager->Model->LoadPlaceIsUsed(_room->Model->ID))

@@ -28,7 +28,7 @@ namespace Game::Level::Room::RoomState {
 
 Injection::InjectFieldList RoomUpdateState::InjectFields() const {
     return Injection::Inject<&RoomUpdateState::_hudManager, &RoomUpdateState::_config>(
-            RoomState::InjectFields());
+        RoomState::InjectFields());
 }
 
 using Config::ConstConfig;
@@ -54,9 +54,11 @@ void RoomUpdateState::Initialize() {
     Price = model.PriceUpdate;
     if (ItemController* buy = _room->ItemBuyUpdate()) {
         EntityHudView* hud = view.HudView.Get();
-        _payment = std::make_unique<PaymentStep>(
-            *_gameManager, model, *buy, PaymentStep::UpdateResidueName(model.ID), PaymentStep::PriceKind::Update,
-            hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : Engine::Ref<Engine::Transform>(&view.transform()));
+        _payment = std::make_unique<PaymentStep>(*_gameManager, model, *buy,
+                                                 PaymentStep::UpdateResidueName(model.ID),
+                                                 PaymentStep::PriceKind::Update,
+                                                 hud ? Engine::Ref<Engine::Transform>(&hud->transform())
+                                                     : Engine::Ref<Engine::Transform>(&view.transform()));
         _payment->Begin([this] { OnUpgradePaid(); }, [this] { return IsPaymentAllowed(); },
                         PaymentStep::AtZero::CompleteAndContinue, PaymentStep::Registration::ListenOnly);
     }
@@ -81,10 +83,13 @@ void RoomUpdateState::Dispose() {
 }
 
 void RoomUpdateState::SetInsideVisual(int visualIndex) {
-    if (ConstructionInsideView* inside = _room->View->InsideWalls.Get()) inside->MeshesVisibilityIndex(visualIndex);
+    if (ConstructionInsideView* inside = _room->View->InsideWalls.Get())
+        inside->MeshesVisibilityIndex(visualIndex);
 }
 
-void RoomUpdateState::UpdateRoomVisual(int visualIndex) { SetInsideVisual(visualIndex); }
+void RoomUpdateState::UpdateRoomVisual(int visualIndex) {
+    SetInsideVisual(visualIndex);
+}
 
 void RoomUpdateState::OnObjectChanged(::Core::IObservable&) {
     if (!_active || _room->Model->VisualIndex == _visualIndex) return;
@@ -136,7 +141,8 @@ void RoomUpdateState::CheckIsUpdatable(int progress) {
 bool RoomUpdateState::IsPaymentAllowed() {
     if (!_active || !IsUpdatable(BuildStars())) return false;
     RoomView& view = *_room->View;
-    if (_gameManager->Model->Hotel() == 2 && !view.PlayerInRoom && !view.IsRoomUpdate) view.IsRoomUpdate = true;
+    if (_gameManager->Model->Hotel() == 2 && !view.PlayerInRoom && !view.IsRoomUpdate)
+        view.IsRoomUpdate = true;
     return true;
 }
 
@@ -160,7 +166,7 @@ void RoomUpdateState::OpenUpgradeWindow(RoomController* room) {
         _hudManager->ShowAdditional<UI::Hud::RoomUpgradeHudMediator>(room);
     } catch (const std::exception& error) {
         // The level paid for is saved; without the window the room keeps its decoration.
-        Engine::Log::Error(std::string("Room upgrade window not opened: ") + error.what());
+        Engine::Log::Warning(std::string("Room upgrade window not opened: ") + error.what());
     }
 }
 

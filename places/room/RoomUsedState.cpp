@@ -45,7 +45,8 @@ void RoomUsedState::Initialize() {
     _room->View->SetCleanningBoard(true);
     _room->IsNoClean = false;
     _gameManager->Model->SavePlaceIsUsed(_room->Model->ID, 1);
-    if (_room->Config && _room->Config->Number == 1) LoadResourceController::GetInstance().OpenGuidStep(GuideStepCleanRoom);
+    if (_room->Config && _room->Config->Number == 1)
+        LoadResourceController::GetInstance().OpenGuidStep(GuideStepCleanRoom);
     UpdateMode();
     EventManager::Instance().onEvent(ConstConfig::Event_RoomCleanUpdateMode, this,
                                      [this](const std::any& payload) { UpdateMode(payload); });
@@ -64,7 +65,8 @@ void RoomUsedState::Dispose() {
 float RoomUsedState::CleaningTime() const {
     if (const CleanerController* cleaner = _gameManager->FindCleanerByArea(_room->Model->Area))
         return cleaner->Model->CleaningTime;
-    return _config->GetPlayerCleaningTime(_gameManager->Model->PersonPowerAndPifuStorage().addition_CleraSpeed);
+    return _config->GetPlayerCleaningTime(
+        _gameManager->Model->PersonPowerAndPifuStorage().addition_CleraSpeed);
 }
 
 void RoomUsedState::UpdateMode(const std::any&) {
@@ -101,7 +103,8 @@ void RoomUsedState::OnItemFinished(ItemController* finished) {
     ItemReusableView* view = item->View.Get();
     if (view) view->SetVisual(true, _room->Model->VisualIndex);
     if (Engine::GameObject* meshes = _room->View->MeshesHolder.Get())
-        if (BooTween* pop = meshes->GetComponent<BooTween>().Get(); pop && view) pop->PlayClearVfx(view->GetVfxPos());
+        if (BooTween* pop = meshes->GetComponent<BooTween>().Get(); pop && view)
+            pop->PlayClearVfx(view->GetVfxPos());
 
     LoadResourceController& hub = LoadResourceController::GetInstance();
     if (!hub.IsHasGuid(GuideStepCleanRoom)) {
@@ -120,7 +123,8 @@ void RoomUsedState::OnItemFinished(ItemController* finished) {
 void RoomUsedState::UpdateRoomVisual(int visualIndex) {
     RoomUpdateState::UpdateRoomVisual(visualIndex);
     for (ItemRoomController* item : _room->Items()) {
-        if (ItemReusableView* view = item->View.Get()) view->SetVisual(item->Model().Duration <= 0.0f, visualIndex);
+        if (ItemReusableView* view = item->View.Get())
+            view->SetVisual(item->Model().Duration <= 0.0f, visualIndex);
         Updatetransform(item);
     }
 }

@@ -16,16 +16,27 @@ void HotelOneRooms::LoadRoomTables(const std::vector<RoomRow>& rooms) {
     std::vector<Row> levelRows;
     for (const RoomRow& room : rooms) {
         const std::string group = std::to_string(1100 + room.number);
-        roomRows.push_back({{"Id", group}, {"Hotel", "1"}, {"Area", std::to_string(room.area)}, {"PrestigeLv", "1"},
-                            {"Number", std::to_string(room.number)}, {"PricePurchase", std::to_string(room.price)},
-                            {"RoomLvlConfig", group}, {"Type", "Room"}, {"StayDuration", "8"}});
+        roomRows.push_back({{"Id", group},
+                            {"Hotel", "1"},
+                            {"Area", std::to_string(room.area)},
+                            {"PrestigeLv", "1"},
+                            {"Number", std::to_string(room.number)},
+                            {"PricePurchase", std::to_string(room.price)},
+                            {"RoomLvlConfig", group},
+                            {"Type", "Room"},
+                            {"StayDuration", "8"}});
         const char* targets[] = {"0", "3", "6"};
         const char* prices[] = {"0", "60", "120"};
         for (int level = 0; level < 3; ++level)
-            levelRows.push_back({{"Id", group + std::to_string(level)}, {"Hotel", "1"}, {"Group", group},
-                                 {"PrestigeLv", "1"}, {"TargetUpdateProgress", targets[level]},
-                                 {"PriceUpdate", prices[level]}, {"EntranceFee", std::to_string(5 + 3 * level)},
-                                 {"StayFee", std::to_string(2 + level)}, {"PurchaseReward", "1"}});
+            levelRows.push_back({{"Id", group + std::to_string(level)},
+                                 {"Hotel", "1"},
+                                 {"Group", group},
+                                 {"PrestigeLv", "1"},
+                                 {"TargetUpdateProgress", targets[level]},
+                                 {"PriceUpdate", prices[level]},
+                                 {"EntranceFee", std::to_string(5 + 3 * level)},
+                                 {"StayFee", std::to_string(2 + level)},
+                                 {"PurchaseReward", "1"}});
     }
     LoadRows<Config::l_RoomConfig>(roomRows);
     LoadRows<Config::l_RoomLvlConfig>(levelRows);
@@ -77,7 +88,9 @@ void HotelOneRooms::SaveBuildStars(int stars) {
     Engine::PlayerPrefs::SetInt(account + "_Key_StarBuild1", stars);
 }
 
-void HotelOneRooms::SaveRoomBought(int number) { SavePurchased(1, 1, Config::EntityType::Room, number); }
+void HotelOneRooms::SaveRoomBought(int number) {
+    SavePurchased(1, 1, Config::EntityType::Room, number);
+}
 
 int HotelOneRooms::SavedInt(const std::string& suffix, int absent) const {
     return Engine::PlayerPrefs::GetInt(account + "_" + suffix, absent);

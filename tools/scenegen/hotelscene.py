@@ -438,12 +438,22 @@ def slots():
     return obj("Slots", children=points)
 
 
+def figure_pool(name, oid, template):
+    """A pool of walking figures made from one template, kept under the pool's own object."""
+    return obj(name, oid=oid, components=[comp("ComponentPoolFactory", templates=[template], _content=ref(oid))])
+
+
 def scene():
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
     level = obj("Level", oid="level", components=[
-        comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit"))], children=[
+        comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
+        comp("EntityModuleView"),
+        comp("ReceptionModuleView", ReceptionView=ref("reception"), Customers=ref("guest_pool"),
+             Receptionist=ref("receptionist_pool"))], children=[
         obj("UnitSpawnPoint", (0, 0, -12), oid="spawn"),
         obj("UnitRemovePoint", (0, 0, -16), oid="exit"),
+        figure_pool("Guests", "guest_pool", "Prefabs/Guest"),
+        figure_pool("Receptionists", "receptionist_pool", "Prefabs/Receptionist"),
         street,
         *[area_view(a) for a in HOTEL.areas],
         slots(),

@@ -71,9 +71,11 @@ void GamePlayState::ShowStatus() {
         "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
     const Level::Reception::ReceptionModule* reception = _receptionModule;
-    Engine::StatusLine::Set("checkins", [reception] { return std::to_string(reception ? reception->CheckInCount() : 0); });
+    Engine::StatusLine::Set(
+        "checkins", [reception] { return std::to_string(reception ? reception->CheckInCount() : 0); });
     Engine::StatusLine::Set("reception", [manager] {
-        return std::to_string(manager->Reception && manager->Reception->Model ? manager->Reception->Model->Cash : 0);
+        return std::to_string(
+            manager->Reception && manager->Reception->Model ? manager->Reception->Model->Cash : 0);
     });
     Engine::StatusLine::Set("rooms", [manager] { return std::to_string(manager->CustomerRoomMap.size()); });
 }
@@ -92,9 +94,11 @@ GameManagerHooks GamePlayState::LevelHooks() {
 void GamePlayState::InitLevelModules() {
     // The entity and reception modules come first; the toilet, utility, cash, UI-sprite and
     // notification modules follow them as they are built.
-    _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView, *_injector);
-    _receptionModule = &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
-        *_levelView, *_injector);
+    _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
+                                                                                          *_injector);
+    _receptionModule =
+        &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
+            *_levelView, *_injector);
 }
 
 void GamePlayState::DisposeLevelModules() {
@@ -109,7 +113,8 @@ void GamePlayState::OnOneSecond() {
 void GamePlayState::Dispose() {
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
     DisposeLevelModules();
-    for (const char* field : {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
+    for (const char* field :
+         {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

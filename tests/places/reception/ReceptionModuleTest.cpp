@@ -59,18 +59,30 @@ protected:
         Level::RegisterUnitViewComponents();
         Engine::PlayerPrefs::SetInt(account + "_Hotel", 1);
         LoadRoomTables({{1, 1, 0}, {2, 1, 0}, {3, 1, 0}});
-        LoadRows<Config::l_ReceptionConfig>({{{"Id", "11"}, {"Hotel", "1"}, {"Area", "1"}, {"PrestigeLv", "1"},
-                                              {"UnitProceedTime", "3"}, {"ReceptionLvlConfig", "1190"},
+        LoadRows<Config::l_ReceptionConfig>({{{"Id", "11"},
+                                              {"Hotel", "1"},
+                                              {"Area", "1"},
+                                              {"PrestigeLv", "1"},
+                                              {"UnitProceedTime", "3"},
+                                              {"ReceptionLvlConfig", "1190"},
                                               {"Type", "Reception"}}});
         std::vector<Row> levels;
         for (int level = 0; level < 4; ++level)
-            levels.push_back({{"Id", std::to_string(11900 + level)}, {"Hotel", "1"}, {"Group", "1190"},
-                              {"PrestigeLv", "1"}, {"PriceUpdate", "400"},
+            levels.push_back({{"Id", std::to_string(11900 + level)},
+                              {"Hotel", "1"},
+                              {"Group", "1190"},
+                              {"PrestigeLv", "1"},
+                              {"PriceUpdate", "400"},
                               {"ReceptionistCount", std::to_string(level)}});
         LoadRows<Config::l_ReceptionLvlConfig>(levels);
-        LoadRows<Config::l_PrestigeConfig>({{{"Id", "1"}, {"Hotel", "1"}, {"PrestigeLv", "1"}, {"Level", "8"}}});
-        LoadRows<Config::l_AreaConfig>(
-            {{{"Id", "1101"}, {"Hotel", "1"}, {"Area", "1"}, {"PrestigeLv", "1"}, {"Number", "1"}, {"MaxCash", "1000"}}});
+        LoadRows<Config::l_PrestigeConfig>(
+            {{{"Id", "1"}, {"Hotel", "1"}, {"PrestigeLv", "1"}, {"Level", "8"}}});
+        LoadRows<Config::l_AreaConfig>({{{"Id", "1101"},
+                                         {"Hotel", "1"},
+                                         {"Area", "1"},
+                                         {"PrestigeLv", "1"},
+                                         {"Number", "1"},
+                                         {"MaxCash", "1000"}}});
     }
     void TearDown() override {
         if (module) module->Dispose();
@@ -80,9 +92,7 @@ protected:
         HotelOneRooms::TearDown();
     }
 
-    void SaveReceptionLevel(int level) {
-        SaveLevel(1, 1, Config::EntityType::Reception, 0, level);
-    }
+    void SaveReceptionLevel(int level) { SaveLevel(1, 1, Config::EntityType::Reception, 0, level); }
 
     // The level object carries the module view, the reception view and the two pools.
     void StartReception(int roomCount = 3) {
@@ -118,11 +128,14 @@ protected:
             reception->Lines.push_back(route);
         }
         auto labelHolder = child("MaxCash", receptionObject->transform(), {0.0f, 2.0f, 0.0f});
-        reception->MaxCashText = child("Text", labelHolder->transform(), {0.0f, 2.0f, 0.0f})->AddComponent<Engine::Text>();
-        auto buy = child("Buy", receptionObject->transform(), {2.0f, 0.0f, 0.0f})->AddComponent<Level::ItemView>();
+        reception->MaxCashText =
+            child("Text", labelHolder->transform(), {0.0f, 2.0f, 0.0f})->AddComponent<Engine::Text>();
+        auto buy =
+            child("Buy", receptionObject->transform(), {2.0f, 0.0f, 0.0f})->AddComponent<Level::ItemView>();
         buy->_type = Level::ItemType::BuyUpdate;
         reception->ItemBuyUpdateView = buy;
-        reception->HudView = child("Hud", receptionObject->transform(), {})->AddComponent<Level::EntityHudView>();
+        reception->HudView =
+            child("Hud", receptionObject->transform(), {})->AddComponent<Level::EntityHudView>();
 
         auto moduleView = levelObject->AddComponent<Level::Reception::ReceptionModuleView>();
         moduleView->ReceptionView = reception;
@@ -133,12 +146,14 @@ protected:
         module->Initialize();
     }
 
-    Engine::Ref<UI::Pool::ComponentPoolFactory> MakePool(const std::string& name, const std::string& viewType) {
+    Engine::Ref<UI::Pool::ComponentPoolFactory> MakePool(const std::string& name,
+                                                         const std::string& viewType) {
         auto object = Engine::GameObject::Create(name);
         object->transform().SetParent(&levelObject->transform());
         auto pool = object->AddComponent<UI::Pool::ComponentPoolFactory>();
         pool->templates.push_back(Engine::Template::FromJson(
-            {{"name", "Figure"}, {"components", nlohmann::ordered_json::array({{{"type", viewType}}})}}, name));
+            {{"name", "Figure"}, {"components", nlohmann::ordered_json::array({{{"type", viewType}}})}},
+            name));
         pool->_content = Engine::Ref<Engine::Transform>(&object->transform());
         return pool;
     }
@@ -146,7 +161,9 @@ protected:
     ItemReceptionController& Desk(int index) const {
         return *module->Reception()->Items()[static_cast<size_t>(index)];
     }
-    LineController& Queue(int index) const { return *module->Reception()->Lines()[static_cast<size_t>(index)]; }
+    LineController& Queue(int index) const {
+        return *module->Reception()->Lines()[static_cast<size_t>(index)];
+    }
     int Filled(int queue) const {
         int filled = 0;
         for (const auto& [place, unit] : Queue(queue).PlaceUnitMap)
@@ -222,7 +239,8 @@ TEST_F(ReceptionModuleTest, TwoMannedDesksReserveTheFirstTwoRoomsOnOneFrame) {
 
 TEST_F(ReceptionModuleTest, AMannedDeskChecksTheFrontGuestInForTheFeeWithinTheLimit) {
     SaveReceptionLevel(1);
-    Engine::PlayerPrefs::SetInt(account + "_Cash" + Utilities::MathUtil::GenerateEntityID(1, 1, "Reception", 0), 997);
+    Engine::PlayerPrefs::SetInt(
+        account + "_Cash" + Utilities::MathUtil::GenerateEntityID(1, 1, "Reception", 0), 997);
     StartReception();
     ASSERT_TRUE(RunUntil(600, [&] { return module->CheckInCount() == 1; }));
     UnitController* guest = nullptr;

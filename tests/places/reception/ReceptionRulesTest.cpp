@@ -19,7 +19,8 @@ struct FeeCase {
 TEST(ReceptionRulesTest, EntranceFeeWithTheIncomeAdditionIsTruncated) {
     const FeeCase cases[] = {{30, 0.25f, 37}, {100, 0.15f, 115}, {5, 0.0f, 5}, {7, 0.5f, 10}, {0, 0.9f, 0}};
     for (const FeeCase& c : cases)
-        EXPECT_EQ(ReceptionModule::EntranceIncome(c.fee, c.addition), c.expected) << c.fee << " + " << c.addition;
+        EXPECT_EQ(ReceptionModule::EntranceIncome(c.fee, c.addition), c.expected)
+            << c.fee << " + " << c.addition;
 }
 
 TEST(ReceptionRulesTest, StayTipWithTheTipAdditionIsTruncated) {

@@ -173,9 +173,9 @@ TEST_F(RoomStatesTest, AStayPaysTheTipSavesItAndLeavesTheRoomToBeCleaned) {
     ASSERT_TRUE(IsIn<RoomState::RoomAvailableState>(room));
     EXPECT_TRUE(room.IsAvailable);
     std::vector<std::string> tips;
-    Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_RoomPayTip, this, [&](const std::any& payload) {
-        tips.push_back(std::any_cast<std::string>(payload));
-    });
+    Events::EventManager::Instance().onEvent(
+        Config::ConstConfig::Event_RoomPayTip, this,
+        [&](const std::any& payload) { tips.push_back(std::any_cast<std::string>(payload)); });
 
     room.SwitchToState(std::make_unique<RoomState::RoomOccupiedState>());
     RunFrames(60 * 8 - 2);
