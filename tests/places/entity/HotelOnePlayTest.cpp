@@ -1,0 +1,180 @@
+// Play tests of the first guest on the authored hotel 1: the shipped tables and scene, fresh
+// saved values, the entity and reception modules built as the play state builds them, and a
+// test pad worker standing in for the player at the desk and the beds.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/common/UnitController.h"
+#include "characters/common/UnitViewComponents.h"
+#include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/Injector.h"
+#include "framework/core/Timer.h"
+#include "framework/flow/GameManager.h"
+#include "framework/flow/LevelModules.h"
+#include "framework/flow/LevelView.h"
+#include "framework/ui/HudManager.h"
+#include "places/common/ItemReceptionController.h"
+#include "places/common/ItemRoomController.h"
+#include "places/common/LineController.h"
+#include "places/entity/EntityModule.h"
+#include "places/reception/ReceptionController.h"
+#include "places/reception/ReceptionModule.h"
+#include "places/room/RoomAvailableState.h"
+#include "places/room/RoomController.h"
+#include "places/room/RoomOccupiedState.h"
+#include "places/room/RoomReadyToPurchaseState.h"
+#include "places/room/RoomUsedState.h"
+#include "services/LoadResourceController.h"
+#include "tests/places/support/TestPadWorker.h"
+#include "tests/support/HotelSceneFixture.h"
+#include "tests/support/LevelFixture.h"
+
+namespace Game::Testing {
+namespace {
+
+namespace RoomState = Level::Room::RoomState;
+using Level::RoomController;
+
+class HotelOnePlayTest : public HotelSceneFixture {
+protected:
+    void SetUp() override {
+        HotelSceneFixture::SetUp();
+        LoadResourceController::ResetForTests();
+        LoadResourceController::IsGuidPattern = true;
+        Level::RegisterUnitViewComponents();
+    }
+    void TearDown() override {
+        modules.DisposeLevelModules();
+        worker.reset();
+        timer.reset();
+        hudManager.reset();
+        LoadResourceController::ResetForTests();
+        HotelSceneFixture::TearDown();
+    }
+
+    // The level as the play state builds it: the scene, the timer driven each frame, the
+    // entity module, then the reception module.
+    void Play() {
+        StartLevel(1);
+        ASSERT_TRUE(LoadHotel(1));
+        levelView = Engine::SceneObject::FindObjectOfType<LevelView>();
+        ASSERT_TRUE(levelView);
+        timer = std::make_unique<Core::Timer>();
+        startScene->AddComponent<TimerDriver>()->timer = timer.get();
+        hudManager = std::make_unique<Managers::HudManager>();
+        injector = std::make_unique<Injection::Injector>(*root);
+        root->Install(*timer, *hudManager, *levelView, *injector);
+        LoadResourceController::GetInstance().mLevelView = levelView;
+        LoadResourceController::GetInstance().Initialize(); // as the play state does
+        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView,
+                                                                                        *injector);
+        reception =
+            &modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
+                *levelView, *injector);
+        worker = std::make_unique<TestPadWorker>(*manager, *timer);
+    }
+    RoomController& Room(int number) const {
+        return **std::find_if(manager->Rooms.begin(), manager->Rooms.end(),
+                              [number](RoomController* room) { return room->Model->Number == number; });
+    }
+    template <class State> static bool IsIn(const RoomController& room) {
+        return dynamic_cast<State*>(room.CurrentState()) != nullptr;
+    }
+    int Saved(const std::string& suffix) const {
+        return Engine::PlayerPrefs::GetInt(account + "_" + suffix, -1);
+    }
+    Level::ItemReceptionController& Desk(int index) const {
+        return *reception->Reception()->Items()[static_cast<size_t>(index)];
+    }
+    int Queued(int queue) const {
+        int count = 0;
+        for (const auto& [place, unit] :
+             reception->Reception()->Lines()[static_cast<size_t>(queue)]->PlaceUnitMap)
+            count += unit != nullptr;
+        return count;
+    }
+    float Seconds() const { return timer->Time(); }
+
+    Engine::Ref<LevelView> levelView;
+    std::unique_ptr<Core::Timer> timer;
+    std::unique_ptr<Managers::HudManager> hudManager;
+    std::unique_ptr<Injection::Injector> injector;
+    Level::LevelModules modules;
+    Level::Reception::ReceptionModule* reception = nullptr;
+    std::unique_ptr<TestPadWorker> worker;
+};
+
+TEST_F(HotelOnePlayTest, TheFirstGuestChecksInSleepsLeavesAndTheCleanRoomOpensTheNext) {
+    Play();
+    ASSERT_NE(reception, nullptr);
+    ASSERT_EQ(manager->Rooms.size(), 20u);
+    RoomController& first = Room(1);
+    RoomController& second = Room(2);
+    EXPECT_TRUE(IsIn<RoomState::RoomAvailableState>(first));
+    EXPECT_FALSE(IsIn<RoomState::RoomReadyToPurchaseState>(second)) << "room 2 waits for guide step 2";
+
+    // Queue 0 fills at 0, 0.5 ... 2 s; desk 0 reserves room 1 and waits for the player.
+    const float start = Seconds();
+    ASSERT_TRUE(RunUntil(300, [&] { return Queued(0) == 5; }));
+    EXPECT_NEAR(Seconds() - start, 2.0f, 0.1f);
+    EXPECT_EQ(reception->ReservedRoom(&Desk(0)), &first);
+    EXPECT_TRUE(manager->ContainsItem(&Desk(0)));
+
+    // The worker serves the desk once the front guest idles there: 3 s.
+    ASSERT_TRUE(RunUntil(600, [&] { return reception->IsCustomerToPlace(); }));
+    worker->Work(Desk(0));
+    const float served = Seconds();
+    ASSERT_TRUE(RunUntil(300, [&] { return reception->CheckInCount() == 1; }));
+    EXPECT_NEAR(Seconds() - served, 3.0f, 0.1f);
+    const std::string receptionId = reception->Reception()->Model->ID;
+    EXPECT_EQ(Saved("Cash" + receptionId), 5);
+    Level::UnitController* guest = manager->CustomerRoomMap.begin()->first;
+
+    // The guest reaches room 1 and sleeps 8 s; the room pays its tip and waits to be cleaned.
+    ASSERT_TRUE(RunUntil(1200, [&] { return IsIn<RoomState::RoomOccupiedState>(first); }));
+    const float asleep = Seconds();
+    ASSERT_TRUE(RunUntil(700, [&] { return IsIn<RoomState::RoomUsedState>(first); }));
+    EXPECT_NEAR(Seconds() - asleep, 8.0f, 0.1f);
+    EXPECT_EQ(Saved("Cash" + first.Model->ID), 2);
+    EXPECT_EQ(Saved("isUsedWord" + first.Model->ID), 1);
+    EXPECT_TRUE(LoadResourceController::GetInstance().IngIsGuidStep(2)) << "guide step 2 open";
+
+    // Its three pads cleaned: available again, step 2 done, room 2 offered.
+    const float cleaning = config.GetPlayerCleaningTime(0.0f);
+    for (Level::ItemRoomController* item : first.Items()) {
+        worker->Clean(*item, cleaning);
+        ASSERT_TRUE(RunUntil(600, [&] { return !worker->IsBusy(); }));
+    }
+    EXPECT_TRUE(IsIn<RoomState::RoomAvailableState>(first));
+    EXPECT_TRUE(LoadResourceController::GetInstance().IsHasGuid(2));
+    EXPECT_TRUE(IsIn<RoomState::RoomReadyToPurchaseState>(second));
+
+    // The guest leaves by the exit and is forgotten.
+    ASSERT_TRUE(RunUntil(1200, [&] {
+        return std::find(manager->Customers.begin(), manager->Customers.end(), guest) ==
+               manager->Customers.end();
+    }));
+    EXPECT_EQ(manager->CustomerRoomMap.count(guest), 0u);
+}
+
+TEST_F(HotelOnePlayTest, TwoReceptionistsCheckGuestsInToTwoRoomsWithNoPlayer) {
+    SaveLevel(1, 1, Config::EntityType::Reception, 0, 2);
+    SavePurchased(1, 1, Config::EntityType::Room, 2);
+    Play();
+    EXPECT_EQ(reception->ReceptionistCount(), 2);
+    RunFrames(1);
+    EXPECT_EQ(reception->ReservedRoom(&Desk(0)), &Room(1));
+    EXPECT_EQ(reception->ReservedRoom(&Desk(1)), &Room(2));
+    ASSERT_TRUE(RunUntil(1200, [&] { return reception->CheckInCount() == 2; }));
+    EXPECT_EQ(manager->CustomerRoomMap.size(), 2u);
+}
+
+} // namespace
+} // namespace Game::Testing
