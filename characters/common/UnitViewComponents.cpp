@@ -1,12 +1,18 @@
 #include "characters/common/UnitViewComponents.h"
 
+#include "characters/common/CleanerUnitView.h"
 #include "characters/common/CustomerUnitView.h"
 #include "characters/common/EnvHorseAudioItem.h"
 #include "characters/common/HorseUnitView.h"
 #include "characters/common/ParkingHorseUnitView.h"
+#include "characters/common/LoaderUnitView.h"
 #include "characters/common/PetUnitView.h"
+#include "characters/common/ReceptionUnitView.h"
+#include "characters/common/RoleSkinSaoBaView.h"
 #include "characters/common/RoleSkinView.h"
+#include "characters/common/RunBrotherUnitView.h"
 #include "characters/common/VipUnitView.h"
+#include "characters/common/WaiterUnitView.h"
 #include "characters/player/HatHelicopterIView.h"
 #include "characters/player/PlayerView.h"
 #include "characters/player/RideView.h"
@@ -69,6 +75,7 @@ void RegisterUnitViewComponents() {
     customer.Field("eyes", &CustomerUnitView::eyes)
         .Field("wine", &CustomerUnitView::wine)
         .Field("tea", &CustomerUnitView::tea)
+        .Field("skinRenderer", &CustomerUnitView::skinRenderer)
         .Field("skinMaterials", &CustomerUnitView::skinMaterials);
     auto vip = ComponentRegistry::Register<VipUnitView>("VipUnitView");
     UnitFields(vip);
@@ -83,6 +90,30 @@ void RegisterUnitViewComponents() {
     pet.Field("reward", &PetUnitView::reward)
         .Field("rewardText", &PetUnitView::rewardText)
         .Field("cashImage", &PetUnitView::cashImage);
+    auto reception = ComponentRegistry::Register<ReceptionUnitView>("ReceptionUnitView");
+    UnitFields(reception);
+    reception.Field("particles", &ReceptionUnitView::particles);
+    auto waiter = ComponentRegistry::Register<WaiterUnitView>("WaiterUnitView");
+    UnitFields(waiter);
+    waiter.Field("particles", &WaiterUnitView::particles).Field("prop", &WaiterUnitView::prop);
+    auto cleaner = ComponentRegistry::Register<CleanerUnitView>("CleanerUnitView");
+    UnitFields(cleaner);
+    cleaner.Field("particles", &CleanerUnitView::particles)
+        .Field("stars", &CleanerUnitView::stars)
+        .Field("clearVfx", &CleanerUnitView::clearVfx)
+        .Field("chickenBloodVfx", &CleanerUnitView::chickenBloodVfx)
+        .Field("skinView", &CleanerUnitView::skinView)
+        .Field("prop", &CleanerUnitView::prop);
+    auto loader = ComponentRegistry::Register<LoaderUnitView>("LoaderUnitView");
+    StaffFields(loader);
+    loader.Field("particles", &LoaderUnitView::particles)
+        .Field("stars", &LoaderUnitView::stars)
+        .Field("skinView", &LoaderUnitView::skinView);
+    auto courier = ComponentRegistry::Register<RunBrotherUnitView>("RunBrotherUnitView");
+    StaffFields(courier);
+    ComponentRegistry::Register<RoleSkinSaoBaView>("RoleSkinSaoBaView")
+        .Field("meshRenderer", &RoleSkinSaoBaView::meshRenderer)
+        .Field("material", &RoleSkinSaoBaView::material);
     auto player = ComponentRegistry::Register<PlayerView>("PlayerView");
     StaffFields(player);
     player.Field("RideInventoryHolder", &PlayerView::RideInventoryHolder)

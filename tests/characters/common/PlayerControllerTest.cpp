@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/common/PlayerController.h"
+#include "characters/common/RunBrotherUnitView.h"
+#include "engine/physics/BoxCollider.h"
 #include "characters/common/UnitViewComponents.h"
 #include "characters/goods/InventoryController.h"
 #include "characters/player/PlayerState.h"
@@ -226,6 +228,22 @@ TEST_F(PlayerControllerTest, DisposeDestroysTheMountAndTheFigure) {
     world->RunFrame(1.0f / 60.0f);
     EXPECT_EQ(mount, nullptr);
     EXPECT_EQ(view, nullptr);
+}
+
+TEST_F(PlayerControllerTest, TheCourierStopsAtAWaitingGuestsMarker) {
+    Game::LoadResourceController::GetInstance().mGameManager = manager.get();
+    Engine::Ref<Game::Level::RunBrotherUnitView> courier =
+        Engine::GameObject::Create("Courier")->AddComponent<Game::Level::RunBrotherUnitView>();
+    world->RunFrame(1.0f / 60.0f); // it takes the game manager when it starts
+    Engine::Ref<Engine::GameObject> marker = Engine::GameObject::Create("Need");
+    Engine::Ref<Engine::BoxCollider> touch = marker->AddComponent<Engine::BoxCollider>();
+    marker->tag = "Customer";
+    courier->OnTriggerEnter(*touch);
+    EXPECT_FALSE(manager->IsRunSpecial);
+    marker->tag = "Need";
+    courier->OnTriggerEnter(*touch);
+    EXPECT_TRUE(manager->IsRunSpecial);
+    Game::LoadResourceController::GetInstance().mGameManager = nullptr;
 }
 
 TEST_F(PlayerControllerTest, TheFlyingSwordLiftsWhileRiding) {
