@@ -60,6 +60,7 @@ void PhysicsScene::Register(Collider& collider) {
     entry.transform = &collider.transform();
     entry.object = &collider.gameObject();
     entry.placed = false;
+    entry.receiversKnown = false;
     entry.sceneHandle = 0;
     entry.joined = nextJoined_++;
     collider.scene_ = this;
@@ -97,13 +98,18 @@ bool PhysicsScene::Refresh(Entry& entry) {
         entry.placed = true;
         changed = true;
     }
+    return changed;
+}
+
+const PhysicsScene::OrderKey& PhysicsScene::Order(Entry& entry) {
+    // Read when it is needed: an object changes scene rarely (kept across loads, re-parented).
     const GameObject& object = *entry.object;
     if (entry.sceneHandle != object.scene().handle()) {
         entry.sceneHandle = object.scene().handle();
         const auto [sceneOrder, serial] = world_->OrderOf(object);
         entry.order = {sceneOrder, serial, entry.joined};
     }
-    return changed;
+    return entry.order;
 }
 
 void PhysicsScene::Step() {
@@ -173,7 +179,7 @@ void PhysicsScene::CollectEvents() {
     auto add = [this](Contact contact, std::uint64_t key) {
         std::uint32_t first = Low(key);
         std::uint32_t second = High(key);
-        if (entries_[second].order < entries_[first].order) std::swap(first, second);
+        if (Order(entries_[second]) < Order(entries_[first])) std::swap(first, second);
         events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation});
     };
     std::size_t was = 0;
@@ -222,11 +228,13 @@ void PhysicsScene::Deliver(Contact contact, const TriggerEvent& event, bool toFi
     if (!Valid(receiverSlot, receiverGeneration) || !Valid(otherSlot, otherGeneration)) return;
     GameObject& receiver = entries_[receiverSlot].collider->gameObject();
     const std::size_t count = Receivers(entries_[receiverSlot]).size();
+    const std::uint32_t stamp = receiver.componentsStamp();
     for (std::size_t i = 0; i < count; ++i) {
-        // Read afresh each time: a callback may register colliders (the slots move); the list
-        // itself is only rebuilt at the next delivery, and handles catch what died meanwhile.
-        const auto [handle, behaviour] = entries_[receiverSlot].receivers[i];
-        if (behaviour == nullptr || ObjectTable::Lookup(handle) == nullptr) continue;
+        // Read afresh each time: a callback may register colliders (the slots move) or remove
+        // a component of this object (then the rest of the list is not trusted).
+        if (receiver.componentsStamp() != stamp) return;
+        MonoBehaviour* behaviour = entries_[receiverSlot].receivers[i];
+        if (!behaviour->IsAlive()) continue;
         Collider& other = *entries_[otherSlot].collider;
         try {
             switch (contact) {
@@ -251,21 +259,19 @@ void PhysicsScene::Deliver(Contact contact, const TriggerEvent& event, bool toFi
     }
 }
 
-const std::vector<std::pair<ObjectHandle, MonoBehaviour*>>& PhysicsScene::Receivers(Entry& entry) {
-    const GameObject& object = entry.collider->gameObject();
-    const int count = object.componentCount();
-    bool current = static_cast<int>(entry.receivers.size()) == count;
-    for (int i = 0; current && i < count; ++i)
-        current = object.GetComponentAt(i).Handle() == entry.receivers[static_cast<std::size_t>(i)].first;
-    if (!current) {
-        entry.receivers.clear();
-        for (int i = 0; i < count; ++i) {
-            Component& component = object.GetComponentAt(i);
-            auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
-            if (dynamic_cast<Collider*>(&component) != nullptr) behaviour = nullptr; // colliders only report
-            entry.receivers.emplace_back(component.Handle(), behaviour);
-        }
+const std::vector<MonoBehaviour*>& PhysicsScene::Receivers(Entry& entry) {
+    const GameObject& object = *entry.object;
+    if (entry.receiversKnown && entry.receiversStamp == object.componentsStamp()) return entry.receivers;
+    entry.receivers.clear();
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.GetComponentAt(i);
+        auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
+        // Colliders only report; they do not listen.
+        if (behaviour != nullptr && dynamic_cast<Collider*>(&component) == nullptr)
+            entry.receivers.push_back(behaviour);
     }
+    entry.receiversStamp = object.componentsStamp();
+    entry.receiversKnown = true;
     return entry.receivers;
 }
 
@@ -281,13 +287,13 @@ bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
         if (!IntersectRay(entry.shape, ray, maxDistance, shapeHit)) continue;
         // Nearest wins; an exact tie goes to the collider first in order.
         if (found && (shapeHit.distance > hit.distance ||
-                      (shapeHit.distance == hit.distance && !(entry.order < *foundOrder))))
+                      (shapeHit.distance == hit.distance && !(Order(entry) < *foundOrder))))
             continue;
         hit.point = ray.GetPoint(shapeHit.distance);
         hit.normal = shapeHit.normal;
         hit.distance = shapeHit.distance;
         hit.collider = Ref<Collider>(entry.collider);
-        foundOrder = &entry.order;
+        foundOrder = &Order(entry);
         found = true;
     }
     return found;

@@ -34,7 +34,7 @@ struct RaycastHit;
 // Broad phase: sort and sweep on x over bounds that are only recomputed when the collider's
 // fields or a transform up its chain changed, so resting colliders cost a stamp check; a pair
 // of colliders that both rest keeps its last answer. Each object's receiving behaviours are
-// cached and checked against its components by handle.
+// cached until a component is added to or removed from it.
 class PhysicsScene : public Object {
 public:
     explicit PhysicsScene(World& world);
@@ -71,8 +71,10 @@ private:
         int sceneHandle = 0;
         std::uint64_t joined = 0; // registration serial, ties on one object
         OrderKey order;
-        // The object's components as last seen, with the behaviours among them (else null).
-        std::vector<std::pair<ObjectHandle, MonoBehaviour*>> receivers;
+        // The object's behaviours that hear trigger callbacks, as of its components stamp.
+        std::vector<MonoBehaviour*> receivers;
+        std::uint32_t receiversStamp = 0;
+        bool receiversKnown = false;
     };
     // The broad phase's view of a live collider, kept small so the sweep stays in cache.
     struct SweepItem {
@@ -92,7 +94,8 @@ private:
 
     // Places the collider again if anything changed; returns whether it did.
     bool Refresh(Entry& entry);
-    const std::vector<std::pair<ObjectHandle, MonoBehaviour*>>& Receivers(Entry& entry);
+    const OrderKey& Order(Entry& entry);
+    const std::vector<MonoBehaviour*>& Receivers(Entry& entry);
     void SortSweep();
     void FindOverlaps();
     void CollectEvents();
