@@ -16,7 +16,9 @@ template <class T> bool ParseNumber(const std::string& text, T& value) {
 
 const char* CommandLine::Usage() {
     return "usage: hotel [simulate] [options]\n"
-           "  --headless        run without a window (the only mode of this build)\n"
+           "  --headless        run without a window (also the mode when there is no display)\n"
+           "  --width W, --height H  the window's size in pixels (default 720x1280)\n"
+           "  --screenshot FILE write a PNG of the last frame (headless runs too)\n"
            "  --frames N        run N frames, then quit\n"
            "  --seconds S       run S seconds of game time at the fixed frame step, then quit\n"
            "  --fps N           frames per second of the fixed frame step (default 60)\n"
@@ -85,6 +87,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             if (const std::string* value = needValue(option)) {
                 if (value->empty()) error = "--input needs a file";
                 line.inputScript = *value;
+            }
+        } else if (option == "--width" || option == "--height") {
+            if (const std::string* value = needValue(option)) {
+                int& size = option == "--width" ? line.width : line.height;
+                if (!ParseNumber(*value, size) || size < 64 || size > 8192)
+                    error = option + " needs a whole number from 64 to 8192";
+            }
+        } else if (option == "--screenshot") {
+            if (const std::string* value = needValue(option)) {
+                if (value->empty()) error = "--screenshot needs a file";
+                line.screenshot = *value;
             }
         } else if (option == "--offline") {
             line.offline = true;

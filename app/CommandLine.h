@@ -20,6 +20,9 @@ struct CommandLine {
     std::optional<std::string> inputScript; // a file of timed touches (engine/input/README.md)
     bool offline = false;                   // start as a device without network
     std::optional<std::string> contentUrl;  // the download server (default: settings, else the build's own)
+    int width = 720;  // the window, portrait as a phone
+    int height = 1280;
+    std::optional<std::string> screenshot; // a PNG written after the last frame
     std::uint32_t seed = 1; // fixed by default: two runs of a build are the same frame for frame
 
     // Parses argv; on a bad command line returns the reason in error.

@@ -67,7 +67,8 @@ int HeadlessDriver::Run() {
     Engine::Application::SetPersistentDataPath(*dataDir);
     Engine::PlayerPrefs::Open(*dataDir);
     Engine::Random::InitState(options_.seed);
-    Engine::Clock::UseVirtual(true);
+    const bool realTime = frontEnd_ != nullptr && frontEnd_->realTime();
+    Engine::Clock::UseVirtual(!realTime);
     Engine::Clock::SetVirtual(0.0);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -102,9 +103,11 @@ int HeadlessDriver::Run() {
         }
         long lastSecond = 0;
         while ((!budget || frames < *budget) && !Engine::Application::IsQuitRequested() && !g_stopRequested) {
+            if (frontEnd_ != nullptr && !frontEnd_->BeginFrame(world)) break;
             // Network answers land on the next frame, so a run replays the same frame for frame.
-            Engine::WebRequest::WaitUntilIdle(kNetworkWaitSeconds);
-            world.RunFrame(frameStep);
+            if (!realTime) Engine::WebRequest::WaitUntilIdle(kNetworkWaitSeconds);
+            world.RunFrame(frontEnd_ != nullptr ? frontEnd_->NextFrameStep(frameStep) : frameStep);
+            if (frontEnd_ != nullptr) frontEnd_->EndFrame(world);
             ++frames;
             const long second = static_cast<long>(std::floor(world.time() + 1e-6));
             if (!simulate && second > lastSecond) {
@@ -113,6 +116,7 @@ int HeadlessDriver::Run() {
                 std::fflush(stdout);
             }
         }
+        if (frontEnd_ != nullptr) frontEnd_->Finish(world);
         world.SendApplicationQuit();
     }
     Engine::WebRequest::Shutdown();

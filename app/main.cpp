@@ -1,11 +1,13 @@
-// The hotel executable: the game, headless for now (see CommandLine::Usage).
+// The hotel executable: the game in a window, or headless (see CommandLine::Usage).
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessDriver.h"
+#include "app/WindowFrontEnd.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -25,8 +27,19 @@ int main(int argc, char** argv) {
     default:
         break;
     }
+    // A window when there is a display and none was refused; otherwise headless, as before.
+    std::unique_ptr<Hotel::FrontEnd> frontEnd;
+    Engine::Render::WindowSettings window;
+    window.width = options.width;
+    window.height = options.height;
+    if (!options.headless) {
+        std::string error;
+        frontEnd = Hotel::WindowFrontEnd::Open(window, options.screenshot, error);
+        if (!frontEnd) std::fprintf(stderr, "hotel: %s; running headless\n", error.c_str());
+    }
+    if (!frontEnd && options.screenshot) frontEnd = std::make_unique<Hotel::PictureFrontEnd>(window, *options.screenshot);
     try {
-        return Hotel::HeadlessDriver(options).Run();
+        return Hotel::HeadlessDriver(options, frontEnd.get()).Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "hotel: %s\n", failure.what());
         return 1;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -27,6 +28,8 @@ public:
     void ZoomIn(bool isAutoZoomOut, float speed, float duration);
 
     const std::vector<QueuedTarget>& Queued() const { return _queued; }
+    // The rig's camera (the pads' fill bars turn toward what it sees).
+    Engine::Ref<Engine::Camera> Camera;
     bool IsAutoZoomOut = false;
     float _speedPosition = 10.0f;
     float _duration = 0.8f;

@@ -13,8 +13,10 @@ void Show(const Engine::Ref<Engine::GameObject>& prop, bool show) {
 } // namespace
 
 void CustomerUnitView::SetSkinMaterial() {
-    if (skinMaterials.empty()) return;
-    material = skinMaterials[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(skinMaterials.size())))];
+    Engine::MeshRenderer* renderer = skinRenderer.Get();
+    if (renderer == nullptr || skinMaterials.empty()) return;
+    const int pick = Engine::Random::Range(0, static_cast<int>(skinMaterials.size()));
+    renderer->color = skinMaterials[static_cast<std::size_t>(pick)];
 }
 
 // Shows the eyes later with what is wanted by then: waking up in between keeps them hidden.

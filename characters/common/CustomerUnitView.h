@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "characters/common/UnitStaffView.h"
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/MeshRenderer.h"
 
 namespace Game::Level {
 
@@ -17,10 +18,11 @@ public:
     Engine::Ref<Engine::GameObject> eyes;
     Engine::Ref<Engine::GameObject> wine;
     Engine::Ref<Engine::GameObject> tea;
-    std::vector<std::string> skinMaterials; // names of the skins the renderer can wear
-    std::string material;                   // the skin worn
+    // Our renderers have one colour for a material: the skins are colours.
+    Engine::Ref<Engine::MeshRenderer> skinRenderer;
+    std::vector<Engine::Color> skinMaterials;
 
-    // Puts a random skin of the list on (nothing when the list is empty).
+    // Puts a random skin of the list on the renderer (nothing without either).
     void SetSkinMaterial();
 
     void RefEyes(bool show) override;

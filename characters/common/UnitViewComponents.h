@@ -2,8 +2,8 @@
 
 namespace Game::Level {
 
-// Registers the walking figures' views (the unit view family), the staff skins and the horse
-// sounds for scene and template files.
+// Registers the walking figures' views (the unit view family, the player's figure and the
+// rides), the staff skins and the horse sounds for scene and template files.
 void RegisterUnitViewComponents();
 
 } // namespace Game::Level

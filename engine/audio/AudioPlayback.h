@@ -33,6 +33,7 @@ public:
 
     bool isPlaying() const; // any voice playing and not paused
     bool isPaused() const { return paused_; }
+    bool isMainPlaying() const { return mainPlaying_; } // the clip's voice (one-shots aside)
     float time() const { return time_; } // position of the main voice, seconds
     void SetTime(float seconds);
     const std::vector<OneShot>& oneShots() const { return oneShots_; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavSceneBoxes.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ struct NavMeshState {
     std::unique_ptr<NavMeshData> mesh;
     NavMeshBuildSettings settings;
     std::uint32_t generation = 1;
+    int sceneHandle = 0; // the scene the mesh was baked for, 0 for none
 };
 
 NavMeshState& State() {
@@ -42,7 +44,25 @@ const NavMeshBuildSettings& NavMesh::Settings() {
 
 void NavMesh::Clear() {
     State().mesh.reset();
+    State().sceneHandle = 0;
     ++State().generation;
+}
+
+void NavMesh::BakeScene(Scene scene, const std::vector<Ref<GameObject>>& roots) {
+    if (scene.buildIndex() <= 0) return; // the start scene has no walking characters
+    const std::vector<NavBox> boxes = NavSceneBoxes::Collect(roots);
+    const std::string name = "scene " + scene.name();
+    if (boxes.empty()) {
+        Clear();
+        Log::Error("navigation mesh of " + name + " not baked (no floor or obstacle boxes); characters cannot walk there");
+        return;
+    }
+    Bake(boxes, name);
+    State().sceneHandle = scene.handle();
+}
+
+void NavMesh::ForgetScene(Scene scene) {
+    if (State().sceneHandle != 0 && State().sceneHandle == scene.handle()) Clear();
 }
 
 bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source, const NavMeshBuildSettings& settings) {
@@ -50,6 +70,7 @@ bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source, const
     NavMeshState& state = State();
     state.mesh = std::move(result.mesh);
     state.settings = settings;
+    state.sceneHandle = 0;
     ++state.generation;
     const std::string timing = std::to_string(result.milliseconds) + " ms";
     if (!state.mesh) {

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavBox.h"
 #include "engine/nav/NavMeshBuildSettings.h"
@@ -33,6 +36,11 @@ public:
     static bool Bake(std::span<const NavBox> boxes, std::string_view source,
                      const NavMeshBuildSettings& settings = {});
     static void Clear();
+
+    // Scene loads: a level scene (build index above 0) bakes its boxes before its objects
+    // wake; the mesh goes when that scene closes.
+    static void BakeScene(Scene scene, const std::vector<Ref<GameObject>>& roots);
+    static void ForgetScene(Scene scene);
 
     static const NavMeshData* Current();
     // Changes with every bake and clear, so agents find their polygon again.

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/scene/SceneSerializer.h"
 
 namespace Engine {
@@ -115,6 +116,7 @@ void Activate(PreparedScene& prepared, LoadSceneMode mode) {
         for (const Scene other : world.scenes()) {
             if (other == prepared.scene) continue;
             world.CloseScene(other);
+            NavMesh::ForgetScene(other);
             Raise(SceneManager::sceneUnloaded, other);
         }
     }
@@ -124,6 +126,8 @@ void Activate(PreparedScene& prepared, LoadSceneMode mode) {
         world.SetActiveScene(prepared.scene);
         Raise(SceneManager::activeSceneChanged, previous, prepared.scene);
     }
+    // The walking surface is ready before the scene's characters wake.
+    NavMesh::BakeScene(prepared.scene, prepared.built.roots);
     SceneSerializer::Activate(prepared.built);
     Raise(SceneManager::sceneLoaded, prepared.scene, mode);
 }
@@ -157,6 +161,7 @@ Coroutine UnloadRoutine(std::shared_ptr<AsyncOperation> operation, Scene scene) 
         co_return;
     }
     World::Require().CloseScene(scene);
+    NavMesh::ForgetScene(scene);
     Raise(SceneManager::sceneUnloaded, scene);
     operation->Complete(true);
 }

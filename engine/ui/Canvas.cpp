@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -8,6 +10,16 @@ namespace Engine {
 bool Canvas::isRootCanvas() const {
     Ref<Transform> parent = transform().parent();
     return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+std::vector<Ref<Canvas>> Canvas::RootsInDrawOrder() {
+    std::vector<Ref<Canvas>> canvases;
+    for (const Ref<Canvas>& canvas : SceneObject::FindObjectsOfType<Canvas>())
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
 }
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -13,6 +16,9 @@ public:
     int sortingOrder = 0;
 
     bool isRootCanvas() const;
+    // The active root canvases of the current world, first drawn first (what the event system
+    // raycasts topmost-last and the window draws).
+    static std::vector<Ref<Canvas>> RootsInDrawOrder();
 };
 
 } // namespace Engine

@@ -70,16 +70,6 @@ void CollectHits(Transform& at, const RectTransform::Placement& parentPlacement,
         CollectHits(at.GetChild(i), placement, blocks, point, hits);
 }
 
-std::vector<Ref<Canvas>> RootCanvasesInDrawOrder() {
-    std::vector<Ref<Canvas>> canvases;
-    for (const Ref<Canvas>& canvas : SceneObject::FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    return canvases;
-}
-
 } // namespace
 
 bool EventSystem::inputEnabled() {
@@ -111,7 +101,7 @@ void EventSystem::SetInputEnabled(bool enabled) {
 
 std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<Ref<GameObject>> hits;
-    for (const Ref<Canvas>& canvas : RootCanvasesInDrawOrder()) {
+    for (const Ref<Canvas>& canvas : Canvas::RootsInDrawOrder()) {
         // A root canvas is placed in whatever holds it (the screen, as a rule).
         Ref<Transform> holder = canvas->transform().parent();
         Ref<RectTransform> holderRect = holder ? holder->GetComponent<RectTransform>() : nullptr;

@@ -1,6 +1,5 @@
 #include "engine/ui/UiComponents.h"
 
-#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -117,8 +116,6 @@ void UiComponents::Register() {
         .Field("itemSpacing", &LoopListView::itemSpacing);
     ComponentRegistry::Register<LoopListViewItem>("LoopListViewItem")
         .Field("ItemPrefabName", &LoopListViewItem::ItemPrefabName);
-    // Every loader that reads windows reads scenes too: their look (drawn only in the window) with them.
-    MeshRenderer::Register();
 }
 
 } // namespace Engine

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "characters/common/AnimationType.h"
 #include "places/common/ItemAimView.h"
 
 namespace Game::Level {
 
-// A toilet cabin: the yaw of a guest inside (degrees) and the animation it plays there (the
-// value of the characters' animation kind, stored in the scene).
+// A toilet cabin: the yaw of a guest inside (degrees) and the animation it plays there.
 class ItemToiletCabineView : public ItemAimView {
 public:
     float _unitAngle = 0.0f;
-    int _unitAnimationType = 0;
+    AnimationType _unitAnimationType = AnimationType::Toilet;
 
     float UnitAngle() const { return _unitAngle; }
-    int UnitAnimationType() const { return _unitAnimationType; }
+    AnimationType UnitAnimationType() const { return _unitAnimationType; }
 };
 
 } // namespace Game::Level

@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/AdsType.h"
 #include "data/config/InventoryType.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "places/common/CashPileView.h"
 #include "places/common/FillBarView.h"
+#include "places/common/ItemAdsBoxView.h"
 #include "places/common/ItemBonfirePlaceView.h"
 #include "places/common/ItemBonfireWoodView.h"
 #include "places/common/ItemCanteenRepastView.h"
@@ -50,6 +52,18 @@ void RegisterEnums() {
     for (const auto& member : Config::kInventoryTypeMembers)
         goods.emplace_back(std::string(member.name), member.value);
     ComponentRegistry::RegisterEnum<Config::InventoryType>(std::move(goods));
+    std::vector<std::pair<std::string, Config::AdsType>> adverts;
+    for (const auto& member : Config::kAdsTypeMembers)
+        adverts.emplace_back(std::string(member.name), member.value);
+    ComponentRegistry::RegisterEnum<Config::AdsType>(std::move(adverts));
+    std::vector<std::pair<std::string, AnimationType>> animations;
+    for (int value = 0;; ++value) {
+        const auto type = static_cast<AnimationType>(value);
+        const std::string_view name = AnimationName(type);
+        if (name.empty()) break;
+        animations.emplace_back(std::string(name), type);
+    }
+    ComponentRegistry::RegisterEnum<AnimationType>(std::move(animations));
 }
 
 // The scene fields of each level of the pad-view chain, for any view type T below it.
@@ -117,6 +131,11 @@ void RegisterPadViews() {
         .Field("_aimTransform", &ItemCanteenRepastView::_aimTransform)
         .Field("_canteen1Obj", &ItemCanteenRepastView::_canteen1Obj)
         .Field("_canteen2Obj", &ItemCanteenRepastView::_canteen2Obj);
+    auto box = ComponentRegistry::Register<ItemAdsBoxView>("ItemAdsBoxView");
+    PadFields(box);
+    box.Field("adsType", &ItemAdsBoxView::adsType)
+        .Field("_adsParent", &ItemAdsBoxView::_adsParent)
+        .Field("rideVfx", &ItemAdsBoxView::rideVfx);
     auto shelf = ComponentRegistry::Register<ItemUtilityView>("ItemUtilityView");
     PadFields(shelf);
     shelf.Field("_inventory", &ItemUtilityView::_inventory)

@@ -23,9 +23,11 @@ std::filesystem::path HotelBinary() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "hotel";
 }
 
+// Without a display, so a run on a desktop (or under the window tests' virtual display) stays
+// headless and on the virtual clock.
 Result RunHotel(const std::string& arguments, const std::string& environment = "") {
-    const std::string command =
-        environment + " '" + HotelBinary().string() + "' " + arguments + " 2>/dev/null";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " '" +
+                                HotelBinary().string() + "' " + arguments + " 2>/dev/null";
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return result;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/common/CleanerUnitView.h"
 #include "characters/common/CustomerUnitView.h"
+#include "characters/common/LoaderUnitView.h"
+#include "characters/common/RoleSkinSaoBaView.h"
 #include "characters/common/EnvHorseAudioItem.h"
 #include "characters/common/ParkingHorseUnitView.h"
 #include "characters/common/PetUnitView.h"
@@ -272,6 +275,63 @@ TEST_F(UnitViewTest, ParkingRiderAndPetBadge) {
     view->SetPetReward(false);
     EXPECT_FALSE(view->reward->activeSelf());
     Game::LoadResourceController::OpeningHotel = 1;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitViewTest, WorkerViewsShowTheStarOfTheirLevelAndTheirEffects) {
+    Engine::Ref<Engine::GameObject> worker = Engine::GameObject::Create("Cleaner");
+    worker->SetActive(false);
+    Engine::Ref<Game::Level::CleanerUnitView> cleaner = worker->AddComponent<Game::Level::CleanerUnitView>();
+    cleaner->particles = Engine::GameObject::Create("Sparkle")->AddComponent<Engine::ParticleSystem>();
+    cleaner->clearVfx = Engine::GameObject::Create("Clear");
+    cleaner->prop = Engine::GameObject::Create("Feed");
+    for (int i = 0; i < 3; ++i)
+        cleaner->stars.push_back(Engine::GameObject::Create("Star"));
+    cleaner->skinView = Engine::GameObject::Create("Skins")->AddComponent<Game::Level::RoleSkinView>();
+    cleaner->skinView->lvlArray = {{0, Engine::GameObject::Create("Plain")}, {1, Engine::GameObject::Create("Fancy")}};
+    worker->SetActive(true);
+    EXPECT_FALSE(cleaner->particles->isPlaying()) << "stopped when the view wakes";
+    EXPECT_FALSE(cleaner->clearVfx->activeSelf());
+
+    cleaner->PlayUnitParticles(1);
+    EXPECT_TRUE(cleaner->particles->isPlaying());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(cleaner->stars[i]->activeSelf(), i == 1);
+    cleaner->PlaySkinView(1);
+    EXPECT_FALSE(cleaner->skinView->lvlArray[0].skin->activeSelf());
+    EXPECT_TRUE(cleaner->skinView->lvlArray[1].skin->activeSelf());
+    cleaner->PlayClearVfx(true);
+    EXPECT_TRUE(cleaner->clearVfx->activeSelf());
+    cleaner->Feed(false);
+    EXPECT_FALSE(cleaner->prop->activeSelf());
+
+    Engine::Ref<Game::Level::LoaderUnitView> loader =
+        Engine::GameObject::Create("Loader")->AddComponent<Game::Level::LoaderUnitView>();
+    loader->stars = {Engine::GameObject::Create("Star"), Engine::GameObject::Create("Star")};
+    loader->PlayUnitParticles(5); // a level beyond the stars shows none
+    EXPECT_FALSE(loader->stars[0]->activeSelf());
+    EXPECT_FALSE(loader->stars[1]->activeSelf());
+}
+
+TEST_F(UnitViewTest, SkinsAreColoursOfTheRenderer) {
+    Engine::Ref<Engine::MeshRenderer> body = Engine::GameObject::Create("Body")->AddComponent<Engine::MeshRenderer>();
+    view->skinRenderer = body;
+    view->SetSkinMaterial(); // an empty list changes nothing
+    EXPECT_EQ(body->color, Engine::Color::white());
+    view->skinMaterials = {Engine::Color{0.5f, 0.2f, 0.1f, 1.0f}};
+    view->SetSkinMaterial();
+    EXPECT_EQ(body->color, (Engine::Color{0.5f, 0.2f, 0.1f, 1.0f}));
+
+    Engine::Ref<Engine::GameObject> broom = Engine::GameObject::Create("Broom");
+    broom->SetActive(false);
+    Engine::Ref<Game::Level::RoleSkinSaoBaView> skin = broom->AddComponent<Game::Level::RoleSkinSaoBaView>();
+    skin->meshRenderer = body;
+    skin->material = Engine::Color{0, 1, 0, 1};
+    broom->SetActive(true);
+    EXPECT_EQ(body->color, (Engine::Color{0, 1, 0, 1}));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSerializer.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/scene/WorldComponents.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -18,7 +18,7 @@ using Engine::PrimitiveShape;
 
 class MeshRendererFiles : public TestSupport::EngineTest {
 protected:
-    MeshRendererFiles() { Engine::UiComponents::Register(); }
+    MeshRendererFiles() { Engine::WorldComponents::Register(); }
 
     Engine::Ref<MeshRenderer> Load(const char* fields) {
         const Json tree = Json::parse(std::string(R"({"name": "Lamp", "components": [{"type": "MeshRenderer", "fields": )") +

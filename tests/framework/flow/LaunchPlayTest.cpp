@@ -28,6 +28,7 @@
 #include "services/hud/AffirmHudMediator.h"
 #include "services/hud/AffirmHudView.h"
 #include "services/hud/LoadingHudMediator.h"
+#include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
@@ -41,54 +42,7 @@ namespace {
 using Game::GameStartBehaviour;
 using Game::States::GamePlayState;
 
-constexpr int kLaunchFrames = 600; // ten seconds of game time
-
-// One launch of the game, as one process start would make it: a fresh world, the stored
-// preferences of the data folder, the start scene.
-class Launch {
-public:
-    Launch(const std::filesystem::path& dataFolder, Game::LaunchOptions options) {
-        world.MakeCurrent();
-        Engine::Application::SetPersistentDataPath(dataFolder);
-        Engine::Application::ResetQuit();
-        Engine::Settings::Reload();
-        Engine::PlayerPrefs::Open(dataFolder);
-        Engine::UiComponents::Register();
-        Game::PrepareLaunch(options);
-        loaded = Engine::SceneManager::LoadScene(0);
-    }
-    ~Launch() {
-        Engine::WebRequest::Shutdown();
-        U8SDKInterface::ResetInstance();
-        Channel::ChannelSdk::ResetCurrentActivity();
-        TapDBUtil::ResetService();
-        Engine::PlayerPrefs::Close();
-    }
-
-    // Runs frames the way the headless game does until the predicate holds.
-    bool RunUntil(const std::function<bool()>& predicate, int frames = kLaunchFrames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (predicate()) return true;
-            Engine::WebRequest::WaitUntilIdle(10.0);
-            world.RunFrame(TestSupport::kFrameStep);
-        }
-        return predicate();
-    }
-
-    GameStartBehaviour* Start() const {
-        auto start = Engine::SceneObject::FindObjectOfType<GameStartBehaviour>();
-        return start ? start.Get() : nullptr;
-    }
-    bool Playing() const {
-        GameStartBehaviour* start = Start();
-        return start && start->StateManager() &&
-               dynamic_cast<GamePlayState*>(start->StateManager()->Current()) != nullptr &&
-               Engine::SceneManager::GetSceneByBuildIndex(1).isLoaded();
-    }
-
-    Engine::World world;
-    bool loaded = false;
-};
+using Launch = TestSupport::GameLaunch;
 
 class LaunchPlayTest : public ::testing::Test {
 protected:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/camera/CameraController.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -10,7 +12,9 @@
 #include "places/common/ItemCanteenRepastView.h"
 #include "places/common/ItemFillBarView.h"
 #include "places/common/ItemReusablePointsView.h"
+#include "framework/flow/GameView.h"
 #include "places/common/ItemRoomController.h"
+#include "services/LoadResourceController.h"
 #include "tests/support/PlayTest.h"
 
 namespace Game::Testing {
@@ -162,6 +166,37 @@ TEST_F(PadViewsTest, TheDishDisplayShowsTheDishesStillWanted) {
     view->SetVisual(0, 0); // holder and marker off, the displays untouched
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
     EXPECT_FALSE(display->Marker->activeSelf());
+}
+
+TEST_F(PadViewsTest, AFillBarOnTheCameraPictureTurnsTowardTheCamera) {
+    auto rig = Make("rig");
+    auto gameView = rig->AddComponent<UI::GameView>();
+    gameView->CameraController = rig->AddComponent<::CameraController>();
+    auto eye = Make("camera");
+    eye->tag = Engine::Camera::kMainCameraTag;
+    eye->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto camera = eye->AddComponent<Engine::Camera>();
+    gameView->CameraController->Camera = camera;
+    auto& hub = LoadResourceController::GetInstance();
+    hub.mGameView = gameView.Get();
+
+    auto pad = Make("pad");
+    pad->transform().SetPosition({3.0f, 0.0f, 0.0f});
+    auto bar = Make("bar", pad)->AddComponent<Level::FillBarView>();
+    auto view = pad->AddComponent<Level::ItemFillBarView>();
+    view->_fillBar = bar;
+    const Engine::Quaternion start = bar->transform().rotation();
+    RunFrames(30);
+    const Engine::Vector3 facing = bar->transform().forward();
+    const Engine::Vector3 toCamera = (eye->transform().position() - bar->transform().position()).normalized();
+    EXPECT_GT(Engine::Vector3::Dot(facing, toCamera), 0.99f);
+
+    // Behind the camera: the bar keeps its rotation.
+    pad->transform().SetPosition({0.0f, 0.0f, -20.0f});
+    bar->transform().SetRotation(start);
+    RunFrames(5);
+    EXPECT_GT(Engine::Quaternion::Dot(bar->transform().rotation(), start), 0.999999f);
+    hub.mGameView = nullptr;
 }
 
 } // namespace

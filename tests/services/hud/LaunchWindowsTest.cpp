@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/flow/GameView.h"
@@ -29,17 +30,10 @@ using Game::UI::Hud::AffirmHudView;
 using Game::UI::Hud::LoadingHudView;
 using Game::UI::Hud::SplashScreenHudView;
 
-// The engine widgets the templates use, as the scene files name them.
-void RegisterWidgets() {
-    Engine::ComponentRegistry::Register<Engine::Image>("Image").Field("sprite", &Engine::Image::sprite);
-    Engine::ComponentRegistry::Register<Engine::Text>("Text").Field("text", &Engine::Text::text);
-    Engine::ComponentRegistry::Register<Engine::Button>("Button");
-}
-
 class LaunchWindowsTest : public TestSupport::EngineTest {
 protected:
     LaunchWindowsTest() {
-        RegisterWidgets();
+        Engine::UiComponents::Register(); // the widgets and layout the templates use
         Game::UI::Hud::RegisterLaunchWindows();
         gameView = Engine::GameObject::Create("Game")->AddComponent<Game::UI::GameView>();
         context.Install(injector, hudManager, *gameView);

@@ -1,0 +1,121 @@
+#include "engine/render/ScenePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+
+namespace Engine::Render {
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// The part of a polygon on the near plane's visible side (Sutherland-Hodgman on one plane).
+int ClipToNear(const Vector3* in, int count, Vector3 eye, Vector3 forward, float nearPlane, Vector3* out) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 a = in[i];
+        const Vector3 b = in[(i + 1) % count];
+        const float da = Vector3::Dot(a - eye, forward) - nearPlane;
+        const float db = Vector3::Dot(b - eye, forward) - nearPlane;
+        if (da >= 0.0f) out[kept++] = a;
+        if ((da >= 0.0f) != (db >= 0.0f)) out[kept++] = a + (b - a) * (da / (da - db));
+    }
+    return kept;
+}
+
+} // namespace
+
+float ScenePainter::Brightness(Vector3 normal) {
+    const float lit = std::max(0.0f, Vector3::Dot(normal, kLightDirection.normalized()));
+    return kAmbient + (1.0f - kAmbient) * lit;
+}
+
+int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
+    camera_ = &camera;
+    mapping_ = mapping;
+    eye_ = camera.transform().position();
+    forward_ = camera.forward().normalized();
+    near_ = camera.nearClipPlane;
+    far_ = camera.farClipPlane;
+    faces_.clear();
+    for (const Ref<MeshRenderer>& renderer : SceneObject::FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->enabled() || !camera.SeesLayer(renderer->gameObject().layer)) continue;
+        AddRenderer(*renderer);
+    }
+    std::stable_sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
+    vertices_.clear();
+    vertices_.reserve(faces_.size() * 3);
+    for (const Face& face : faces_) vertices_.insert(vertices_.end(), face.corners, face.corners + 3);
+    if (!vertices_.empty())
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    return static_cast<int>(faces_.size());
+}
+
+void ScenePainter::AddRenderer(const MeshRenderer& renderer) {
+    const Transform& transform = renderer.transform();
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    const Vector3 scale = transform.lossyScale();
+    const SDL_Color color{Channel(renderer.color.r), Channel(renderer.color.g), Channel(renderer.color.b),
+                          Channel(renderer.color.a)};
+    if (color.a == 0) return;
+    const bool closed = PrimitiveMesh::IsClosed(renderer.shape);
+    for (const PrimitiveMesh::Triangle& local : PrimitiveMesh::Of(renderer.shape)) {
+        auto place = [&](Vector3 corner) {
+            return position + rotation * Vector3::Scale(scale, renderer.center + Vector3::Scale(renderer.size, corner));
+        };
+        Vector3 world[3] = {place(local.a), place(local.b), place(local.c)};
+        Vector3 normal = Vector3::Cross(world[1] - world[0], world[2] - world[0]);
+        if (normal.sqrMagnitude() < 1e-12f) continue; // a pole of a capsule, or a flattened shape
+        const Vector3 toEye = camera_->orthographic ? -forward_ : eye_ - world[0];
+        if (Vector3::Dot(normal, toEye) < 0.0f) {
+            if (closed) continue; // its back: the front faces of the shape cover it
+            std::swap(world[1], world[2]);
+            normal = -normal;
+        }
+        const float brightness = Brightness(normal.normalized());
+        const SDL_Color shaded{static_cast<Uint8>(color.r * brightness), static_cast<Uint8>(color.g * brightness),
+                               static_cast<Uint8>(color.b * brightness), color.a};
+        AddTriangle(world, shaded);
+    }
+}
+
+void ScenePainter::AddTriangle(const Vector3 (&world)[3], const SDL_Color& color) {
+    Vector3 clipped[4];
+    const int count = ClipToNear(world, 3, eye_, forward_, near_, clipped);
+    if (count < 3) return;
+    SDL_Vertex corners[4];
+    float depth = 0.0f;
+    bool allBeyondFar = true;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 screen = camera_->WorldToScreenPoint(clipped[i]);
+        const Vector2 pixel = mapping_.ToPixels({screen.x, screen.y});
+        corners[i] = SDL_Vertex{SDL_FPoint{pixel.x, pixel.y}, color, SDL_FPoint{0.0f, 0.0f}};
+        depth += screen.z;
+        allBeyondFar = allBeyondFar && screen.z > far_;
+    }
+    if (allBeyondFar) return;
+    depth /= static_cast<float>(count);
+    // Off the picture on one side: nothing to draw.
+    auto allOutside = [&](auto outside) {
+        for (int i = 0; i < count; ++i)
+            if (!outside(corners[i].position)) return false;
+        return true;
+    };
+    const float w = static_cast<float>(mapping_.pixelWidth), h = static_cast<float>(mapping_.pixelHeight);
+    if (allOutside([](SDL_FPoint p) { return p.x < 0.0f; }) || allOutside([w](SDL_FPoint p) { return p.x > w; }) ||
+        allOutside([](SDL_FPoint p) { return p.y < 0.0f; }) || allOutside([h](SDL_FPoint p) { return p.y > h; }))
+        return;
+    faces_.push_back({{corners[0], corners[1], corners[2]}, depth});
+    if (count == 4) faces_.push_back({{corners[0], corners[2], corners[3]}, depth});
+}
+
+} // namespace Engine::Render

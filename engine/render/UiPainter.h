@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/ScreenMapping.h"
+#include "engine/render/SpritePlaceholders.h"
+#include "engine/render/TextPainter.h"
+#include "engine/ui/RectTransform.h"
+
+struct SDL_Renderer;
+
+namespace Engine {
+class Transform;
+}
+
+namespace Engine::Render {
+
+// Draws every open window and HUD over the scene: root canvases in draw order, each tree
+// parent first and children in sibling order, laid out by the engine's RectTransforms on the
+// game screen and scaled to the window. Images draw as their colour over the sprite's
+// placeholder picture, cut to their fill amount (from the left); texts through the CJK font
+// at their size and colour; canvas groups fade what is under them.
+class UiPainter {
+public:
+    explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+
+    void Draw(const ScreenMapping& mapping);
+    TextPainter& texts() { return texts_; }
+
+private:
+    void DrawTree(Transform& at, const RectTransform::Placement& parent, float alpha);
+    void DrawGraphic(Transform& at, const RectTransform::Placement& placement, float alpha);
+
+    SDL_Renderer* renderer_;
+    SpritePlaceholders sprites_;
+    TextPainter texts_;
+    ScreenMapping mapping_;
+};
+
+} // namespace Engine::Render

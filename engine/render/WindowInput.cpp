@@ -1,0 +1,187 @@
+#include "engine/render/WindowInput.h"
+
+#include <SDL.h>
+
+#include "engine/input/InputFrame.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace Engine::Render {
+namespace {
+
+class QueuedInputSource : public InputSource {
+public:
+    explicit QueuedInputSource(std::shared_ptr<WindowInput::Queue> queue) : queue_(std::move(queue)) {}
+
+    void Poll(double, InputFrame& frame) override {
+        std::array<bool, ScriptedInput::MaxFingers> changed{};
+        auto& events = queue_->events;
+        while (!events.empty()) {
+            const ScriptedInputEvent& event = events.front();
+            const Vector2 position(event.x, event.y);
+            if (event.kind != ScriptedInputKind::BackKey) {
+                if (changed[static_cast<size_t>(event.finger)]) break; // the next frame takes it
+                changed[static_cast<size_t>(event.finger)] = true;
+            }
+            switch (event.kind) {
+            case ScriptedInputKind::TouchDown:
+                frame.Press(event.finger, position);
+                break;
+            case ScriptedInputKind::TouchMove:
+                frame.Move(event.finger, position);
+                break;
+            case ScriptedInputKind::TouchUp:
+                frame.Release(event.finger, position);
+                break;
+            case ScriptedInputKind::BackKey:
+                frame.PressBack();
+                break;
+            case ScriptedInputKind::Stick:
+                break;
+            }
+            events.pop_front();
+        }
+        frame.SetStick(queue_->stick);
+    }
+
+private:
+    std::shared_ptr<WindowInput::Queue> queue_;
+};
+
+} // namespace
+
+WindowInput::WindowInput() : queue_(std::make_shared<Queue>()) {
+    // Touch screens would otherwise press finger 0 as a mouse as well.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+std::unique_ptr<InputSource> WindowInput::MakeSource() const {
+    return std::make_unique<QueuedInputSource>(queue_);
+}
+
+void WindowInput::PushTouch(ScriptedInputKind kind, int finger, Vector2 screenPoint) {
+    auto& events = queue_->events;
+    // A drag faster than the frames needs only its latest point.
+    if (kind == ScriptedInputKind::TouchMove && !events.empty() && events.back().kind == kind &&
+        events.back().finger == finger) {
+        events.back().x = screenPoint.x;
+        events.back().y = screenPoint.y;
+        return;
+    }
+    ScriptedInputEvent event;
+    event.kind = kind;
+    event.finger = finger;
+    event.x = screenPoint.x;
+    event.y = screenPoint.y;
+    events.push_back(event);
+}
+
+int WindowInput::FingerForTouch(long long touchFinger, bool allocate) {
+    for (size_t i = 0; i < touchFingers_.size(); ++i)
+        if (touchUsed_[i] && touchFingers_[i] == touchFinger) return static_cast<int>(i) + 1;
+    if (!allocate) return -1;
+    for (size_t i = 0; i < touchFingers_.size(); ++i)
+        if (!touchUsed_[i]) {
+            touchUsed_[i] = true;
+            touchFingers_[i] = touchFinger;
+            return static_cast<int>(i) + 1;
+        }
+    return -1; // more fingers than the game counts
+}
+
+void WindowInput::UpdateStick(const unsigned char* keys) {
+    Vector2 stick;
+    if (keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP]) stick.y += 1.0f;
+    if (keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN]) stick.y -= 1.0f;
+    if (keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT]) stick.x += 1.0f;
+    if (keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT]) stick.x -= 1.0f;
+    queue_->stick = stick.sqrMagnitude() > 1.0f ? stick.normalized() : stick;
+}
+
+WindowRequests WindowInput::Pump(const ScreenMapping& mapping, float pixelsPerPoint) {
+    WindowRequests requests;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event, mapping, pixelsPerPoint, requests);
+    UpdateStick(SDL_GetKeyboardState(nullptr));
+    return requests;
+}
+
+void WindowInput::Handle(const SDL_Event& event, const ScreenMapping& mapping, float pixelsPerPoint,
+                         WindowRequests& out) {
+    auto mousePoint = [&](int x, int y) {
+        return mapping.ToScreen({static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint});
+    };
+    auto touchPoint = [&](float x, float y) {
+        return mapping.ToScreen({x * static_cast<float>(mapping.pixelWidth), y * static_cast<float>(mapping.pixelHeight)});
+    };
+    switch (event.type) {
+    case SDL_QUIT:
+        out.quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.focused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.focused = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out.paused = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            out.paused = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.resized = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
+            mouseDown_ = true;
+            PushTouch(ScriptedInputKind::TouchDown, 0, mousePoint(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID)
+            PushTouch(ScriptedInputKind::TouchMove, 0, mousePoint(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+            mouseDown_ = false;
+            PushTouch(ScriptedInputKind::TouchUp, 0, mousePoint(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+        if (int finger = FingerForTouch(event.tfinger.fingerId, true); finger > 0)
+            PushTouch(ScriptedInputKind::TouchDown, finger, touchPoint(event.tfinger.x, event.tfinger.y));
+        break;
+    case SDL_FINGERMOTION:
+        if (int finger = FingerForTouch(event.tfinger.fingerId, false); finger > 0)
+            PushTouch(ScriptedInputKind::TouchMove, finger, touchPoint(event.tfinger.x, event.tfinger.y));
+        break;
+    case SDL_FINGERUP:
+        if (int finger = FingerForTouch(event.tfinger.fingerId, false); finger > 0) {
+            touchUsed_[static_cast<size_t>(finger - 1)] = false;
+            PushTouch(ScriptedInputKind::TouchUp, finger, touchPoint(event.tfinger.x, event.tfinger.y));
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat != 0) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+            ScriptedInputEvent back;
+            back.kind = ScriptedInputKind::BackKey;
+            queue_->events.push_back(back);
+        } else if (event.key.keysym.sym == SDLK_F12) {
+            out.screenshot = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Engine::Render

@@ -1,0 +1,58 @@
+#include "tests/support/GameLaunch.h"
+
+#include "channel/ChannelSdk.h"
+#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
+#include "engine/net/WebRequest.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/flow/GameStartBehaviour.h"
+#include "framework/flow/states/GamePlayState.h"
+#include "platform/analytics/TapDBUtil.h"
+#include "platform/sdk/U8SDKInterface.h"
+#include "tests/support/PlayTest.h"
+
+namespace TestSupport {
+
+GameLaunch::GameLaunch(const std::filesystem::path& dataFolder, Game::LaunchOptions options) {
+    world.MakeCurrent();
+    Engine::Application::SetPersistentDataPath(dataFolder);
+    Engine::Application::ResetQuit();
+    Engine::Settings::Reload();
+    Engine::PlayerPrefs::Open(dataFolder);
+    Engine::UiComponents::Register();
+    Game::PrepareLaunch(options);
+    loaded = Engine::SceneManager::LoadScene(0);
+}
+
+GameLaunch::~GameLaunch() {
+    Engine::WebRequest::Shutdown();
+    U8SDKInterface::ResetInstance();
+    Channel::ChannelSdk::ResetCurrentActivity();
+    TapDBUtil::ResetService();
+    Engine::PlayerPrefs::Close();
+}
+
+bool GameLaunch::RunUntil(const std::function<bool()>& predicate, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (predicate()) return true;
+        Engine::WebRequest::WaitUntilIdle(10.0);
+        world.RunFrame(kFrameStep);
+    }
+    return predicate();
+}
+
+Game::GameStartBehaviour* GameLaunch::Start() const {
+    auto start = Engine::SceneObject::FindObjectOfType<Game::GameStartBehaviour>();
+    return start ? start.Get() : nullptr;
+}
+
+bool GameLaunch::Playing() const {
+    Game::GameStartBehaviour* start = Start();
+    return start && start->StateManager() &&
+           dynamic_cast<Game::States::GamePlayState*>(start->StateManager()->Current()) != nullptr &&
+           Engine::SceneManager::GetSceneByBuildIndex(1).isLoaded();
+}
+
+} // namespace TestSupport

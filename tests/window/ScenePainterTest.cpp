@@ -1,0 +1,119 @@
+// The scene as the window draws it: primitives through the main camera, flat shaded, nearest
+// on top, and only what the camera is meant to show.
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/GamePainter.h"
+#include "engine/render/ScenePainter.h"
+#include "tests/support/PlayTest.h"
+#include "tests/window/TestWindow.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::MeshRenderer;
+using Engine::Ref;
+using Engine::Vector3;
+using WindowTest::Rgb;
+
+class ScenePainterTest : public TestSupport::EngineTest {
+protected:
+    ScenePainterTest() : window(WindowTest::Open()) {
+        Ref<GameObject> eye = GameObject::Create("Main Camera");
+        eye->tag = Engine::Camera::kMainCameraTag;
+        eye->transform().SetPosition({0.0f, 10.0f, -10.0f});
+        eye->transform().SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+        camera = eye->AddComponent<Engine::Camera>();
+        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    }
+
+    Ref<MeshRenderer> Box(const char* name, Vector3 position, Vector3 size, Color color) {
+        Ref<GameObject> object = GameObject::Create(name);
+        object->transform().SetPosition(position);
+        Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+        renderer->size = size;
+        renderer->color = color;
+        return renderer;
+    }
+
+    // The picture's colour where a world point lands.
+    Rgb At(const Engine::Render::RenderWindow::Picture& picture, Vector3 world) const {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        const Engine::Vector2 pixel = window->mapping().ToPixels({screen.x, screen.y});
+        return WindowTest::Split(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+    }
+
+    Engine::Render::RenderWindow::Picture Paint() {
+        Engine::Render::GamePainter painter(*window);
+        painter.Paint();
+        return window->ReadPixels();
+    }
+
+    static Rgb Lit(Color color, Vector3 normal) {
+        const float light = Engine::Render::ScenePainter::Brightness(normal);
+        return {static_cast<int>(color.r * 255 * light), static_cast<int>(color.g * 255 * light),
+                static_cast<int>(color.b * 255 * light)};
+    }
+
+    std::unique_ptr<Engine::Render::RenderWindow> window;
+    Ref<Engine::Camera> camera;
+};
+
+TEST_F(ScenePainterTest, ObjectsAppearWhereTheCameraProjectsThemShadedByTheirFaces) {
+    ASSERT_TRUE(window);
+    const Color red{1.0f, 0.2f, 0.2f, 1.0f};
+    const Color green{0.2f, 0.9f, 0.3f, 1.0f};
+    Box("Floor", {0, 0, 0}, {4, 0.2f, 4}, red);
+    Box("Crate", {-3, 0.5f, 3}, {1, 1, 1}, green);
+    const auto picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 0.1f, 0}), Lit(red, Vector3::up()), 3));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {1.5f, 0.1f, -1.5f}), Lit(red, Vector3::up()), 3));
+    // The crate's side toward the camera is lit differently from its top.
+    EXPECT_TRUE(WindowTest::Near(At(picture, {-3, 1.0f, 3}), Lit(green, Vector3::up()), 3));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {-3, 0.5f, 2.5f}), Lit(green, Vector3::back()), 3));
+    // Off every object: the camera's background.
+    EXPECT_TRUE(WindowTest::Near(At(picture, {5, 0, 0}), {0, 0, 0}, 1));
+}
+
+TEST_F(ScenePainterTest, TheNearerObjectCoversTheFartherOne) {
+    ASSERT_TRUE(window);
+    const Color far{0.9f, 0.9f, 0.1f, 1.0f};
+    const Color nearColor{0.7f, 0.1f, 0.8f, 1.0f};
+    // Created near first: drawing order must come from depth, not from creation.
+    Box("Near", {0, 1, -2}, {1, 2, 1}, nearColor);
+    Box("Far", {0, 1, 0}, {3, 8, 1}, far);
+    const auto picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 1, -2.5f}), Lit(nearColor, Vector3::back()), 3));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {1.2f, 1, -0.5f}), Lit(far, Vector3::back()), 3));
+}
+
+TEST_F(ScenePainterTest, HiddenDisabledAndMaskedOutObjectsAreNotDrawn) {
+    ASSERT_TRUE(window);
+    const Color blue{0.1f, 0.3f, 1.0f, 1.0f};
+    Box("Hidden", {-2, 0, 0}, {1, 1, 1}, blue)->gameObject().SetActive(false);
+    Box("Switched off", {0, 0, 0}, {1, 1, 1}, blue)->SetEnabled(false);
+    Ref<MeshRenderer> masked = Box("Player layer", {2, 0, 0}, {1, 1, 1}, blue);
+    masked->gameObject().layer = 10;
+    camera->cullingMask = ~(1 << 10);
+    Box("Behind the camera", {0, 10, -14}, {1, 1, 1}, blue);
+    const auto picture = Paint();
+    for (Vector3 point : {Vector3{-2, 0.5f, 0}, Vector3{0, 0.5f, 0}, Vector3{2, 0.5f, 0}})
+        EXPECT_TRUE(WindowTest::Near(At(picture, point), {0, 0, 0}, 1));
+    EXPECT_TRUE(WindowTest::Near(WindowTest::Split(picture.At(270, 480)), {0, 0, 0}, 1));
+    camera->cullingMask = -1;
+    const auto shown = Paint();
+    EXPECT_TRUE(WindowTest::Near(At(shown, {2, 0.5f, 0}), Lit(blue, Vector3::up()), 3));
+}
+
+TEST_F(ScenePainterTest, AnObjectCrossingTheNearPlaneIsCutNotLost) {
+    ASSERT_TRUE(window);
+    const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    // A long wall from behind the camera to far in front of it.
+    Box("Wall", {0, 0, 0}, {2, 0.2f, 40}, white);
+    const auto picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 0.1f, 0}), Lit(white, Vector3::up()), 3));
+}
+
+} // namespace
