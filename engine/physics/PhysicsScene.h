@@ -31,10 +31,10 @@ struct RaycastHit;
 // is disabled, deactivated or destroyed leaves its pairs with no exit; overlapping again
 // later it enters anew.
 //
-// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only recomputed
-// when the collider's fields or a transform up its chain changed, so resting colliders cost a
-// stamp check; a pair of colliders that both rest keeps its last answer. Each object's receiving behaviours
-// are cached until a component is added to or removed from it.
+// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only
+// recomputed when the collider's fields or a transform up its chain changed, so resting
+// colliders cost a stamp check; a pair of colliders that both rest keeps its last answer.
+// Each object's receiving behaviours are cached until a component is added to or removed.
 class PhysicsScene : public Object {
 public:
     explicit PhysicsScene(World& world);
