@@ -7,6 +7,9 @@
 #include "characters/common/CustomerUnitView.h"
 #include "characters/common/LoaderUnitView.h"
 #include "characters/common/RoleSkinSaoBaView.h"
+#include "characters/common/UnitViewComponents.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "characters/common/EnvHorseAudioItem.h"
 #include "characters/common/ParkingHorseUnitView.h"
 #include "characters/common/PetUnitView.h"
@@ -332,6 +335,36 @@ TEST_F(UnitViewTest, SkinsAreColoursOfTheRenderer) {
     skin->material = Engine::Color{0, 1, 0, 1};
     broom->SetActive(true);
     EXPECT_EQ(body->color, (Engine::Color{0, 1, 0, 1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitViewTest, TemplatesNameTheAgentTheAnimatorAndTheViews) {
+    Game::Level::RegisterUnitViewComponents();
+    Engine::LogCapture log;
+    const Engine::Template guest = Engine::Template::FromJson(nlohmann::ordered_json::parse(R"({
+        "name": "Guest", "tag": "Customer",
+        "components": [{"type": "NavMeshAgent", "fields": {"speed": 2.24, "stoppingDistance": 0.2, "autoBraking": false}},
+                       {"type": "CustomerUnitView", "fields": {"requiredStableTime": 0.2, "eyes": {"ref": "eyes"}}}],
+        "children": [{"name": "Model", "components": [{"type": "Animator", "fields": {"controller": "Animators/Unit", "speed": 1.5}}],
+                      "children": [{"name": "Eyes", "id": "eyes"}]}]})"),
+                                                              "Prefabs/TestGuest");
+    Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(guest);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error) + log.Count(Engine::LogLevel::Warning), 0);
+    Engine::Ref<CustomerUnitView> guestView = copy->GetComponent<CustomerUnitView>();
+    ASSERT_NE(guestView, nullptr);
+    EXPECT_FLOAT_EQ(guestView->requiredStableTime, 0.2f);
+    ASSERT_NE(guestView->agent(), nullptr);
+    EXPECT_FLOAT_EQ(guestView->agent()->stoppingDistance, 0.2f);
+    EXPECT_FALSE(guestView->agent()->autoBraking);
+    ASSERT_NE(guestView->animator(), nullptr);
+    EXPECT_FLOAT_EQ(guestView->animator()->speed, 1.5f);
+    EXPECT_EQ(guestView->animator()->layerCount(), 11);
+    ASSERT_NE(guestView->eyes, nullptr);
+    EXPECT_EQ(guestView->eyes->name, "Eyes");
 }
 
 } // namespace
