@@ -292,6 +292,7 @@ private:
     void AdvanceGift(const Offer& offer);
     void AdvanceShopCash();
     int TakeAwaySeconds(int slot);
+    int OfferSeconds(const Offer& offer, const std::string& hours);
     static int HoursToSecondsOf(std::string_view hours, bool& ok);
 
     Config::GameUIConfig* _uiConfig = nullptr;

@@ -45,11 +45,13 @@ void RaiseGuideItemGroup(int id, bool opened) {
 bool LoadResourceController::IsHasGuid(int step) const {
     if (!IsGuidPattern) return true;
     const Domain::GameModel* model = Model();
-    // Without a level there is no hotel to match and no record to read: the step is not settled.
-    if (model == nullptr) return false;
     const Config::GameUIConfig* ui = _uiConfig != nullptr ? _uiConfig : &Config::GameUIConfig::Load();
     const GuideMode* configured = ConfiguredStep(ui, step);
-    if (configured != nullptr && configured->hotel != model->Hotel()) return true;
+    // Between levels the hotel being opened stands in for the played one.
+    const int hotel = model != nullptr ? model->Hotel() : OpeningHotel;
+    if (configured != nullptr && configured->hotel != hotel) return true;
+    // Without a level there is no record to read: the step is not finished.
+    if (model == nullptr) return false;
     return std::any_of(model->GuideModeList.begin(), model->GuideModeList.end(),
                        [step](const GuideMode& done) { return done.id == step; });
 }

@@ -59,6 +59,15 @@ int LoadResourceController::HoursToSecondsOf(std::string_view hours, bool& ok) {
     return ok ? value * 3600 : 0;
 }
 
+int LoadResourceController::OfferSeconds(const Offer& offer, const std::string& hours) {
+    bool ok = false;
+    const int seconds = HoursToSecondsOf(hours, ok);
+    if (!ok)
+        LogOnce("hours:" + std::string(offer.name), "services hub: the offer " + std::string(offer.name) +
+                                                        " has no whole hours: \"" + hours + "\"");
+    return seconds;
+}
+
 int LoadResourceController::TakeAwaySeconds(int slot) {
     const int away = _awaySeconds[static_cast<std::size_t>(slot)];
     _awaySeconds[static_cast<std::size_t>(slot)] = 0;
@@ -85,12 +94,7 @@ void LoadResourceController::UpdateDurTime(const Offer& offer) {
     *offer.dur = 0;
     if (IsActivityTime(offer.name)) DelShowActivity(offer.name);
     if (offer.row->IsOpenActivity && *offer.ref == 0) {
-        bool ok = false;
-        *offer.ref = HoursToSecondsOf(offer.row->RefreshTime, ok);
-        if (!ok)
-            LogOnce("hours:" + std::string(offer.name), "services hub: the offer " + std::string(offer.name) +
-                                                            " has no whole hours: \"" +
-                                                            offer.row->RefreshTime + "\"");
+        *offer.ref = OfferSeconds(offer, offer.row->RefreshTime);
     }
 }
 
@@ -99,12 +103,7 @@ void LoadResourceController::UpdateRefTime(const Offer& offer) {
     *offer.ref = 0;
     if (!IsActivityTime(offer.name)) SaveShowActivity(offer.name);
     if (*offer.dur == 0) {
-        bool ok = false;
-        *offer.dur = HoursToSecondsOf(offer.row->DurationTime, ok);
-        if (!ok)
-            LogOnce("hours:" + std::string(offer.name), "services hub: the offer " + std::string(offer.name) +
-                                                            " has no whole hours: \"" +
-                                                            offer.row->DurationTime + "\"");
+        *offer.dur = OfferSeconds(offer, offer.row->DurationTime);
     }
 }
 
@@ -134,8 +133,7 @@ void LoadResourceController::AdvanceGift(const Offer& offer) {
     const bool isShopCash = offer.name == ConstConfig::ShopCash;
     if (isShopCash && *offer.dur == 0 && !IsActivityTime(offer.name)) {
         SaveShowActivity(offer.name);
-        bool ok = false;
-        *offer.dur = HoursToSecondsOf(offer.row->DurationTime, ok);
+        *offer.dur = OfferSeconds(offer, offer.row->DurationTime);
         return;
     }
     if (isShopCash || *offer.dur > 0) *offer.dur -= TakeAwaySeconds(offer.durSlot);
@@ -177,8 +175,7 @@ void LoadResourceController::RefGameActivity(bool isOpen) {
             }
             if (*gift.offer.dur == 0) {
                 SaveShowActivity(gift.offer.name);
-                bool ok = false;
-                *gift.offer.dur = HoursToSecondsOf(gift.offer.row->DurationTime, ok);
+                *gift.offer.dur = OfferSeconds(gift.offer, gift.offer.row->DurationTime);
             }
             if (gift.high)
                 OpenWindow<UI::Hud::ActivityHudMediator>();

@@ -47,6 +47,8 @@ HubFixture::HubFixture() {
     toast->_container = &container->transform();
     toast->_Item = item;
     gameView->Huds = {toast};
+    // The game view copied its switches into the hub as it woke; the tests start from all off.
+    LoadResourceController::ResetForTests();
 
     context.Install(injector, hudManager, *gameView);
     context.ApplyInstall();

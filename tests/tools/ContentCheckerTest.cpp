@@ -76,6 +76,10 @@ const BrokenCase kBroken[] = {
     {"PrerequisiteCycle", "l_SpecialConfig", "103,", "103,1,2,1,1,500,12,10,2,2,Stable,104,0,0",
      "Stable 1 level 0 can never be bought"},
     {"ShopLacksTheDailyDeal", "l_ShopConfig", "12,", "", "needs the row Id 12"},
+    // The hub runs the first high gift only: a second one would never be offered.
+    {"TwoHighGifts", "l_ShopConfig", "2,",
+     "2,hotel_gift_high2,超值礼包,限时超值礼包,Yuan,30,3,0.5,1,40,None,0,1,HighGift,1,24,48,1",
+     "more than one HighGift"},
     {"FirstSkinNotFree", "l_PersonPifuConfig", "1,", "1,1,Buy,a,0,0,None,0,None,0,0,None,x,y,z",
      "Type must be Free"},
     {"PartialSystemVariables", "l_SystemVariable", "Id,", "Id,Data,Type,Desc\n1,100,System.Int32,cash",

@@ -208,12 +208,15 @@ private:
     void CheckShop() {
         const auto* shop = context_.Rows("l_ShopConfig");
         if (!shop) return;
+        // The services hub runs the first row of each of these kinds; a second one would never run.
         for (const char* kind : {"HighGift", "SurpriseGift", "PassCard", "ExchangeCash"}) {
             const int wanted = EnumIndex(kShopTypes, kind);
-            if (std::none_of(shop->begin(), shop->end(), [&](const CSVRow& row) {
-                    return EnumIndex(kShopTypes, context_.Text(row, "ShopCode")) == wanted;
-                }))
-                context_.report.Error(std::string("l_ShopConfig needs a ") + kind + " row");
+            const auto count = std::count_if(shop->begin(), shop->end(), [&](const CSVRow& row) {
+                return EnumIndex(kShopTypes, context_.Text(row, "ShopCode")) == wanted;
+            });
+            if (count == 0) context_.report.Error(std::string("l_ShopConfig needs a ") + kind + " row");
+            if (count > 1 && std::string_view(kind) != "ExchangeCash")
+                context_.report.Error(std::string("l_ShopConfig has more than one ") + kind + " row");
         }
         for (const CSVRow& row : *shop)
             if (EnumIndex(kShopTypes, context_.Text(row, "ShopCode")) < 0)

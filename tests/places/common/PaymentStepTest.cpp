@@ -77,6 +77,51 @@ TEST_F(PaymentStepTest, PaysThePriceInChunksAndCompletesAfterTheLast) {
     EXPECT_EQ(completions, 1);
 }
 
+struct ChunkCase {
+    const char* name;
+    int purse, remaining, fullPrice;
+    int chunk;
+    bool completes;
+};
+
+TEST_F(PaymentStepTest, EachCallPaysTheChunkOfTheRule) {
+    const ChunkCase cases[] = {{"up to 5000 left: a seventh", 1500, 1200, 1200, 171, false},
+                               {"a small purse: an eighth of it", 30, 900, 1000, 3, false},
+                               {"the last 2 % at once", 5, 3, 10000, 3, true},
+                               {"a purse below the divisor goes whole", 4, 900, 900, 4, false},
+                               {"above 10000 left: a fifth", 100000, 20000, 20000, 4000, false},
+                               {"up to 10000 left: a sixth", 100000, 6000, 6000, 1000, false}};
+    for (const ChunkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPurse(c.purse);
+        completions = 0;
+        model.PriceUpdate = c.fullPrice;
+        Start(PaymentStep::PriceKind::Update, "Reception");
+        model.PriceUpdate = c.remaining;
+        pad.FirePlayerOnItem();
+        EXPECT_EQ(c.remaining - model.PriceUpdate, c.chunk);
+        EXPECT_EQ(Purse(), c.purse - c.chunk);
+        EXPECT_EQ(completions, c.completes ? 1 : 0);
+        step->End();
+    }
+}
+
+TEST_F(PaymentStepTest, AReceptionLevelOfOneThousandShrinksItsChunksAndEndsInOneStep) {
+    SetPurse(5000);
+    model.PriceUpdate = 1000;
+    Start(PaymentStep::PriceKind::Update, "Reception");
+    std::vector<int> chunks;
+    while (completions == 0 && chunks.size() < 100) {
+        const int before = model.PriceUpdate;
+        pad.FirePlayerOnItem();
+        chunks.push_back(before - model.PriceUpdate);
+    }
+    ASSERT_GE(chunks.size(), 4u);
+    EXPECT_EQ((std::vector<int>{chunks[0], chunks[1], chunks[2]}), (std::vector<int>{125, 109, 95}));
+    EXPECT_LT(chunks.back(), 20); // the rest, in one step
+    EXPECT_EQ(Purse(), 4000);
+}
+
 struct IdleCase {
     const char* name;
     int purse;
