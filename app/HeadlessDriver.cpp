@@ -59,13 +59,17 @@ int HeadlessDriver::Run() {
     }
     std::error_code problem;
     std::filesystem::create_directories(*dataDir, problem);
-    if (problem) {
+    if (problem || !std::filesystem::is_directory(*dataDir)) {
         std::fprintf(stderr, "hotel: cannot create the data folder %s: %s\n", dataDir->c_str(),
-                     problem.message().c_str());
+                     problem ? problem.message().c_str() : "something else is in the way");
         return 1;
     }
     Engine::Application::SetPersistentDataPath(*dataDir);
     Engine::PlayerPrefs::Open(*dataDir);
+    if (!Engine::PlayerPrefs::IsOpen()) {
+        std::fprintf(stderr, "hotel: the preferences in %s cannot be opened\n", dataDir->c_str());
+        return 1;
+    }
     Engine::Random::InitState(options_.seed);
     const bool realTime = frontEnd_ != nullptr && frontEnd_->realTime();
     Engine::Clock::UseVirtual(!realTime);
@@ -105,7 +109,12 @@ int HeadlessDriver::Run() {
         while ((!budget || frames < *budget) && !Engine::Application::IsQuitRequested() && !g_stopRequested) {
             if (frontEnd_ != nullptr && !frontEnd_->BeginFrame(world)) break;
             // Network answers land on the next frame, so a run replays the same frame for frame.
-            if (!realTime) Engine::WebRequest::WaitUntilIdle(kNetworkWaitSeconds);
+            // ... unless a quit comes meanwhile: it is answered at once, not after the download.
+            if (!realTime) {
+                Engine::WebRequest::WaitUntilIdle(kNetworkWaitSeconds, [] {
+                    return !g_stopRequested && !Engine::Application::IsQuitRequested();
+                });
+            }
             world.RunFrame(frontEnd_ != nullptr ? frontEnd_->NextFrameStep(frameStep) : frameStep);
             if (frontEnd_ != nullptr) frontEnd_->EndFrame(world);
             ++frames;

@@ -27,10 +27,15 @@ std::vector<std::string> NonEmptyLines(std::string_view text) {
 } // namespace
 
 CSVReader::CSVReader(std::string_view text) {
+    // A leading UTF-8 byte-order mark is not part of the first column's name.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.starts_with(bom)) text.remove_prefix(bom.size());
     const std::vector<std::string> lines = NonEmptyLines(text);
     if (lines.empty()) throw TableError("the list has no lines");
     std::vector<std::string_view> names;
     SplitTableFields(lines.front(), names);
+    if (names.size() > MaxColumns)
+        throw TableError("the list has more than " + std::to_string(MaxColumns) + " columns");
     for (std::size_t i = 0; i < names.size(); ++i)
         for (std::size_t j = i + 1; j < names.size(); ++j)
             if (names[i] == names[j])

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/tables/StagedRows.h"
 #include "data/tables/TableColumn.h"
 #include "data/tables/TableError.h"
 #include "data/tables/TableText.h"
@@ -24,6 +26,9 @@ public:
 
     // Parses the whole text; on failure throws TableError and keeps the rows held before.
     static void LoadFromCSV(std::string_view text);
+    // Parses the whole text into rows that replace List only when swapped in (throws as
+    // LoadFromCSV does, with List untouched).
+    static std::unique_ptr<StagedRows> Stage(std::string_view text);
 
     // Fills one row from the fields of its line, column by column in declared order.
     static void SetFieldValues(Row& row, std::span<const std::size_t> positions,
@@ -50,6 +55,16 @@ public:
     static void Clear() { rows_.clear(); }
 
 private:
+    class Staged final : public StagedRows {
+    public:
+        explicit Staged(std::vector<Row> rows) : rows(std::move(rows)) {}
+        void Swap() override { rows_.swap(rows); }
+
+    private:
+        std::vector<Row> rows;
+    };
+
+    static std::vector<Row> ParseRows(std::string_view text);
     static std::vector<std::size_t> ColumnPositions(std::string_view header);
 
     static inline std::vector<Row> rows_;
@@ -93,6 +108,14 @@ void l_Table<Row>::SetFieldValues(Row& row, std::span<const std::size_t> positio
 }
 
 template <typename Row> void l_Table<Row>::LoadFromCSV(std::string_view text) {
+    rows_ = ParseRows(text);
+}
+
+template <typename Row> std::unique_ptr<StagedRows> l_Table<Row>::Stage(std::string_view text) {
+    return std::make_unique<Staged>(ParseRows(text));
+}
+
+template <typename Row> std::vector<Row> l_Table<Row>::ParseRows(std::string_view text) {
     TableLineReader reader(text);
     const auto header = reader.Next();
     if (!header) throw TableError(std::string(Row::TableName) + ": the text is empty");
@@ -108,7 +131,7 @@ template <typename Row> void l_Table<Row>::LoadFromCSV(std::string_view text) {
         Row& row = rows.emplace_back();
         SetFieldValues(row, positions, fields, lineNumber);
     }
-    rows_ = std::move(rows);
+    return rows;
 }
 
 } // namespace Game::Config

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,19 +15,24 @@
 
 namespace Game::Config {
 
-// How a table load ended. A load that fails keeps every table's rows as they were; a load
-// that succeeds may still list tables that kept their old rows (a missing text, a text that
-// does not parse, a UI text table with a repeated id).
+// How a table load ended. A load takes a table set whole or not at all: every table of the
+// set parsed, or every table keeps the rows it had.
 struct TableLoadStatus {
     bool Succeeded = false;
-    std::string Error;                     // why the load failed
-    std::vector<std::string> FailedTables; // tables that kept their previous rows
+    std::string Error;                     // why the load failed (or why the server's set was refused)
+    std::vector<std::string> FailedTables; // tables of the refused set that did not parse
+    bool FromCache = false;                // the tables came from the cached set
 };
 
 // One table load: the information bundle and every table bundle, downloaded (online) or read
-// from the cache in the persistent data folder (offline), opened and parsed in the order of
+// from the cache in the persistent data folder (offline), checked and parsed in the order of
 // "l_TableInfo". The online routines run on the engine's coroutines on the main thread; every
 // routine ends, and the load's Status() then says how it went.
+//
+// The cache holds one whole set: an online load keeps the downloaded set in memory, checks
+// every bundle's CRC, parses every table, and only then writes the set to a staging folder
+// that replaces the cached one in one step. Any failure (a request, a CRC, a parse, the
+// deadline) leaves the cached set as it was and the load goes on with it.
 class l_TableLoader {
 public:
     l_TableLoader();
@@ -42,7 +48,8 @@ public:
     std::map<std::string, std::unique_ptr<Engine::AssetBundle>> AssetBundleDic;
     bool fileload = false;
 
-    // The online steps, in the order the connect sequence runs them.
+    // The online steps, in the order the connect sequence runs them. The first starts the
+    // table step's deadline (setting "tableLoadDeadlineSeconds", 60).
     Engine::Coroutine VersionCheck(std::string address);
     Engine::Coroutine FileLoadTableinfoAndDatabase(std::string address);
     Engine::Coroutine LoadTableData();
@@ -61,28 +68,40 @@ public:
     bool IsDone() const { return done_; }
     const TableLoadStatus& Status() const { return status_; }
 
+    // Caps on the information lists: more listed tables or columns refuse the list.
+    static constexpr std::size_t MaxListedTables = 1024;
+
 private:
-    Engine::Coroutine Download(std::string address, std::optional<Engine::Bytes>& body);
-    Engine::Coroutine WWWTableinfoBundle(std::string address);
-    Engine::Coroutine WWWTableDatabaseBundleList();
-    bool FileLoadTableinfoData();
     struct TableInfoLists {
         std::vector<std::string> tables;
         std::map<std::string, std::string> mapping;
         std::map<std::string, std::optional<int>> versions;
     };
-    static std::optional<std::string> ReadLists(const std::string& tableInfo, const std::string& mapping,
-                                                const std::string& versions, TableInfoLists& lists);
-    bool PopulateLists(const std::string& tableInfo, const std::string& mapping, const std::string& versions);
-    bool FileLoadDatabaseFromTableinfos();
-    void ParseTables();
+
+    Engine::Coroutine Download(std::string address, std::optional<Engine::Bytes>& body);
+    Engine::Coroutine WWWTableinfoBundle(std::string address);
+    Engine::Coroutine WWWTableDatabaseBundleList();
+    static std::optional<std::string> ReadLists(const Engine::Bytes& tableInfoBundle, TableInfoLists& lists);
+    bool PopulateLists(const Engine::Bytes& tableInfoBundle);
     const std::string* BundleOf(const std::string& table);
+    std::optional<std::string> CheckBundle(const std::string& bundle, const Engine::Bytes& bytes) const;
+    bool FileLoadDatabaseFromTableinfos();
+    bool ParseAndInstall();
+    bool LoadCachedSet();
+    void CacheDownloadedSet();
+    void RejectDownloadedSet(const std::string& why);
+    void Finish(bool succeeded);
     bool Fail(std::string error);
+    bool PastDeadline() const;
 
     MigrationConfig::Migration migration_;
     TableLoadStatus status_;
-    bool failed_ = false;
+    bool failed_ = false; // the downloaded set cannot be used (the cached one may still be)
     bool done_ = false;
+    bool online_ = false;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    Engine::Bytes stagedTableInfo_;                     // the downloaded set, cached once it parsed
+    std::map<std::string, Engine::Bytes> stagedBundles_;
 };
 
 } // namespace Game::Config

@@ -39,7 +39,7 @@ namespace Game::Config {
 namespace {
 
 template <typename Row> l_TableLoaderHelper::Entry EntryOf() {
-    return {std::string(l_TableLoaderHelper::Prefix) + std::string(Row::TableName), &Row::LoadFromCSV};
+    return {std::string(l_TableLoaderHelper::Prefix) + std::string(Row::TableName), &Row::LoadFromCSV, &Row::Stage};
 }
 
 // Listed explicitly, not self-registered: the game is a static library, and a row class

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "data/tables/StagedRows.h"
 
 namespace Game::Config {
 
@@ -13,9 +16,11 @@ namespace Game::Config {
 class l_TableLoaderHelper {
 public:
     using LoadFunction = void (*)(std::string_view text);
+    using StageFunction = std::unique_ptr<StagedRows> (*)(std::string_view text);
     struct Entry {
         std::string name;
         LoadFunction load;
+        StageFunction stage; // the same parse, installed later (see StagedRows)
     };
 
     static constexpr std::string_view Prefix = "LoadFromCSV_";

@@ -70,6 +70,11 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(Bytes data) {
     zip_error_fini(&error);
 
     const zip_int64_t count = zip_get_num_entries(archive->zip.get(), 0);
+    if (count < 0 || static_cast<std::size_t>(count) > MaxEntries) {
+        Log::Error("asset bundle: refused: " + std::to_string(count) + " entries (at most " +
+                   std::to_string(MaxEntries) + ")");
+        return nullptr;
+    }
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* entry = zip_get_name(archive->zip.get(), static_cast<zip_uint64_t>(index), 0);
         if (!entry || std::string_view(entry).ends_with('/')) continue; // folders are not assets
@@ -129,12 +134,24 @@ std::optional<Bytes> AssetBundle::LoadBytes(std::string_view name) const {
         Log::Error("asset bundle: cannot open asset '" + std::string(name) + "': " + zip_strerror(zip));
         return std::nullopt;
     }
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > MaxEntryBytes) {
+        Log::Error("asset bundle: asset '" + std::string(name) + "' refused: it claims " +
+                   std::to_string(stat.size) + " bytes (at most " + std::to_string(MaxEntryBytes) + ")");
+        return std::nullopt;
+    }
     Bytes bytes;
     if (stat.valid & ZIP_STAT_SIZE) bytes.reserve(static_cast<std::size_t>(stat.size));
     std::uint8_t chunk[16384];
     zip_int64_t count;
-    while ((count = zip_fread(file.get(), chunk, sizeof chunk)) > 0)
+    while ((count = zip_fread(file.get(), chunk, sizeof chunk)) > 0) {
+        // The declared size may lie: the cap holds while inflating too.
+        if (bytes.size() + static_cast<std::size_t>(count) > MaxEntryBytes) {
+            Log::Error("asset bundle: asset '" + std::string(name) + "' refused: it inflates past " +
+                       std::to_string(MaxEntryBytes) + " bytes");
+            return std::nullopt;
+        }
         bytes.insert(bytes.end(), chunk, chunk + count);
+    }
     // A short or damaged entry (bad deflate data, CRC mismatch) reads as an error, not as text.
     if (count < 0) {
         Log::Error("asset bundle: asset '" + std::string(name) +

@@ -20,6 +20,12 @@ namespace Engine {
 // from it are empty. Text already loaded from it stays valid. Main thread only.
 class AssetBundle {
 public:
+    // Bundles come from a server: an archive with more entries than this is refused, and an
+    // entry whose inflated size (as declared, or as it turns out while inflating) passes the
+    // size cap reads as damaged. Nothing is reserved before the declared size is checked.
+    static constexpr std::size_t MaxEntries = 4096;
+    static constexpr std::size_t MaxEntryBytes = 16u << 20;
+
     // Null (logged) when the bytes are not a readable zip archive.
     static std::unique_ptr<AssetBundle> LoadFromMemory(Bytes data);
     static std::unique_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);

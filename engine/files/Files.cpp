@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -176,6 +177,60 @@ std::vector<std::string> Files::ListFiles(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+namespace {
+
+std::filesystem::path AsideOf(const std::filesystem::path& target) {
+    return target.string() + ".old";
+}
+
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    LogErrno("cannot move " + from.string() + " to", to);
+    return false;
+}
+
+} // namespace
+
+bool Files::ReplaceDirectory(const std::filesystem::path& staged, const std::filesystem::path& target) {
+    const std::filesystem::path parent = target.has_parent_path() ? target.parent_path() : ".";
+    if (!IsDirectory(staged) || !CreateDirectory(parent)) return false;
+    RecoverReplacedDirectory(target);
+    if (!IsDirectory(target)) {
+        if (!Rename(staged, target)) return false;
+        SyncFolder(parent);
+        return true;
+    }
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        SyncFolder(parent);
+        DeleteDirectory(staged); // now the old contents
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        LogErrno("cannot swap " + staged.string() + " with", target);
+        return false;
+    }
+    const std::filesystem::path aside = AsideOf(target);
+    DeleteDirectory(aside);
+    if (!Rename(target, aside)) return false;
+    if (!Rename(staged, target)) {
+        Rename(aside, target);
+        return false;
+    }
+    SyncFolder(parent);
+    DeleteDirectory(aside);
+    return true;
+}
+
+void Files::RecoverReplacedDirectory(const std::filesystem::path& target) {
+    const std::filesystem::path aside = AsideOf(target);
+    if (!IsDirectory(aside)) return;
+    if (IsDirectory(target)) {
+        DeleteDirectory(aside);
+    } else if (Rename(aside, target)) {
+        Log::Warning("files: " + target.string() + " was put back after an interrupted replace");
+    }
 }
 
 // ".<target>.tmp-XXXXXX", as WriteBytes names them (mkostemp fills the six letters).

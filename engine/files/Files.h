@@ -39,6 +39,14 @@ public:
     // Names of the regular files directly in the folder, sorted; empty when missing.
     static std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
+    // Puts a fully written folder in the place of another in one step: the target's old
+    // contents are swapped out atomically (both folders must be on one file system) and then
+    // deleted; a reader or a crash sees the old set or the new one, never a mix. Where the
+    // file system cannot swap, the old folder is first moved aside to "<target>.old", and
+    // RecoverReplacedDirectory puts it back if the process died in between.
+    static bool ReplaceDirectory(const std::filesystem::path& staged, const std::filesystem::path& target);
+    static void RecoverReplacedDirectory(const std::filesystem::path& target);
+
     // Deletes the temp files an interrupted atomic write left in the folder and below it
     // (the process died between making the temp file and renaming it); returns how many.
     // Run at start, before anything writes.

@@ -43,11 +43,16 @@ WebRequest WebRequest::Get(std::string url) {
     auto state = std::make_shared<WebRequestState>();
     state->url = std::move(url);
     state->timeoutMs = std::max(0, Settings::GetInt("webRequestTimeoutSeconds", 30)) * 1000L;
+    state->maxBytes = static_cast<std::uint64_t>(std::max(1, Settings::GetInt("webRequestMaxBytes", 64 << 20)));
     return WebRequest(std::move(state));
 }
 
 void WebRequest::SetTimeout(int seconds) {
     state_->timeoutMs = std::max(0, seconds) * 1000L;
+}
+
+void WebRequest::SetMaxBytes(std::uint64_t bytes) {
+    state_->maxBytes = bytes;
 }
 
 int WebRequest::Timeout() const {
@@ -74,9 +79,14 @@ const std::string& WebRequest::url() const {
 }
 
 bool WebRequest::WaitUntilIdle(double limitSeconds) {
+    return WaitUntilIdle(limitSeconds, {});
+}
+
+bool WebRequest::WaitUntilIdle(double limitSeconds, const std::function<bool()>& keepWaiting) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     while (WebWorker::Instance().InFlight() > 0) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (keepWaiting && !keepWaiting()) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/net/WebResponse.h"
 
 #include <functional>
@@ -24,6 +26,9 @@ public:
 
     // Seconds for the whole transfer; 0 waits as long as it takes. Default: the
     // setting "webRequestTimeoutSeconds" (30 when absent). Set before Send().
+    // The longest body taken: setting "webRequestMaxBytes" (64 MiB) unless set here. A longer
+    // one (announced or as it arrives) fails as a connection error with a logged reason.
+    void SetMaxBytes(std::uint64_t bytes);
     void SetTimeout(int seconds);
     int Timeout() const;
 
@@ -46,6 +51,8 @@ public:
     // limit passes; true when nothing is in flight. Headless runs call it before each frame, so
     // a response always arrives on the frame after its request, however fast frames run.
     static bool WaitUntilIdle(double limitSeconds);
+    // The same, but gives up as soon as keepWaiting() is false (a quit asked for meanwhile).
+    static bool WaitUntilIdle(double limitSeconds, const std::function<bool()>& keepWaiting);
 
 private:
     explicit WebRequest(std::shared_ptr<WebRequestState> state);

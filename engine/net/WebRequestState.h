@@ -15,6 +15,7 @@ namespace Engine {
 struct WebRequestState {
     std::string url;
     long timeoutMs = 0;
+    std::uint64_t maxBytes = 0; // a longer body fails the request (0: no limit)
     std::uint64_t epoch = 0; // the worker's life this request was sent in
 
     std::atomic<bool> cancelled{false};

@@ -12,6 +12,9 @@
 namespace Engine {
 namespace {
 
+// The reason of a body refused for its length (logged on the main thread).
+constexpr std::string_view kTooLarge = "the body is larger than ";
+
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
@@ -21,6 +24,7 @@ struct Transfer {
     std::shared_ptr<WebRequestState> state;
     std::unique_ptr<CURL, EasyDeleter> easy;
     Bytes body;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -28,6 +32,12 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     auto* transfer = static_cast<Transfer*>(user);
     if (transfer->state->cancelled) return 0; // stops the transfer
     const std::size_t bytes = size * count;
+    // A body past the limit is refused as it arrives, whatever length was announced.
+    if (transfer->state->maxBytes > 0 && transfer->body.size() + bytes > transfer->state->maxBytes) {
+        transfer->tooLarge = true;
+        transfer->body = Bytes();
+        return 0; // stops the transfer
+    }
     transfer->body.insert(transfer->body.end(), data, data + bytes);
     return bytes;
 }
@@ -53,6 +63,9 @@ std::unique_ptr<Transfer> MakeTransfer(std::shared_ptr<WebRequestState> state) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->state->timeoutMs);
+    // An announced length past the limit is refused before any of the body is read.
+    if (transfer->state->maxBytes > 0)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->state->maxBytes));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "hotel");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
@@ -70,9 +83,15 @@ WebResponse ResponseOf(Transfer& transfer, CURLcode code) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.responseCode);
     response.data = std::move(transfer.body);
     if (code != CURLE_OK) {
-        // Refused, unreachable, timed out, missing file, or a body shorter than announced.
+        // Refused, unreachable, timed out, missing file, a body shorter than announced, or
+        // longer than the limit.
         response.result = WebResult::ConnectionError;
-        response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+        if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.data.clear();
+            response.error = std::string(kTooLarge) + std::to_string(transfer.state->maxBytes) + " bytes";
+        } else {
+            response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+        }
         return response;
     }
     const char* scheme = nullptr;
@@ -90,6 +109,7 @@ WebResponse ResponseOf(Transfer& transfer, CURLcode code) {
 // Runs on the main thread.
 void Deliver(const std::shared_ptr<WebRequestState>& state, WebResponse response) {
     if (state->cancelled || state->epoch != WebWorker::Instance().Epoch()) return;
+    if (response.error.starts_with(kTooLarge)) Log::Warning("web: " + state->url + ": " + response.error);
     state->response = std::move(response);
     state->done = true;
     auto onDone = std::move(state->onDone);

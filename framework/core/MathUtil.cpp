@@ -12,15 +12,8 @@
 namespace Utilities {
 namespace {
 
-// A value with `decimals` decimals, rounded half away from zero on its exact binary value.
-std::string FormatFixed(double value, int decimals) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
-    decimals = std::clamp(decimals, 0, 30);
-    // The exact expansion, far enough that the digits that decide the rounding are all there.
-    char buffer[512];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value),
-                                      std::chars_format::fixed, decimals + 60);
-    std::string digits(buffer, result.ptr);
+// Rounds a plain decimal text ("12.345", no sign) to `decimals` decimals, half away from zero.
+std::string RoundDecimalText(const std::string& digits, int decimals, bool negative) {
     const std::size_t point = digits.find('.');
     std::string whole = digits.substr(0, point);
     std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
@@ -41,7 +34,32 @@ std::string FormatFixed(double value, int decimals) {
     std::string text = kept.substr(0, wholeLength);
     if (decimals > 0) text += "." + kept.substr(wholeLength);
     const bool isZero = text.find_first_not_of("0.") == std::string::npos;
-    return (value < 0 && !isZero ? "-" : "") + text;
+    return (negative && !isZero ? "-" : "") + text;
+}
+
+std::string NonFinite(double value) {
+    return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+}
+
+// A value with `decimals` decimals, rounded half away from zero on its exact binary value.
+std::string FormatFixed(double value, int decimals) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    decimals = std::clamp(decimals, 0, 30);
+    // The exact expansion, far enough that the digits that decide the rounding are all there.
+    char buffer[512];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value),
+                                      std::chars_format::fixed, decimals + 60);
+    return RoundDecimalText(std::string(buffer, result.ptr), decimals, value < 0);
+}
+
+// A single-precision value rounded as a player reads it: its shortest decimal text (1.15f
+// reads "1.15", not the binary 1.149999976...) rounded half away from zero.
+std::string FormatShortestRounded(float value, int decimals) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    decimals = std::clamp(decimals, 0, 30);
+    char buffer[128];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value), std::chars_format::fixed);
+    return RoundDecimalText(std::string(buffer, result.ptr), decimals, value < 0);
 }
 
 int DecimalDigits(std::int64_t magnitude) {
@@ -134,7 +152,7 @@ std::string MathUtil::NiceChinaCash(int value) {
     const int decimals = digits <= 3 ? 0 : digits == 4 ? 1 : digits <= 6 ? 2 : 1;
     // The quotient in single precision, as the game always showed it.
     const float quotient = static_cast<float>(value) / divisors[unit];
-    const std::string number = digits <= 3 ? std::to_string(value) : FormatFixed(quotient, decimals);
+    const std::string number = digits <= 3 ? std::to_string(value) : FormatShortestRounded(quotient, decimals);
     return number + cnSuffixes[static_cast<std::size_t>(unit)];
 }
 

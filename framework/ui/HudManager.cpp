@@ -129,6 +129,20 @@ void HudManager::CloseAdditionalWhere(Predicate matches) {
     }
 }
 
+void HudManager::HideAdditional(const BaseMediator& mediator) {
+    const auto found = std::find_if(_additionalHuds.begin(), _additionalHuds.end(),
+                                    [&](const auto& held) { return held.get() == &mediator; });
+    if (found == _additionalHuds.end()) return;
+    BaseMediator& closing = **found;
+    Close(closing);
+    // Closing may have opened or closed other windows: find it again.
+    const auto again = std::find_if(_additionalHuds.begin(), _additionalHuds.end(),
+                                    [&](const auto& held) { return held.get() == &closing; });
+    if (again == _additionalHuds.end()) return;
+    Release(std::move(*again));
+    _additionalHuds.erase(again);
+}
+
 void HudManager::ClearAdditional() {
     CloseAdditionalWhere([](const BaseMediator&) { return true; });
 }

@@ -43,6 +43,8 @@ public:
         CloseAdditionalWhere(
             [](const BaseMediator& m) { return dynamic_cast<const TMediator*>(&m) != nullptr; });
     }
+    // Closes that one additional window, when it is open.
+    void HideAdditional(const BaseMediator& mediator);
     template <class TMediator> bool IsAdditionalHud() const {
         return FindAdditional(
             [](const BaseMediator& m) { return dynamic_cast<const TMediator*>(&m) != nullptr; });

@@ -137,13 +137,9 @@ Engine::Coroutine NetConnectSceneManager::LoadLoading(AssetDownloadStatus&) {
     co_await loader->LoadTableData();
     SetProgress(0.8f);
     loader->UnLoadAssetBundles();
+    // When the server did not deliver a whole set, the loader went on with the cached one.
     tablesUsable = loader->Status().Succeeded;
     loader.reset();
-    if (!tablesUsable) {
-        // The server did not deliver: play on the copies the last good start cached.
-        Engine::Log::Warning("table download failed; using the cached tables");
-        tablesUsable = Game::Config::l_TableLoader().FileLoadData().Succeeded;
-    }
     SetStep("下载完成...", 1.0f);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseHud.h"
+#include "services/hud/AffirmDialog.h"
 
 namespace Game::UI::Hud {
 
@@ -30,6 +32,16 @@ public:
 
     void OnEnable() override;
     void OnDisable() override {}
+
+    // True when the dialog may show now (nothing else shows); otherwise it waits in line.
+    bool Claim(AffirmDialog& dialog);
+    // A dialog closes: the next one in line takes the view (the view shows again for it).
+    void Leave(AffirmDialog& dialog);
+    bool IsShowing(const AffirmDialog& dialog) const { return _showing == &dialog; }
+
+private:
+    AffirmDialog* _showing = nullptr;
+    std::deque<AffirmDialog*> _waiting;
 };
 
 } // namespace Game::UI::Hud

@@ -1,5 +1,11 @@
 // The hotel executable, run as a child process the way scripts and CI run it.
+#include <arpa/inet.h>
 #include <array>
+#include <chrono>
+#include <cstdlib>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,9 +31,9 @@ std::filesystem::path HotelBinary() {
 
 // Without a display, so a run on a desktop (or under the window tests' virtual display) stays
 // headless and on the virtual clock.
-Result RunHotel(const std::string& arguments, const std::string& environment = "") {
+Result RunHotel(const std::string& arguments, const std::string& environment = "", bool withLog = false) {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " '" +
-                                HotelBinary().string() + "' " + arguments + " 2>/dev/null";
+                                HotelBinary().string() + "' " + arguments + (withLog ? " 2>&1" : " 2>/dev/null");
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -92,6 +98,47 @@ TEST_F(HotelApp, BadCommandLinesExitWithUsageError) {
     const Result version = RunHotel("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("hotel ", 0), 0u);
+}
+
+// A start that cannot happen is a failed run for the script that started it.
+TEST_F(HotelApp, ADataFolderThatCannotBeMadeExitsNonZero) {
+    const auto file = data.path() / "a-file";
+    { std::FILE* made = std::fopen(file.c_str(), "w"); ASSERT_NE(made, nullptr); std::fclose(made); }
+    for (const std::string& folder : {file.string(), (file / "below").string(), std::string("/proc/hotel-data")}) {
+        const Result run = RunHotel("--headless --frames 10 --data-dir '" + folder + "'");
+        EXPECT_EQ(run.exitCode, 1) << folder;
+    }
+}
+
+// The notice of a first start without network shows in a headless run's log.
+TEST_F(HotelApp, AHeadlessRunLogsTheDialogsItShows) {
+    const Result run = RunHotel("--headless --offline --frames 30 " + DataDir(), "", true);
+    EXPECT_NE(run.out.find("dialog: 提示: 第一次进入游戏请开启网络！"), std::string::npos) << run.out;
+}
+
+// A server that accepts the connection and never answers: a stop asked for during the
+// download ends the run within a second, not after the request's time-out.
+TEST_F(HotelApp, AStopDuringADownloadEndsTheRunAtOnce) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + HotelBinary().string() +
+                                "' --headless --content-url " + url + " " +
+                                DataDir() + " >/dev/null 2>&1 & pid=$!; sleep 1; kill -TERM $pid; wait $pid";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::close(listener);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_LT(seconds, 5.0) << "the stop waited for the download";
 }
 
 TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRun) {

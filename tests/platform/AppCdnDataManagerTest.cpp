@@ -14,6 +14,7 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <ostream>
 #include <atomic>
 #include <chrono>
 #include <netinet/in.h>
@@ -147,12 +148,21 @@ private:
 
 enum class Transport { FileRoot, Http };
 
+void PrintTo(Transport transport, std::ostream* out) {
+    *out << (transport == Transport::FileRoot ? "FileRoot" : "Http");
+}
+
 struct GameInfoCase {
     const char* name;
     std::optional<std::string> file; // none: the server has no such file
     Versions expected;
     bool warns = false;
 };
+
+// Readable case names in the test list.
+void PrintTo(const GameInfoCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const GameInfoCase kCases[] = {
     {"OnlyTableChangesTheTableVersion",

@@ -23,8 +23,11 @@ TEST(StringUtil, ParsesTableNumbersAndRejectsMalformedText) {
     for (const char* bad : {"1.5", "abc", "12x", "99999999999", " "}) {
         EXPECT_THROW(StringUtil::ToInt32(bad), std::invalid_argument) << bad;
     }
-    for (const char* bad : {"1,5", "x", "1.5.2"})
+    // Not numbers a player's data may hold: no infinities, no "not a number", no double sign.
+    for (const char* bad : {"1,5", "x", "1.5.2", "nan", "NaN", "-nan", "nan(1)", "inf", "-INF", "+inf",
+                            "Infinity", "infinity", "+-1", "1e39"})
         EXPECT_THROW(StringUtil::ToSingle(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(StringUtil::ToInt32("+-1"), std::invalid_argument);
 }
 
 TEST(StringUtil, NumberParsingIgnoresTheCLocale) {

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <algorithm>
 
 #include "tests/tools/ToolFixture.h"
@@ -33,6 +34,11 @@ struct BrokenCase {
     const char* line;
     const char* expected; // a fragment of the error
 };
+
+// Readable case names in the test list.
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BrokenContentTest : public ToolFixture, public testing::WithParamInterface<BrokenCase> {};
 

@@ -37,6 +37,13 @@ void GameLoadLevelState::Initialize() {
 void GameLoadLevelState::InitializeClick() {
     auto model = Game::Domain::GameModel::Load(*_config);
     _hotel = model->Hotel();
+    // A number with no scene in this build (a damaged save, a server default) would leave the
+    // splash waiting for ever: such a start plays hotel 1.
+    if (_hotel < 1 || _hotel >= Engine::SceneManager::sceneCountInBuildSettings()) {
+        Engine::Log::Warning("the stored hotel " + std::to_string(_hotel) +
+                             " has no scene in this build; hotel 1 starts instead");
+        _hotel = 1;
+    }
     Engine::Log::Info("launch: load hotel " + std::to_string(_hotel));
     model->SetHotel(_hotel);
     model->Save();

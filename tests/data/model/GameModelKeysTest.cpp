@@ -1,3 +1,4 @@
+#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ struct KeyCase {
     int byDefault;
     const char* key;
 };
+
+// Readable case names in the test list.
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameModelKeyCases : public GameModelKeys, public testing::WithParamInterface<KeyCase> {};
 

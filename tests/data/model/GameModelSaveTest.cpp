@@ -1,3 +1,4 @@
+#include <ostream>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -193,6 +194,11 @@ struct UnreadableCase {
     const char* name;
     const char* text;
 };
+
+// Readable case names in the test list.
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameModelUnreadable : public GameModelSave, public testing::WithParamInterface<UnreadableCase> {};
 

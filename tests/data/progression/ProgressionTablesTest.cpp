@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct ParseCase {
     const char* text;
     std::function<void()> check;
 };
+
+// Readable case names in the test list.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.table;
+}
 
 class ProgressionTableParse : public testing::TestWithParam<ParseCase> {};
 

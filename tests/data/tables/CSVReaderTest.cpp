@@ -39,6 +39,20 @@ TEST(CSVReader, FailsOnNoLinesAndOnDuplicateColumns) {
     EXPECT_THROW(CSVReader("Name,Name\nx,y"), TableError);
 }
 
+// Lists saved by editors that write a byte-order mark read like the table texts do.
+TEST(CSVReader, SkipsALeadingByteOrderMark) {
+    CSVReader reader("\xEF\xBB\xBFTableName\nl_RoomConfig\n");
+    ASSERT_EQ(reader.Rows().size(), 1u);
+    EXPECT_EQ(reader.Rows()[0]["TableName"], "l_RoomConfig");
+}
+
+TEST(CSVReader, RefusesAHeaderOfTooManyColumns) {
+    std::string header = "c0";
+    for (std::size_t i = 1; i <= CSVReader::MaxColumns; ++i)
+        header += ",c" + std::to_string(i);
+    EXPECT_THROW(CSVReader(header + "\nx\n"), TableError);
+}
+
 TEST(CSVRow, AddEntryRefusesADuplicateName) {
     CSVRow row;
     row.AddEntry("A", "1");

@@ -2,6 +2,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <functional>
+#include <ostream>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -22,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
+#include "engine/device/Settings.h"
 #include "engine/files/Files.h"
 #include "engine/net/WebRequest.h"
 #include "platform/config/AppConfig.h"
@@ -54,6 +57,8 @@ struct ServerTables {
         {"l_RoomConfig", "Place_Tables"}, {"l_UiMessageCN", "texts"}, {"l_UiMessageEn", "texts"}};
     std::vector<std::string> order = {"l_UiMessageCN", "l_UiMessageEn", "l_RoomConfig"};
     std::map<std::string, std::string> crcOverride; // bundle -> Crc text written instead of the real one
+    std::map<std::string, Engine::Bytes> bundleOverride; // bundle -> bytes served instead of the built ones
+    bool byteOrderMarks = false;                         // the three lists start with a UTF-8 BOM
 
     // Server path (relative to the version folder) -> bytes.
     std::map<std::string, Engine::Bytes> Build() const {
@@ -72,7 +77,8 @@ struct ServerTables {
             mapping += table + "," + bundleOf.at(table) + "\n";
         }
         for (const auto& bundle : bundles) {
-            Engine::Bytes bytes = *builders[bundle].Build();
+            Engine::Bytes bytes =
+                bundleOverride.count(bundle) ? bundleOverride.at(bundle) : *builders[bundle].Build();
             std::string lower = bundle;
             for (char& c : lower)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -81,6 +87,10 @@ struct ServerTables {
                                  : std::to_string(BundleCrc::AsTableInt(BundleCrc::Compute(bytes)));
             versions += bundle + "," + crc + "\n";
             files[lower] = std::move(bytes);
+        }
+        if (byteOrderMarks) {
+            for (std::string* list : {&tableInfo, &mapping, &versions})
+                list->insert(0, "\xEF\xBB\xBF");
         }
         Engine::AssetBundleBuilder info;
         info.Add("l_TableInfo.txt", tableInfo);
@@ -98,8 +108,14 @@ public:
         server_.Get(R"(/patch/hotel/table/China/Android/10/(.+))", [this](const httplib::Request& req,
                                                                           httplib::Response& res) {
             const std::string name = req.matches[1];
+            std::function<bool(const std::string&, httplib::Response&)> special;
+            {
+                std::lock_guard lock(mutex_);
+                ++requests_[name];
+                special = special_;
+            }
+            if (special && special(name, res)) return;
             std::lock_guard lock(mutex_);
-            ++requests_[name];
             if (failInfoRequests_ > 0 && name == "l_tableinfo") {
                 --failInfoRequests_;
                 res.status = 500;
@@ -157,6 +173,11 @@ public:
         std::lock_guard lock(mutex_);
         truncate_.insert(name);
     }
+    // Answers a request itself when it returns true (runs on the server's thread).
+    void Special(std::function<bool(const std::string&, httplib::Response&)> answer) {
+        std::lock_guard lock(mutex_);
+        special_ = std::move(answer);
+    }
 
 private:
     httplib::Server server_;
@@ -166,6 +187,7 @@ private:
     std::map<std::string, Engine::Bytes> files_;
     std::map<std::string, int> requests_;
     std::set<std::string> truncate_;
+    std::function<bool(const std::string&, httplib::Response&)> special_;
     int failInfoRequests_ = 0;
     bool failBundles_ = false;
 };
@@ -287,20 +309,23 @@ TEST_F(TableLoaderTest, BundleWithTheWrongCrcIsRejectedAndTheCacheKept) {
 TEST_F(TableLoaderTest, BundleWithTheWrongCrcAndNoCacheFailsTheLoad) {
     tables_.crcOverride["texts"] = "-1";
     server_.Serve(tables_.Build());
+    Engine::LogCapture log;
     const auto status = LoadOnline();
     EXPECT_FALSE(status.Succeeded);
-    EXPECT_NE(status.Error.find("texts"), std::string::npos) << status.Error;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the bundle texts does not match its CRC"));
     EXPECT_FALSE(Engine::Files::Exists(Cache("texts")));
 }
 
-TEST_F(TableLoaderTest, UnsafeBundleNameFailsTheLoadAndLeavesTheCacheUntouched) {
+TEST_F(TableLoaderTest, UnsafeBundleNameRefusesTheSetAndLeavesTheCacheUntouched) {
     ASSERT_TRUE(LoadOnline().Succeeded);
     const auto goodInfo = Engine::Files::ReadBytes(Cache("l_tableinfo"));
     tables_.bundleOf["l_RoomConfig"] = "..";
     server_.Serve(tables_.Build());
+    Engine::LogCapture log;
     const auto status = LoadOnline();
-    EXPECT_FALSE(status.Succeeded);
-    EXPECT_NE(status.Error.find("unsafe bundle name"), std::string::npos) << status.Error;
+    EXPECT_TRUE(status.Succeeded && status.FromCache) << status.Error;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "unsafe bundle name"));
+    EXPECT_EQ(server_.Requests("place_tables"), 1) << "no bundle is asked for after a refused list";
     EXPECT_EQ(Engine::Files::ReadBytes(Cache("l_tableinfo")), goodInfo);
 }
 
@@ -328,28 +353,52 @@ TEST_F(TableLoaderTest, TruncatedBodyFallsBackOnTheCache) {
     EXPECT_EQ(Engine::Files::ReadBytes(Cache("Place_Tables")), goodCache);
 }
 
-TEST_F(TableLoaderTest, BrokenTableKeepsItsRowsAndTheOthersLoad) {
+// A set is taken whole: one table that does not parse refuses the server's set, and the
+// launch goes on with the cached set, which stays as it was.
+TEST_F(TableLoaderTest, ABrokenTableRefusesTheWholeSetAndTheCachedSetLoads) {
     ASSERT_TRUE(LoadOnline().Succeeded);
+    const auto goodCache = Engine::Files::ReadBytes(Cache("texts"));
+    ResetTables();
     tables_.texts["l_RoomConfig"] = kRoomHeader + "1,1,1,1,one,10,1,Room,5,0\n";
     tables_.texts["l_UiMessageCN"] = "Id,Text\n17,大堂\n";
     server_.Serve(tables_.Build());
     const auto status = LoadOnline();
-    ASSERT_TRUE(status.Succeeded);
+    ASSERT_TRUE(status.Succeeded) << status.Error;
+    EXPECT_TRUE(status.FromCache);
     EXPECT_EQ(status.FailedTables, std::vector<std::string>{"l_RoomConfig"});
     EXPECT_EQ(l_RoomConfig::List().size(), 2u);
-    EXPECT_EQ(UiMessage::GetUIString(UI_MESSAGE::Reception), "大堂");
+    EXPECT_EQ(UiMessage::GetUIString(UI_MESSAGE::Reception), "前台");
+    EXPECT_EQ(Engine::Files::ReadBytes(Cache("texts")), goodCache);
 }
 
-TEST_F(TableLoaderTest, RepeatedTextIdFailsOnlyThatDictionary) {
+TEST_F(TableLoaderTest, ARepeatedTextIdRefusesTheSet) {
     tables_.texts["l_UiMessageCN"] = "Id,Text\n17,甲\n17,乙\n";
     tables_.texts["l_UiMessageEn"] = "Id,Text\n17,Desk\n";
     server_.Serve(tables_.Build());
     const auto status = LoadOnline();
-    ASSERT_TRUE(status.Succeeded);
+    EXPECT_FALSE(status.Succeeded); // nothing cached to go on with
     EXPECT_EQ(status.FailedTables, std::vector<std::string>{"l_UiMessageCN"});
     EXPECT_EQ(UiMessage::GetUIString(UI_MESSAGE::Reception), "17");
-    ASSERT_TRUE(l_UiMessageEn::DicTable().Find(17));
-    EXPECT_EQ(*l_UiMessageEn::DicTable().Find(17), "Desk");
+    EXPECT_FALSE(l_UiMessageEn::DicTable().Find(17));
+    EXPECT_TRUE(l_RoomConfig::List().empty()) << "no table of a refused set is taken";
+    EXPECT_FALSE(Engine::Files::Exists(Cache("l_tableinfo")));
+}
+
+// A cached bundle damaged on disk is no cache at an offline start (never a start with empty
+// tables); the next online start downloads it again and caches it whole.
+TEST_F(TableLoaderTest, ADamagedCachedBundleIsNoCacheOffline) {
+    ASSERT_TRUE(LoadOnline().Succeeded);
+    auto bytes = *Engine::Files::ReadBytes(Cache("Place_Tables"));
+    bytes[bytes.size() / 2] ^= 0x5a;
+    ASSERT_TRUE(Engine::Files::WriteBytes(Cache("Place_Tables"), bytes));
+    ResetTables();
+    l_TableLoader offline;
+    const auto status = offline.FileLoadData();
+    EXPECT_FALSE(status.Succeeded);
+    EXPECT_NE(status.Error.find("does not match its CRC"), std::string::npos) << status.Error;
+    EXPECT_TRUE(l_RoomConfig::List().empty());
+    ASSERT_TRUE(LoadOnline().Succeeded);
+    EXPECT_EQ(Engine::Files::ReadBytes(Cache("Place_Tables")), Served("place_tables"));
 }
 
 TEST_F(TableLoaderTest, FileRootLoadsLikeHttp) {
@@ -382,6 +431,193 @@ TEST_F(TableLoaderTest, OfflineLoadWithoutCacheFails) {
     EXPECT_EQ(status.Error, "Both Web & Local AssetBundles are not available");
     EXPECT_FALSE(loader.fileload);
 }
+
+// A zip archive of one deflated entry whose zip64 headers claim `claimed` inflated bytes.
+Engine::Bytes Zip64Claiming(const std::string& name, const std::string& text, std::uint64_t claimed) {
+    Engine::Bytes out;
+    const auto put = [&out](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto putText = [&out](const std::string& t) { out.insert(out.end(), t.begin(), t.end()); };
+    // One stored deflate block: the raw data as it is.
+    Engine::Bytes deflated = {0x01};
+    deflated.push_back(static_cast<std::uint8_t>(text.size()));
+    deflated.push_back(static_cast<std::uint8_t>(text.size() >> 8));
+    deflated.push_back(static_cast<std::uint8_t>(~text.size()));
+    deflated.push_back(static_cast<std::uint8_t>(~text.size() >> 8));
+    deflated.insert(deflated.end(), text.begin(), text.end());
+    const std::uint32_t crc =
+        BundleCrc::Compute({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const auto extra = [&] {
+        put(0x0001, 2), put(16, 2), put(claimed, 8), put(deflated.size(), 8);
+    };
+    put(0x04034b50, 4), put(45, 2), put(0, 2), put(8, 2), put(0, 2), put(0x21, 2), put(crc, 4);
+    put(0xFFFFFFFF, 4), put(0xFFFFFFFF, 4), put(name.size(), 2), put(20, 2);
+    putText(name), extra();
+    out.insert(out.end(), deflated.begin(), deflated.end());
+    const std::size_t directory = out.size();
+    put(0x02014b50, 4), put(45, 2), put(45, 2), put(0, 2), put(8, 2), put(0, 2), put(0x21, 2), put(crc, 4);
+    put(0xFFFFFFFF, 4), put(0xFFFFFFFF, 4), put(name.size(), 2), put(20, 2), put(0, 2), put(0, 2), put(0, 2);
+    put(0, 4), put(0, 4);
+    putText(name), extra();
+    const std::size_t directorySize = out.size() - directory;
+    put(0x06054b50, 4), put(0, 2), put(0, 2), put(1, 2), put(1, 2), put(directorySize, 4), put(directory, 4);
+    put(0, 2);
+    return out;
+}
+
+// What a hostile or broken content server (or disk) can hand a start. Each case begins after
+// a good online start (two rooms) and then asserts that a fresh start online and a fresh
+// start offline both play with good tables: the previous good set, or (for the lists with a
+// byte-order mark, which are well formed) the new one.
+struct HostileCase {
+    const char* name;
+    void (*apply)(class HostileDeliveryTest& test);
+    std::size_t roomsAfter;
+};
+
+void PrintTo(const HostileCase& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
+
+class HostileDeliveryTest : public TableLoaderTest, public testing::WithParamInterface<HostileCase> {
+public:
+    using TableLoaderTest::Cache;
+    using TableLoaderTest::data_;
+    using TableLoaderTest::server_;
+    using TableLoaderTest::tables_;
+
+    void TearDown() override {
+        server_.Special(nullptr);
+        Engine::Files::DeleteFile(data_.Path() / "settings.json");
+        Engine::Settings::Reload();
+        TableLoaderTest::TearDown();
+    }
+    void UseSettings(const std::string& json) {
+        ASSERT_TRUE(Engine::Files::WriteText(data_.Path() / "settings.json", json));
+        Engine::Settings::Reload();
+    }
+    TableLoadStatus FreshOnlineStart() {
+        ResetTables();
+        return LoadOnline();
+    }
+};
+
+const HostileCase kHostileCases[] = {
+    {"BadCell",
+     [](HostileDeliveryTest& t) {
+         t.tables_.texts["l_RoomConfig"] = RoomRows(7) + "8,1,1,1,eight,10,1,Room,5,0\n";
+         t.server_.Serve(t.tables_.Build());
+     },
+     2},
+    {"MissingBundle",
+     [](HostileDeliveryTest& t) {
+         t.tables_.texts["l_RoomConfig"] = RoomRows(7);
+         auto files = t.tables_.Build();
+         files.erase("place_tables");
+         t.server_.Serve(std::move(files));
+     },
+     2},
+    {"WrongCrc",
+     [](HostileDeliveryTest& t) {
+         t.tables_.texts["l_RoomConfig"] = RoomRows(7);
+         t.tables_.crcOverride["Place_Tables"] = "12345";
+         t.server_.Serve(t.tables_.Build());
+     },
+     2},
+    {"DamagedCache",
+     [](HostileDeliveryTest& t) {
+         auto bytes = *Engine::Files::ReadBytes(t.Cache("Place_Tables"));
+         bytes.resize(bytes.size() / 2);
+         ASSERT_TRUE(Engine::Files::WriteBytes(t.Cache("Place_Tables"), bytes));
+     },
+     2},
+    {"TwoGigabyteBody",
+     [](HostileDeliveryTest& t) {
+         t.tables_.texts["l_RoomConfig"] = RoomRows(7);
+         t.server_.Serve(t.tables_.Build());
+         t.server_.Special([](const std::string& name, httplib::Response& res) {
+             if (name != "place_tables") return false;
+             res.set_content_provider(std::size_t{2} << 30, "application/octet-stream",
+                                      [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                          static const std::string chunk(1 << 16, 'x');
+                                          return sink.write(chunk.data(), std::min(length, chunk.size()));
+                                      });
+             return true;
+         });
+     },
+     2},
+    {"ZipBomb",
+     [](HostileDeliveryTest& t) {
+         // Seven good rooms, then an empty line and 17 MiB of blanks the table never reads.
+         t.tables_.texts["l_RoomConfig"] = RoomRows(7) + "\n" + std::string(17u << 20, ' ');
+         t.server_.Serve(t.tables_.Build());
+     },
+     2},
+    {"Zip64EntryClaiming32TB",
+     [](HostileDeliveryTest& t) {
+         t.tables_.bundleOverride["Place_Tables"] = Zip64Claiming("l_RoomConfig.txt", RoomRows(7), 32ull << 40);
+         t.server_.Serve(t.tables_.Build());
+     },
+     2},
+    {"SilentServer",
+     [](HostileDeliveryTest& t) {
+         t.UseSettings(R"({"tableLoadDeadlineSeconds": 1})");
+         t.tables_.texts["l_RoomConfig"] = RoomRows(7);
+         t.server_.Serve(t.tables_.Build());
+         t.server_.Special([](const std::string& name, httplib::Response& res) {
+             if (name != "place_tables") return false;
+             std::this_thread::sleep_for(2500ms); // answers after the deadline
+             res.status = 404;
+             return true;
+         });
+     },
+     2},
+    {"SixtyThousandListedTables",
+     [](HostileDeliveryTest& t) {
+         std::string tables = "TableName\n", mapping = "TableName,AssetBundleName\n";
+         for (int n = 0; n < 60000; ++n) {
+             tables += "l_Table" + std::to_string(n) + "\n";
+             mapping += "l_Table" + std::to_string(n) + ",b" + std::to_string(n) + "\n";
+         }
+         Engine::AssetBundleBuilder info;
+         info.Add("l_TableInfo.txt", tables);
+         info.Add("l_AssetBundleMapping.txt", mapping);
+         info.Add("l_AssetBundleVersion.txt", "AssetBundleName,Crc\nb0,1\n");
+         auto files = t.tables_.Build();
+         files["l_tableinfo"] = *info.Build();
+         t.server_.Serve(std::move(files));
+     },
+     2},
+    {"ByteOrderMarkLists",
+     [](HostileDeliveryTest& t) {
+         t.tables_.texts["l_RoomConfig"] = RoomRows(7);
+         t.tables_.byteOrderMarks = true;
+         t.server_.Serve(t.tables_.Build());
+     },
+     7},
+};
+
+TEST_P(HostileDeliveryTest, TheNextStartsOnlineAndOfflinePlayWithGoodTables) {
+    ASSERT_TRUE(LoadOnline().Succeeded);
+    GetParam().apply(*this);
+
+    const auto online = FreshOnlineStart();
+    ASSERT_TRUE(online.Succeeded) << online.Error;
+    EXPECT_EQ(l_RoomConfig::List().size(), GetParam().roomsAfter);
+    EXPECT_EQ(UiMessage::GetUIString(UI_MESSAGE::Reception), "前台");
+
+    ResetTables();
+    l_TableLoader offline;
+    const auto status = offline.FileLoadData();
+    ASSERT_TRUE(status.Succeeded) << status.Error;
+    EXPECT_EQ(l_RoomConfig::List().size(), GetParam().roomsAfter);
+    EXPECT_EQ(UiMessage::GetUIString(UI_MESSAGE::Reception), "前台");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileDeliveryTest, testing::ValuesIn(kHostileCases),
+                         [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 TEST(MigrationConfigTest, AddressesAndPaths) {
     AppConfig::Configure("http://server", "");

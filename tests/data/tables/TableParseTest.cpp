@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ struct ParseCase {
     // Nothing: the parse fails and the rows held before stay.
     std::optional<std::vector<Expected>> rows;
 };
+
+// Readable case names in the test list.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const std::string kHeader = "Id,Text,Flag,Kind";
 const std::vector<Expected> kPrevious = {{99, "previous", false, EntityType::Bar}};

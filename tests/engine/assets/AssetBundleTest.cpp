@@ -105,6 +105,28 @@ TEST(AssetBundle, ADamagedEntryReadsAsAnErrorNotAsText) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'t'"));
 }
 
+// What a server could send to exhaust memory: too many entries, or an entry that inflates
+// past the cap (17 MiB of blanks deflate to a few kilobytes).
+TEST(AssetBundle, OversizedArchivesAndEntriesAreRefused) {
+    AssetBundleBuilder many;
+    for (std::size_t i = 0; i <= AssetBundle::MaxEntries; ++i)
+        many.Add("t" + std::to_string(i) + ".txt", "x");
+    LogCapture log;
+    EXPECT_EQ(AssetBundle::LoadFromMemory(*many.Build()), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "entries"));
+
+    AssetBundleBuilder bomb;
+    bomb.Add("l_RoomConfig.txt", std::string(AssetBundle::MaxEntryBytes + 1, ' '));
+    bomb.Add("fits.txt", std::string(AssetBundle::MaxEntryBytes, ' '));
+    const auto bundle = AssetBundle::LoadFromMemory(*bomb.Build());
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_FALSE(bundle->LoadTextAsset("l_RoomConfig"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused"));
+    const auto fits = bundle->LoadTextAsset("fits");
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->size(), AssetBundle::MaxEntryBytes);
+}
+
 TEST(AssetBundle, UnloadOneOrAll) {
     auto first = AssetBundle::LoadFromMemory(BuildBundle({{"a.txt", "A"}}));
     auto second = AssetBundle::LoadFromMemory(BuildBundle({{"b.txt", "B"}}));

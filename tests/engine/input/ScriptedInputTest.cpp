@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <filesystem>
 #include <fstream>
 
@@ -59,6 +60,11 @@ struct BadScript {
     const char* text;
     const char* error;
 };
+
+// Readable case names in the test list.
+void PrintTo(const BadScript& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class ScriptedInputRejects : public ::testing::TestWithParam<BadScript> {};
 

@@ -1,5 +1,6 @@
 #include "engine/json/JsonRecord.h"
 
+#include <ostream>
 #include <deque>
 #include <string>
 #include <vector>
@@ -99,6 +100,11 @@ struct BadCase {
     const char* text;
     const char* path;
 };
+
+// Readable case names in the test list.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class JsonRecordBadText : public testing::TestWithParam<BadCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/support/Loopback.h"
 #include <httplib.h>
 
@@ -74,6 +76,22 @@ public:
             for (int i = 0; i < 500 && !release; ++i)
                 std::this_thread::sleep_for(10ms);
             res.set_content("late", "text/plain");
+        });
+        // Announces 2 GiB and would send it.
+        server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(std::size_t{2} << 30, "application/octet-stream",
+                                     [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                         static const std::string chunk(1 << 16, 'h');
+                                         return sink.write(chunk.data(), std::min(length, chunk.size()));
+                                     });
+        });
+        // Streams without announcing a length, for ever (until the client goes).
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](std::size_t, httplib::DataSink& sink) {
+                                                 static const std::string chunk(1 << 16, 'e');
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             });
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -158,6 +176,28 @@ TEST_F(WebRequestTest, ABodyShorterThanAnnouncedIsAFailure) {
     const WebResponse response = Fetch(server.Url("/truncated"));
     EXPECT_EQ(response.result, WebResult::ConnectionError) << response.error;
     EXPECT_FALSE(response.succeeded());
+}
+
+// A body past the limit fails as a connection error with its reason logged, whether its
+// length was announced (refused before the body) or not (cut as it arrives).
+TEST_F(WebRequestTest, ABodyLargerThanTheLimitIsRefused) {
+    struct Case {
+        const char* path;
+        std::uint64_t limit; // 0: the setting's default
+    };
+    const Case cases[] = {{"/huge", 0}, {"/big", 65536}, {"/endless", 1 << 20}};
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        WebRequest request = WebRequest::Get(server.Url(c.path));
+        if (c.limit) request.SetMaxBytes(c.limit);
+        request.Send();
+        ASSERT_TRUE(PumpUntil([&] { return request.isDone(); })) << c.path;
+        EXPECT_EQ(request.response().result, WebResult::ConnectionError) << c.path;
+        EXPECT_NE(request.response().error.find("larger than"), std::string::npos) << request.response().error;
+        EXPECT_TRUE(request.response().data.empty()) << c.path;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "larger than")) << c.path;
+    }
+    EXPECT_TRUE(Fetch(server.Url("/big")).succeeded()) << "1 MiB is within the default limit";
 }
 
 TEST_F(WebRequestTest, ARedirectCannotReachLocalFiles) {

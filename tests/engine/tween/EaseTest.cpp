@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Engine::Ease;
@@ -10,6 +12,11 @@ struct EaseCase {
     Ease ease;
     float atHalf;
 };
+
+// Readable case names in the test list.
+void PrintTo(const EaseCase& c, std::ostream* out) {
+    *out << "ease " << static_cast<int>(c.ease);
+}
 
 // Every curve the game uses, at both ends and in the middle.
 const EaseCase easeCases[] = {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace Engine {
 namespace {
 
@@ -9,6 +11,11 @@ struct SplitCase {
     const char* text;
     std::vector<TextRun> runs;
 };
+
+// Readable case names in the test list.
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 bool operator==(const TextRun& a, const TextRun& b) {
     return a.isSprite == b.isSprite && a.text == b.text && a.spriteIndex == b.spriteIndex;

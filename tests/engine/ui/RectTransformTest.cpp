@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace Engine {
@@ -12,6 +14,11 @@ struct LayoutCase {
     Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
     Rect expected;
 };
+
+// Readable case names in the test list.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RectLayout : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -49,6 +49,11 @@ TEST(MathUtilTest, NiceCashTable) {
         {1000, "1.0千"},
         {1234, "1.2千"},
         {1250, "1.3千"}, // half away from zero
+        // Rounded as the player reads the quotient (1.15), not its binary value (1.1499999...).
+        {1150, "1.2千"},
+        {2350, "2.4千"},
+        {10050, "1.01万"},
+        {-1150, "-1.2千"},
         {5000, "5.0千"},
         {9999, "10.0千"}, // rounding reaches the next unit without changing it
         {10000, "1.00万"},

@@ -146,6 +146,29 @@ TEST_F(LaunchPlayTest, AFirstOfflineLaunchShowsTheNetworkNoticeAndQuitsOnConfirm
     EXPECT_FALSE(launch.Playing());
 }
 
+// A stored hotel with no scene in the build (none, negative, past the last, a server
+// default) starts hotel 1 with a warning; the splash never waits for a missing scene.
+TEST_F(LaunchPlayTest, AStoredHotelWithNoSceneStartsHotelOne) {
+    {
+        Launch online(data.path(), {});
+        ASSERT_TRUE(online.RunUntil([&] { return online.Playing(); }));
+    }
+    for (const int stored : {0, -2, 4, 9}) {
+        {
+            Launch before(data.path(), {true, ""});
+            ASSERT_TRUE(before.RunUntil([&] { return before.Playing(); })) << stored;
+            auto& model = *Game::LoadResourceController::GetInstance().mGameManager->Model;
+            model.SetHotel(stored);
+            model.Save();
+        }
+        Engine::LogCapture log;
+        Launch launch(data.path(), {true, ""});
+        EXPECT_TRUE(launch.RunUntil([&] { return launch.Playing(); })) << stored;
+        EXPECT_EQ(Game::LoadResourceController::OpeningHotel, 1) << stored;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "has no scene in this build")) << stored;
+    }
+}
+
 // A game state that closes windows and stores a value as it goes (what the play state does).
 struct ClosingState : Game::States::GameState {
     Game::Managers::HudManager* huds = nullptr;

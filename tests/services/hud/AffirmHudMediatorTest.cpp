@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "tests/services/hud/LaunchWindowsFixture.h"
 
 namespace Game::Testing {
@@ -63,6 +65,11 @@ struct ButtonCase {
     bool answer;
 };
 
+// Readable case names in the test list.
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AffirmButtonTest : public AffirmHudTest, public testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(AffirmButtonTest, AnswersWithTheDataThenCloses) {
@@ -104,6 +111,54 @@ TEST_F(AffirmHudTest, WithoutACallbackEitherButtonJustCloses) {
     PressCancel();
     EXPECT_FALSE(hudManager.IsAdditionalHud<TextDialog>());
     EXPECT_FALSE(affirm->IsActive());
+}
+
+// Two callers ask at once (a sale confirmation, then a skin purchase): the second waits until
+// the first is answered, then shows its own texts; one press answers one dialog.
+TEST_F(AffirmHudTest, ASecondDialogWaitsForTheFirstAndOnePressAnswersOne) {
+    std::vector<std::string> answers;
+    Engine::LogCapture log;
+    TextDialog* first = hudManager.ShowAdditional<TextDialog>();
+    first->SetAffirmData(
+        "sale", [&](bool affirmed, std::string data) { answers.push_back(data + (affirmed ? "+" : "-")); }, false,
+        "出售", "确认出售吗?");
+    NumberDialog* second = hudManager.ShowAdditional<NumberDialog>();
+    second->SetAffirmData(
+        7, [&](bool affirmed, int data) { answers.push_back(std::to_string(data) + (affirmed ? "+" : "-")); },
+        true, "购买", "确认购买皮肤吗?");
+    EXPECT_EQ(Msg(), "确认出售吗?") << "the first dialog keeps the view";
+    EXPECT_TRUE(CancelShown());
+
+    PressCancel();
+    EXPECT_EQ(answers, (std::vector<std::string>{"sale-"}));
+    EXPECT_FALSE(hudManager.IsAdditionalHud<TextDialog>());
+    ASSERT_TRUE(hudManager.IsAdditionalHud<NumberDialog>());
+    EXPECT_TRUE(affirm->IsActive());
+    EXPECT_EQ(Title(), "购买");
+    EXPECT_EQ(Msg(), "确认购买皮肤吗?");
+    EXPECT_FALSE(CancelShown());
+
+    PressAffirm();
+    EXPECT_EQ(answers, (std::vector<std::string>{"sale-", "7+"}));
+    EXPECT_FALSE(hudManager.IsAdditionalHud<NumberDialog>());
+    EXPECT_FALSE(affirm->IsActive());
+    // A headless run's log shows each dialog as it appears.
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "dialog: 出售: 确认出售吗?"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "dialog: 购买: 确认购买皮肤吗?"));
+}
+
+// Two dialogs of one kind: the first press answers the first only.
+TEST_F(AffirmHudTest, TwoDialogsOfOneKindAreAnsweredOneAtATime) {
+    std::vector<std::string> answers;
+    const auto record = [&](bool affirmed, std::string data) { answers.push_back(data + (affirmed ? "+" : "-")); };
+    hudManager.ShowAdditional<TextDialog>()->SetAffirmData("a", record, false);
+    hudManager.ShowAdditional<TextDialog>()->SetAffirmData("b", record, false);
+    PressAffirm();
+    EXPECT_EQ(answers, (std::vector<std::string>{"a+"}));
+    ASSERT_TRUE(hudManager.IsAdditionalHud<TextDialog>());
+    PressCancel();
+    EXPECT_EQ(answers, (std::vector<std::string>{"a+", "b-"}));
+    EXPECT_FALSE(hudManager.IsAdditionalHud<TextDialog>());
 }
 
 } // namespace
