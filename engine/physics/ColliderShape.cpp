@@ -182,7 +182,18 @@ struct OverlapTest {
         return Within(SegmentSegmentDistanceSquared(a.a, a.b, b.a, b.b), a.radius + b.radius);
     }
     bool operator()(const WorldCapsule& a, const WorldBox& b) const {
-        return Within(SegmentBoxDistanceSquared(ToBox(b, a.a), ToBox(b, a.b), b.halfExtents), a.radius);
+        const Vector3 p0 = ToBox(b, a.a);
+        const Vector3 p1 = ToBox(b, a.b);
+        // Distance to the box changes no faster than the point moves, so the middle of the
+        // segment settles most cases before the exact search: an end within reach overlaps;
+        // the middle farther than reach plus half the length does not.
+        if (Within(PointBoxDistanceSquared(p0, b.halfExtents), a.radius) ||
+            Within(PointBoxDistanceSquared(p1, b.halfExtents), a.radius)) {
+            return true;
+        }
+        const float middle = std::sqrt(PointBoxDistanceSquared((p0 + p1) * 0.5f, b.halfExtents));
+        if (middle > a.radius + 0.5f * (p1 - p0).magnitude()) return false;
+        return Within(SegmentBoxDistanceSquared(p0, p1, b.halfExtents), a.radius);
     }
     bool operator()(const WorldBox& a, const WorldBox& b) const { return BoxBox(a, b); }
     // The remaining orders swap to one of the above.

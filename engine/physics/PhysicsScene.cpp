@@ -95,11 +95,10 @@ bool PhysicsScene::Refresh(std::uint32_t slot) {
     hot.trigger = collider.isTrigger;
     const Transform& transform = *entry.transform;
     const std::uint64_t stamp = transform.chainChangeStamp();
-    const LocalShape local = collider.localShape();
-    if (!entry.placed || stamp != entry.stamp || !(local == entry.local)) {
-        entry.local = local;
+    if (!entry.placed || stamp != entry.stamp || !collider.HasShape(entry.local)) {
+        entry.local = collider.localShape();
         entry.stamp = stamp;
-        entry.shape = PlaceShape(local, transform);
+        entry.shape = PlaceShape(entry.local, transform);
         hot.bounds = BoundsOf(entry.shape);
         entry.placed = true;
         changed = true;
@@ -113,7 +112,10 @@ const PhysicsScene::OrderKey& PhysicsScene::Order(Entry& entry) {
     if (entry.sceneHandle != object.scene().handle()) {
         entry.sceneHandle = object.scene().handle();
         const auto [sceneOrder, serial] = world_->OrderOf(object);
-        entry.order = {sceneOrder, serial, entry.joined};
+        constexpr std::uint64_t kSerialBits = 48;
+        const std::uint64_t scene = std::min<std::uint64_t>(sceneOrder, 0xffff); // the kept scene is last
+        entry.order = {(scene << kSerialBits) | (serial & ((std::uint64_t{1} << kSerialBits) - 1)),
+                       entry.joined};
     }
     return entry.order;
 }
@@ -159,7 +161,8 @@ void PhysicsScene::CollectEvents() {
         std::uint32_t first = Low(key);
         std::uint32_t second = High(key);
         if (Order(entries_[second]) < Order(entries_[first])) std::swap(first, second);
-        events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation});
+        events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation,
+                           entries_[first].order, entries_[second].order});
     };
     std::size_t was = 0;
     std::size_t now = 0;
@@ -179,10 +182,8 @@ void PhysicsScene::CollectEvents() {
         const bool xExit = x.contact == Contact::Exit;
         const bool yExit = y.contact == Contact::Exit;
         if (xExit != yExit) return xExit;
-        const OrderKey& xf = entries_[x.first].order;
-        const OrderKey& yf = entries_[y.first].order;
-        if (xf != yf) return xf < yf;
-        return entries_[x.second].order < entries_[y.second].order;
+        if (x.firstOrder != y.firstOrder) return x.firstOrder < y.firstOrder;
+        return x.secondOrder < y.secondOrder;
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -57,7 +56,13 @@ public:
     int overlapCount() const { return static_cast<int>(overlaps_.size()); }
 
 private:
-    using OrderKey = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>; // scene, object, joined
+    // Scene order (16 bits) over the object's creation serial (48 bits), then the collider's
+    // registration serial for colliders of one object.
+    struct OrderKey {
+        std::uint64_t object = 0;
+        std::uint64_t joined = 0;
+        auto operator<=>(const OrderKey&) const = default;
+    };
     struct Entry {
         Collider* collider = nullptr; // null: a free slot
         const Transform* transform = nullptr;
@@ -88,6 +93,8 @@ private:
         std::uint32_t second;
         std::uint32_t firstGeneration;
         std::uint32_t secondGeneration;
+        OrderKey firstOrder;
+        OrderKey secondOrder;
     };
 
     // Places the collider again if anything changed; returns whether it did.
