@@ -81,7 +81,7 @@ float PointBoxDistanceSquared(Vector3 local, Vector3 half) {
 
 // Distance from a segment (in the box's frame) to the box. The squared distance along the
 // segment is convex and quadratic between the parameters where the segment crosses a face
-// plane, so its minimum is one piece's vertex or a crossing: exact, with no iteration.
+// plane, so its minimum is one span's vertex or a crossing: exact, with no iteration.
 float SegmentBoxDistanceSquared(Vector3 p0, Vector3 p1, Vector3 half) {
     const Vector3 d = p1 - p0;
     std::array<float, 8> cuts{};
@@ -102,11 +102,11 @@ float SegmentBoxDistanceSquared(Vector3 p0, Vector3 p1, Vector3 half) {
     }
     auto at = [&](float t) { return PointBoxDistanceSquared(p0 + d * t, half); };
     float best = std::min(at(0.0f), at(1.0f));
-    for (int piece = 0; piece + 1 < count; ++piece) {
-        const float t0 = cuts[piece];
-        const float t1 = cuts[piece + 1];
+    for (int span = 0; span + 1 < count; ++span) {
+        const float t0 = cuts[span];
+        const float t1 = cuts[span + 1];
         if (t1 <= t0) continue;
-        // Inside this piece each axis is below, inside or above its slab: sum the quadratics.
+        // Inside this span each axis is below, inside or above its slab: sum the quadratics.
         const float mid = 0.5f * (t0 + t1);
         float quadratic = 0.0f;
         float linear = 0.0f;

@@ -66,9 +66,7 @@ void PhysicsScene::Register(Collider& collider) {
     entry.joined = nextJoined_++;
     collider.scene_ = this;
     collider.slot_ = static_cast<int>(slot);
-    Refresh(slot);
-    hot_[slot].moved = true;
-    grid_.Place(slot, hot_[slot].bounds, hot_[slot].trigger);
+    Place(slot); // marks it moved: its pairs are tested at the next pass
     live_.push_back(slot);
 }
 
@@ -82,28 +80,40 @@ void PhysicsScene::Unregister(Collider& collider) {
     collider.slot_ = -1;
     std::erase(live_, slot);
     grid_.Remove(slot);
+    // A moved mark stays with the slot until the next pass: a collider that takes the slot
+    // before then is not listed twice, and an unlisted slot finds nothing near.
     // Its pairs end without an exit.
     std::erase_if(overlaps_, [slot](std::uint64_t key) { return Low(key) == slot || High(key) == slot; });
     freeSlots_.push_back(slot);
 }
 
 bool PhysicsScene::Refresh(std::uint32_t slot) {
+    // The common case, a collider that rests, stays a few reads: placing is kept apart.
+    const Entry& entry = entries_[slot];
+    const Collider& collider = *entry.collider;
+    if (entry.placed && hot_[slot].trigger == collider.isTrigger &&
+        entry.transform->chainChangeStamp() == entry.stamp && collider.HasShape(entry.local)) {
+        return false;
+    }
+    Place(slot);
+    return true;
+}
+
+void PhysicsScene::Place(std::uint32_t slot) {
     Entry& entry = entries_[slot];
     Hot& hot = hot_[slot];
     const Collider& collider = *entry.collider;
-    bool changed = hot.trigger != collider.isTrigger;
     hot.trigger = collider.isTrigger;
-    const Transform& transform = *entry.transform;
-    const std::uint64_t stamp = transform.chainChangeStamp();
-    if (!entry.placed || stamp != entry.stamp || !collider.HasShape(entry.local)) {
-        entry.local = collider.localShape();
-        entry.stamp = stamp;
-        entry.shape = PlaceShape(entry.local, transform);
-        hot.bounds = BoundsOf(entry.shape);
-        entry.placed = true;
-        changed = true;
+    entry.local = collider.localShape();
+    entry.stamp = entry.transform->chainChangeStamp();
+    entry.shape = PlaceShape(entry.local, *entry.transform);
+    hot.bounds = BoundsOf(entry.shape);
+    entry.placed = true;
+    if (!hot.moved) {
+        hot.moved = true;
+        moved_.push_back(slot);
     }
-    return changed;
+    grid_.Place(slot, hot.bounds, hot.trigger);
 }
 
 const PhysicsScene::OrderKey& PhysicsScene::Order(Entry& entry) {
@@ -121,11 +131,8 @@ const PhysicsScene::OrderKey& PhysicsScene::Order(Entry& entry) {
 }
 
 void PhysicsScene::Step() {
-    for (const std::uint32_t slot : live_) {
-        Hot& hot = hot_[slot];
-        hot.moved = Refresh(slot) || hot.moved;
-        if (hot.moved) grid_.Place(slot, hot.bounds, hot.trigger);
-    }
+    for (const std::uint32_t slot : live_)
+        Refresh(slot);
     FindOverlaps();
     CollectEvents();
     Dispatch();
@@ -138,9 +145,9 @@ void PhysicsScene::FindOverlaps() {
     for (const std::uint64_t key : overlaps_) {
         if (!hot_[Low(key)].moved && !hot_[High(key)].moved) found_.push_back(key);
     }
-    for (const std::uint32_t slot : live_) {
+    for (const std::uint32_t slot : moved_) {
         const Hot& a = hot_[slot];
-        if (!a.moved) continue;
+        if (!a.moved) continue; // left since it moved
         grid_.ForEachNear(slot, [&](std::uint32_t near) {
             const Hot& b = hot_[near];
             if (b.moved && near < slot) return; // that pair was tested from the other side
@@ -150,8 +157,9 @@ void PhysicsScene::FindOverlaps() {
             }
         });
     }
-    for (const std::uint32_t slot : live_)
+    for (const std::uint32_t slot : moved_)
         hot_[slot].moved = false;
+    moved_.clear();
     std::sort(found_.begin(), found_.end());
 }
 
@@ -261,9 +269,8 @@ bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     const OrderKey* foundOrder = nullptr;
     for (const std::uint32_t slot : live_) {
         Entry& entry = entries_[slot];
-        Hot& hot = hot_[slot];
-        hot.moved = Refresh(slot) || hot.moved;
-        if (hot.moved) grid_.Place(slot, hot.bounds, hot.trigger);
+        Refresh(slot);
+        const Hot& hot = hot_[slot];
         if ((hot.trigger && !hitTriggers) || !OnLayer(entry.collider->gameObject(), layerMask)) continue;
         ShapeHit shapeHit;
         if (!IntersectRay(entry.shape, ray, maxDistance, shapeHit)) continue;

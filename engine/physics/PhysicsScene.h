@@ -31,10 +31,10 @@ struct RaycastHit;
 // is disabled, deactivated or destroyed leaves its pairs with no exit; overlapping again
 // later it enters anew.
 //
-// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only recomputed
-// when the collider's fields or a transform up its chain changed, so resting colliders cost a
-// stamp check; a pair of colliders that both rest keeps its last answer. Each object's receiving behaviours
-// are cached until a component is added to or removed from it.
+// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only
+// recomputed when the collider's fields or a transform up its chain changed, so resting
+// colliders cost a stamp check; a pair of colliders that both rest keeps its last answer.
+// Each object's receiving behaviours are cached until a component is added to or removed.
 class PhysicsScene : public Object {
 public:
     explicit PhysicsScene(World& world);
@@ -99,6 +99,8 @@ private:
 
     // Places the collider again if anything changed; returns whether it did.
     bool Refresh(std::uint32_t slot);
+    // Places it from its fields and transform, lists it in the grid and marks it moved.
+    void Place(std::uint32_t slot);
     const OrderKey& Order(Entry& entry);
     const std::vector<MonoBehaviour*>& Receivers(Entry& entry);
     void FindOverlaps();
@@ -112,7 +114,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<Hot> hot_; // by slot, beside entries_
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> live_; // slots of the registered colliders
+    std::vector<std::uint32_t> live_;  // slots of the registered colliders
+    std::vector<std::uint32_t> moved_; // slots marked moved since the last pass
     BroadPhaseGrid grid_;
     std::vector<std::uint64_t> overlaps_; // pairs (low slot << 32 | high slot), sorted
     std::vector<std::uint64_t> found_;    // this pass's pairs, before they replace overlaps_
