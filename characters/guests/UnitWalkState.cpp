@@ -5,12 +5,16 @@
 #include "characters/common/UnitController.h"
 #include "characters/guests/UnitIdleState.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "framework/core/Timer.h"
 
 namespace Game::Level::Unit {
 
 void UnitWalkState::Initialize() {
     _unit->IsIdle = false;
+    // The straight-line walk moves the figure itself: its navigation agent must not hold it.
+    if (UnitView* view = _unit->View.Get())
+        if (Engine::NavMeshAgent* agent = view->agent().Get()) agent->SetEnabled(false);
     _timer->TICK() += {this, &UnitWalkState::OnTick};
     _subscribed = true;
 }
