@@ -272,16 +272,21 @@ bool RayCapsule(const WorldCapsule& capsule, const Ray& ray, ShapeHit& hit) {
 } // namespace
 
 WorldShape PlaceShape(const LocalShape& shape, const Transform& transform) {
-    const Vector3 center = transform.TransformPoint(shape.center);
+    // Most colliders sit at their object's pivot and most objects are not turned: skip the
+    // work that would change nothing.
+    const Vector3 center =
+        shape.center == Vector3::zero() ? transform.position() : transform.TransformPoint(shape.center);
     const Vector3 scale = Abs(transform.lossyScale());
     const Quaternion rotation = transform.rotation();
+    const bool turned = !(rotation == Quaternion::identity());
+    auto turn = [&](Vector3 v) { return turned ? rotation * v : v; };
     switch (shape.kind) {
     case LocalShape::Kind::Box: {
         WorldBox box;
         box.center = center;
-        box.axes[0] = rotation * Vector3::right();
-        box.axes[1] = rotation * Vector3::up();
-        box.axes[2] = rotation * Vector3::forward();
+        box.axes[0] = turn(Vector3::right());
+        box.axes[1] = turn(Vector3::up());
+        box.axes[2] = turn(Vector3::forward());
         box.halfExtents = Abs(Vector3::Scale(shape.size, scale)) * 0.5f;
         return box;
     }
@@ -294,7 +299,7 @@ WorldShape PlaceShape(const LocalShape& shape, const Transform& transform) {
         const float radius = std::fabs(shape.radius) * across;
         const float half = std::max(0.0f, std::fabs(shape.height) * along * 0.5f - radius);
         const Vector3 local = axis == 0 ? Vector3::right() : axis == 1 ? Vector3::up() : Vector3::forward();
-        const Vector3 offset = (rotation * local) * half;
+        const Vector3 offset = turn(local) * half;
         return WorldCapsule{center - offset, center + offset, radius};
     }
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace Engine {
@@ -31,10 +32,10 @@ struct RaycastHit;
 // is disabled, deactivated or destroyed leaves its pairs with no exit; overlapping again
 // later it enters anew.
 //
-// Broad phase: sort and sweep on x over bounds that are only recomputed when the collider's
-// fields or a transform up its chain changed, so resting colliders cost a stamp check; a pair
-// of colliders that both rest keeps its last answer. Each object's receiving behaviours are
-// cached and checked against its components by handle.
+// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only recomputed
+// when the collider's fields or a transform up its chain changed, so resting colliders cost a
+// stamp check; a pair of colliders that both rest keeps its last answer. Each object's receiving behaviours
+// are cached until a component is added to or removed from it.
 class PhysicsScene : public Object {
 public:
     explicit PhysicsScene(World& world);
@@ -51,7 +52,7 @@ public:
     // The nearest entry of the ray into an enabled collider on a layer of the mask.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
 
-    int colliderCount() const { return static_cast<int>(sweep_.size()); }
+    int colliderCount() const { return static_cast<int>(live_.size()); }
     // Pairs overlapping after the last pass.
     int overlapCount() const { return static_cast<int>(overlaps_.size()); }
 
@@ -62,24 +63,23 @@ private:
         const Transform* transform = nullptr;
         const GameObject* object = nullptr;
         std::uint32_t generation = 0;
-        bool trigger = false;
         bool placed = false;
         std::uint64_t stamp = 0; // transform chain stamp the shape was placed at
         LocalShape local;
         WorldShape shape;
-        Bounds bounds;
         int sceneHandle = 0;
         std::uint64_t joined = 0; // registration serial, ties on one object
         OrderKey order;
-        // The object's components as last seen, with the behaviours among them (else null).
-        std::vector<std::pair<ObjectHandle, MonoBehaviour*>> receivers;
+        // The object's behaviours that hear trigger callbacks, as of its components stamp.
+        std::vector<MonoBehaviour*> receivers;
+        std::uint32_t receiversStamp = 0;
+        bool receiversKnown = false;
     };
-    // The broad phase's view of a live collider, kept small so the sweep stays in cache.
-    struct SweepItem {
+    // What the broad phase reads of each slot, kept apart and small so its loops stay in cache.
+    struct Hot {
         Bounds bounds;
-        std::uint32_t slot;
-        bool trigger;
-        bool moved; // placed anew (or joined, or changed trigger) in this pass
+        bool trigger = false;
+        bool moved = false; // placed anew (or joined, or changed trigger) since the last pass
     };
     enum class Contact : std::uint8_t { Exit, Enter, Stay };
     struct TriggerEvent {
@@ -91,9 +91,9 @@ private:
     };
 
     // Places the collider again if anything changed; returns whether it did.
-    bool Refresh(Entry& entry);
-    const std::vector<std::pair<ObjectHandle, MonoBehaviour*>>& Receivers(Entry& entry);
-    void SortSweep();
+    bool Refresh(std::uint32_t slot);
+    const OrderKey& Order(Entry& entry);
+    const std::vector<MonoBehaviour*>& Receivers(Entry& entry);
     void FindOverlaps();
     void CollectEvents();
     void Dispatch();
@@ -103,11 +103,12 @@ private:
     World* world_;
     int hook_ = 0;
     std::vector<Entry> entries_;
+    std::vector<Hot> hot_; // by slot, beside entries_
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<SweepItem> sweep_;        // live colliders by bounds.min.x
+    std::vector<std::uint32_t> live_; // slots of the registered colliders
+    BroadPhaseGrid grid_;
     std::vector<std::uint64_t> overlaps_; // pairs (low slot << 32 | high slot), sorted
     std::vector<std::uint64_t> found_;    // this pass's pairs, before they replace overlaps_
-    std::vector<bool> movedBySlot_;       // this pass: placed anew, by slot
     std::vector<TriggerEvent> events_;
     std::uint64_t nextJoined_ = 1;
 };
