@@ -10,6 +10,12 @@ std::uint64_t CellKey(int x, int z) {
     return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(z);
 }
 
+// Values here are finite and well inside the int range.
+int FloorToInt(float value) {
+    const int truncated = static_cast<int>(value);
+    return truncated - (value < static_cast<float>(truncated) ? 1 : 0);
+}
+
 } // namespace
 
 bool BroadPhaseGrid::CellsOf(const Bounds& bounds, Cells& cells) {
@@ -21,10 +27,9 @@ bool BroadPhaseGrid::CellsOf(const Bounds& bounds, Cells& cells) {
         !(std::fabs(bounds.min.z) < kFar)) {
         return false; // also NaN
     }
-    cells = {static_cast<int>(std::floor(bounds.min.x / kCellSize)),
-             static_cast<int>(std::floor(bounds.min.z / kCellSize)),
-             static_cast<int>(std::floor(bounds.max.x / kCellSize)),
-             static_cast<int>(std::floor(bounds.max.z / kCellSize))};
+    constexpr float kPerMetre = 1.0f / kCellSize;
+    cells = {FloorToInt(bounds.min.x * kPerMetre), FloorToInt(bounds.min.z * kPerMetre),
+             FloorToInt(bounds.max.x * kPerMetre), FloorToInt(bounds.max.z * kPerMetre)};
     return true;
 }
 

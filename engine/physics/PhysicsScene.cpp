@@ -66,9 +66,7 @@ void PhysicsScene::Register(Collider& collider) {
     entry.joined = nextJoined_++;
     collider.scene_ = this;
     collider.slot_ = static_cast<int>(slot);
-    Refresh(slot);
-    hot_[slot].moved = true;
-    grid_.Place(slot, hot_[slot].bounds, hot_[slot].trigger);
+    Place(slot); // marks it moved: its pairs are tested at the next pass
     live_.push_back(slot);
 }
 
@@ -82,29 +80,40 @@ void PhysicsScene::Unregister(Collider& collider) {
     collider.slot_ = -1;
     std::erase(live_, slot);
     grid_.Remove(slot);
+    // A moved mark stays with the slot until the next pass: a collider that takes the slot
+    // before then is not listed twice, and an unlisted slot finds nothing near.
     // Its pairs end without an exit.
     std::erase_if(overlaps_, [slot](std::uint64_t key) { return Low(key) == slot || High(key) == slot; });
     freeSlots_.push_back(slot);
 }
 
 bool PhysicsScene::Refresh(std::uint32_t slot) {
+    // The common case, a collider that rests, stays a few reads: placing is kept apart.
+    const Entry& entry = entries_[slot];
+    const Collider& collider = *entry.collider;
+    if (entry.placed && hot_[slot].trigger == collider.isTrigger &&
+        entry.transform->chainChangeStamp() == entry.stamp && collider.HasShape(entry.local)) {
+        return false;
+    }
+    Place(slot);
+    return true;
+}
+
+void PhysicsScene::Place(std::uint32_t slot) {
     Entry& entry = entries_[slot];
     Hot& hot = hot_[slot];
     const Collider& collider = *entry.collider;
-    bool changed = hot.trigger != collider.isTrigger;
     hot.trigger = collider.isTrigger;
-    const Transform& transform = *entry.transform;
-    const std::uint64_t stamp = transform.chainChangeStamp();
-    const LocalShape local = collider.localShape();
-    if (!entry.placed || stamp != entry.stamp || !(local == entry.local)) {
-        entry.local = local;
-        entry.stamp = stamp;
-        entry.shape = PlaceShape(local, transform);
-        hot.bounds = BoundsOf(entry.shape);
-        entry.placed = true;
-        changed = true;
+    entry.local = collider.localShape();
+    entry.stamp = entry.transform->chainChangeStamp();
+    entry.shape = PlaceShape(entry.local, *entry.transform);
+    hot.bounds = BoundsOf(entry.shape);
+    entry.placed = true;
+    if (!hot.moved) {
+        hot.moved = true;
+        moved_.push_back(slot);
     }
-    return changed;
+    grid_.Place(slot, hot.bounds, hot.trigger);
 }
 
 const PhysicsScene::OrderKey& PhysicsScene::Order(Entry& entry) {
@@ -113,17 +122,17 @@ const PhysicsScene::OrderKey& PhysicsScene::Order(Entry& entry) {
     if (entry.sceneHandle != object.scene().handle()) {
         entry.sceneHandle = object.scene().handle();
         const auto [sceneOrder, serial] = world_->OrderOf(object);
-        entry.order = {sceneOrder, serial, entry.joined};
+        constexpr std::uint64_t kSerialBits = 48;
+        const std::uint64_t scene = std::min<std::uint64_t>(sceneOrder, 0xffff); // the kept scene is last
+        entry.order = {(scene << kSerialBits) | (serial & ((std::uint64_t{1} << kSerialBits) - 1)),
+                       entry.joined};
     }
     return entry.order;
 }
 
 void PhysicsScene::Step() {
-    for (const std::uint32_t slot : live_) {
-        Hot& hot = hot_[slot];
-        hot.moved = Refresh(slot) || hot.moved;
-        if (hot.moved) grid_.Place(slot, hot.bounds, hot.trigger);
-    }
+    for (const std::uint32_t slot : live_)
+        Refresh(slot);
     FindOverlaps();
     CollectEvents();
     Dispatch();
@@ -136,9 +145,9 @@ void PhysicsScene::FindOverlaps() {
     for (const std::uint64_t key : overlaps_) {
         if (!hot_[Low(key)].moved && !hot_[High(key)].moved) found_.push_back(key);
     }
-    for (const std::uint32_t slot : live_) {
+    for (const std::uint32_t slot : moved_) {
         const Hot& a = hot_[slot];
-        if (!a.moved) continue;
+        if (!a.moved) continue; // left since it moved
         grid_.ForEachNear(slot, [&](std::uint32_t near) {
             const Hot& b = hot_[near];
             if (b.moved && near < slot) return; // that pair was tested from the other side
@@ -148,8 +157,9 @@ void PhysicsScene::FindOverlaps() {
             }
         });
     }
-    for (const std::uint32_t slot : live_)
+    for (const std::uint32_t slot : moved_)
         hot_[slot].moved = false;
+    moved_.clear();
     std::sort(found_.begin(), found_.end());
 }
 
@@ -159,7 +169,8 @@ void PhysicsScene::CollectEvents() {
         std::uint32_t first = Low(key);
         std::uint32_t second = High(key);
         if (Order(entries_[second]) < Order(entries_[first])) std::swap(first, second);
-        events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation});
+        events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation,
+                           entries_[first].order, entries_[second].order});
     };
     std::size_t was = 0;
     std::size_t now = 0;
@@ -179,10 +190,8 @@ void PhysicsScene::CollectEvents() {
         const bool xExit = x.contact == Contact::Exit;
         const bool yExit = y.contact == Contact::Exit;
         if (xExit != yExit) return xExit;
-        const OrderKey& xf = entries_[x.first].order;
-        const OrderKey& yf = entries_[y.first].order;
-        if (xf != yf) return xf < yf;
-        return entries_[x.second].order < entries_[y.second].order;
+        if (x.firstOrder != y.firstOrder) return x.firstOrder < y.firstOrder;
+        return x.secondOrder < y.secondOrder;
     });
 }
 
@@ -260,9 +269,8 @@ bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     const OrderKey* foundOrder = nullptr;
     for (const std::uint32_t slot : live_) {
         Entry& entry = entries_[slot];
-        Hot& hot = hot_[slot];
-        hot.moved = Refresh(slot) || hot.moved;
-        if (hot.moved) grid_.Place(slot, hot.bounds, hot.trigger);
+        Refresh(slot);
+        const Hot& hot = hot_[slot];
         if ((hot.trigger && !hitTriggers) || !OnLayer(entry.collider->gameObject(), layerMask)) continue;
         ShapeHit shapeHit;
         if (!IntersectRay(entry.shape, ray, maxDistance, shapeHit)) continue;

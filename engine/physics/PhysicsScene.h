@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,10 +31,10 @@ struct RaycastHit;
 // is disabled, deactivated or destroyed leaves its pairs with no exit; overlapping again
 // later it enters anew.
 //
-// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only recomputed
-// when the collider's fields or a transform up its chain changed, so resting colliders cost a
-// stamp check; a pair of colliders that both rest keeps its last answer. Each object's receiving behaviours
-// are cached until a component is added to or removed from it.
+// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only
+// recomputed when the collider's fields or a transform up its chain changed, so resting
+// colliders cost a stamp check; a pair of colliders that both rest keeps its last answer.
+// Each object's receiving behaviours are cached until a component is added to or removed.
 class PhysicsScene : public Object {
 public:
     explicit PhysicsScene(World& world);
@@ -57,7 +56,13 @@ public:
     int overlapCount() const { return static_cast<int>(overlaps_.size()); }
 
 private:
-    using OrderKey = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>; // scene, object, joined
+    // Scene order (16 bits) over the object's creation serial (48 bits), then the collider's
+    // registration serial for colliders of one object.
+    struct OrderKey {
+        std::uint64_t object = 0;
+        std::uint64_t joined = 0;
+        auto operator<=>(const OrderKey&) const = default;
+    };
     struct Entry {
         Collider* collider = nullptr; // null: a free slot
         const Transform* transform = nullptr;
@@ -88,10 +93,14 @@ private:
         std::uint32_t second;
         std::uint32_t firstGeneration;
         std::uint32_t secondGeneration;
+        OrderKey firstOrder;
+        OrderKey secondOrder;
     };
 
     // Places the collider again if anything changed; returns whether it did.
     bool Refresh(std::uint32_t slot);
+    // Places it from its fields and transform, lists it in the grid and marks it moved.
+    void Place(std::uint32_t slot);
     const OrderKey& Order(Entry& entry);
     const std::vector<MonoBehaviour*>& Receivers(Entry& entry);
     void FindOverlaps();
@@ -105,7 +114,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<Hot> hot_; // by slot, beside entries_
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> live_; // slots of the registered colliders
+    std::vector<std::uint32_t> live_;  // slots of the registered colliders
+    std::vector<std::uint32_t> moved_; // slots marked moved since the last pass
     BroadPhaseGrid grid_;
     std::vector<std::uint64_t> overlaps_; // pairs (low slot << 32 | high slot), sorted
     std::vector<std::uint64_t> found_;    // this pass's pairs, before they replace overlaps_

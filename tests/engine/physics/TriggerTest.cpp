@@ -242,6 +242,19 @@ TEST_F(TriggerTest, LongVolumesCellBordersAndFarPlacesAreAllSeen) {
                              "horse enter cart"}));
 }
 
+// A volume destroyed and another made in its place before the next pass (the slot is reused):
+// the newcomer enters once.
+TEST_F(TriggerTest, AVolumeReplacedBetweenPassesEntersOnce) {
+    Ref<GameObject> old = Volume("old", {0, 0, 0});
+    Walker("player", {0, 0, 0});
+    Step();
+    old->transform().SetPosition({0.1f, 0, 0});
+    Engine::SceneObject::DestroyImmediate(old);
+    Volume("new", {0, 0, 0});
+    EXPECT_EQ(Step(), (Lines{"player enter new", "new enter player"}));
+    EXPECT_EQ(world->System<Engine::PhysicsScene>().overlapCount(), 1);
+}
+
 TEST_F(TriggerTest, SceneFilesNameTheColliders) {
     Engine::WorldComponents::Register();
     const auto tree = Engine::Json::parse(R"({
