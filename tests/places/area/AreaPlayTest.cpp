@@ -171,6 +171,16 @@ TEST_F(AreaPlayTest, AStoppedPaymentGoesOnFromItsResidueAfterARebuild) {
     EXPECT_EQ(manager->Model->LoadCash(), 1000 - (300 - left));
 }
 
+TEST_F(AreaPlayTest, AnAreaViewWithoutItsSignIsNotBuiltAndSaysWhy) {
+    auto views = Engine::SceneObject::FindObjectsOfType<AreaView>();
+    ASSERT_FALSE(views.empty());
+    views[2]->HudView = nullptr;
+    Engine::LogCapture log;
+    EXPECT_EQ(AreaController::Create(views[2], *root), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "AreaView 'Area_3' not built: no _hudView"));
+}
+
 // A walking figure: a capsule with a tag, moved by hand between fixed steps.
 Engine::Ref<Engine::GameObject> Figure(const char* tag, Engine::Vector3 at) {
     auto figure = Engine::GameObject::Create(tag);
