@@ -126,7 +126,10 @@ void LoadResourceController::TickAutoPop() {
                     !IsWindowOpen<UI::Hud::SpecialOfferHudMediator>()) {
                     const bool ride = ShowAdsIndex == 1;
                     RideId_checke = ride ? Model()->Container() : 0;
-                    OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money);
+                    // A window that could not open will never close: the pop-ups would wait forever.
+                    if (OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money) ==
+                        nullptr)
+                        mGameManager->IsShowAdsUI = false;
                 }
                 ShowAdsIndex += 1;
             }
