@@ -93,4 +93,13 @@ void BM_TriggerPassAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerPassAtRest)->Unit(benchmark::kMicrosecond);
 
+// Only the walkers' moves that BM_TriggerPass includes: subtract it to get the pass alone.
+void BM_WalkersOnly(benchmark::State& state) {
+    Hotel hotel;
+    int step = 0;
+    for (auto _ : state)
+        hotel.Walk(++step);
+}
+BENCHMARK(BM_WalkersOnly)->Unit(benchmark::kMicrosecond);
+
 } // namespace

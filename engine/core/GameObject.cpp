@@ -50,6 +50,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frame
     }
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++componentsStamp_;
     world_->OnAttached(*this, added);
 }
 

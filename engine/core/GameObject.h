@@ -68,6 +68,9 @@ public:
     }
 
     int componentCount() const { return static_cast<int>(components_.size()); }
+    // Changes whenever a component is added to or removed from this object, so a cache of its
+    // components (the physics' trigger receivers) knows when to look again.
+    std::uint32_t componentsStamp() const { return componentsStamp_; }
     Component& GetComponentAt(int index) const { return *components_.at(static_cast<std::size_t>(index)); }
 
 private:
@@ -84,6 +87,7 @@ private:
     int sceneHandle_ = 0;
     std::uint64_t serial_ = 0;
     std::size_t storageIndex_ = 0; // slot in the world's object list
+    std::uint32_t componentsStamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;

@@ -486,6 +486,7 @@ void World::DestroyComponentNow(Component& component) {
     if (owned != object.components_.end()) {
         graveyard_.push_back(std::move(*owned));
         object.components_.erase(owned);
+        ++object.componentsStamp_;
     }
 }
 

@@ -10,4 +10,8 @@ LocalShape BoxCollider::localShape() const {
     return shape;
 }
 
+bool BoxCollider::HasShape(const LocalShape& shape) const {
+    return shape.kind == LocalShape::Kind::Box && shape.center == center && shape.size == size;
+}
+
 } // namespace Engine

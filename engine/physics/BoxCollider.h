@@ -10,6 +10,7 @@ public:
     Vector3 size = Vector3::one();
 
     LocalShape localShape() const override;
+    bool HasShape(const LocalShape& shape) const override;
 };
 
 } // namespace Engine

@@ -12,4 +12,9 @@ LocalShape CapsuleCollider::localShape() const {
     return shape;
 }
 
+bool CapsuleCollider::HasShape(const LocalShape& shape) const {
+    return shape.kind == LocalShape::Kind::Capsule && shape.center == center && shape.radius == radius &&
+           shape.height == height && shape.direction == direction;
+}
+
 } // namespace Engine

@@ -13,6 +13,7 @@ public:
     int direction = 1;
 
     LocalShape localShape() const override;
+    bool HasShape(const LocalShape& shape) const override;
 };
 
 } // namespace Engine

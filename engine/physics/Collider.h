@@ -24,6 +24,8 @@ public:
 
     // The shape as its fields describe it, in the object's own space.
     virtual LocalShape localShape() const = 0;
+    // Whether the fields still describe this shape (cheaper than building localShape() anew).
+    virtual bool HasShape(const LocalShape& shape) const = 0;
     // Placed in the world by the transform as it stands now.
     WorldShape worldShape() const;
     Bounds bounds() const;

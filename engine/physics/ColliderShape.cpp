@@ -81,7 +81,7 @@ float PointBoxDistanceSquared(Vector3 local, Vector3 half) {
 
 // Distance from a segment (in the box's frame) to the box. The squared distance along the
 // segment is convex and quadratic between the parameters where the segment crosses a face
-// plane, so its minimum is one piece's vertex or a crossing: exact, with no iteration.
+// plane, so its minimum is one span's vertex or a crossing: exact, with no iteration.
 float SegmentBoxDistanceSquared(Vector3 p0, Vector3 p1, Vector3 half) {
     const Vector3 d = p1 - p0;
     std::array<float, 8> cuts{};
@@ -102,11 +102,11 @@ float SegmentBoxDistanceSquared(Vector3 p0, Vector3 p1, Vector3 half) {
     }
     auto at = [&](float t) { return PointBoxDistanceSquared(p0 + d * t, half); };
     float best = std::min(at(0.0f), at(1.0f));
-    for (int piece = 0; piece + 1 < count; ++piece) {
-        const float t0 = cuts[piece];
-        const float t1 = cuts[piece + 1];
+    for (int span = 0; span + 1 < count; ++span) {
+        const float t0 = cuts[span];
+        const float t1 = cuts[span + 1];
         if (t1 <= t0) continue;
-        // Inside this piece each axis is below, inside or above its slab: sum the quadratics.
+        // Inside this span each axis is below, inside or above its slab: sum the quadratics.
         const float mid = 0.5f * (t0 + t1);
         float quadratic = 0.0f;
         float linear = 0.0f;
@@ -182,7 +182,18 @@ struct OverlapTest {
         return Within(SegmentSegmentDistanceSquared(a.a, a.b, b.a, b.b), a.radius + b.radius);
     }
     bool operator()(const WorldCapsule& a, const WorldBox& b) const {
-        return Within(SegmentBoxDistanceSquared(ToBox(b, a.a), ToBox(b, a.b), b.halfExtents), a.radius);
+        const Vector3 p0 = ToBox(b, a.a);
+        const Vector3 p1 = ToBox(b, a.b);
+        // Distance to the box changes no faster than the point moves, so the middle of the
+        // segment settles most cases before the exact search: an end within reach overlaps;
+        // the middle farther than reach plus half the length does not.
+        if (Within(PointBoxDistanceSquared(p0, b.halfExtents), a.radius) ||
+            Within(PointBoxDistanceSquared(p1, b.halfExtents), a.radius)) {
+            return true;
+        }
+        const float middle = std::sqrt(PointBoxDistanceSquared((p0 + p1) * 0.5f, b.halfExtents));
+        if (middle > a.radius + 0.5f * (p1 - p0).magnitude()) return false;
+        return Within(SegmentBoxDistanceSquared(p0, p1, b.halfExtents), a.radius);
     }
     bool operator()(const WorldBox& a, const WorldBox& b) const { return BoxBox(a, b); }
     // The remaining orders swap to one of the above.
@@ -272,16 +283,21 @@ bool RayCapsule(const WorldCapsule& capsule, const Ray& ray, ShapeHit& hit) {
 } // namespace
 
 WorldShape PlaceShape(const LocalShape& shape, const Transform& transform) {
-    const Vector3 center = transform.TransformPoint(shape.center);
+    // Most colliders sit at their object's pivot and most objects are not turned: skip the
+    // work that would change nothing.
+    const Vector3 center =
+        shape.center == Vector3::zero() ? transform.position() : transform.TransformPoint(shape.center);
     const Vector3 scale = Abs(transform.lossyScale());
     const Quaternion rotation = transform.rotation();
+    const bool turned = !(rotation == Quaternion::identity());
+    auto turn = [&](Vector3 v) { return turned ? rotation * v : v; };
     switch (shape.kind) {
     case LocalShape::Kind::Box: {
         WorldBox box;
         box.center = center;
-        box.axes[0] = rotation * Vector3::right();
-        box.axes[1] = rotation * Vector3::up();
-        box.axes[2] = rotation * Vector3::forward();
+        box.axes[0] = turn(Vector3::right());
+        box.axes[1] = turn(Vector3::up());
+        box.axes[2] = turn(Vector3::forward());
         box.halfExtents = Abs(Vector3::Scale(shape.size, scale)) * 0.5f;
         return box;
     }
@@ -294,7 +310,7 @@ WorldShape PlaceShape(const LocalShape& shape, const Transform& transform) {
         const float radius = std::fabs(shape.radius) * across;
         const float half = std::max(0.0f, std::fabs(shape.height) * along * 0.5f - radius);
         const Vector3 local = axis == 0 ? Vector3::right() : axis == 1 ? Vector3::up() : Vector3::forward();
-        const Vector3 offset = (rotation * local) * half;
+        const Vector3 offset = turn(local) * half;
         return WorldCapsule{center - offset, center + offset, radius};
     }
     }

@@ -54,18 +54,20 @@ void PhysicsScene::Register(Collider& collider) {
     } else {
         slot = static_cast<std::uint32_t>(entries_.size());
         entries_.emplace_back();
+        hot_.emplace_back();
     }
     Entry& entry = entries_[slot];
     entry.collider = &collider;
     entry.transform = &collider.transform();
     entry.object = &collider.gameObject();
     entry.placed = false;
+    entry.receiversKnown = false;
     entry.sceneHandle = 0;
     entry.joined = nextJoined_++;
     collider.scene_ = this;
     collider.slot_ = static_cast<int>(slot);
-    Refresh(entry);
-    sweep_.push_back({entry.bounds, slot, entry.trigger, true});
+    Place(slot); // marks it moved: its pairs are tested at the next pass
+    live_.push_back(slot);
 }
 
 void PhysicsScene::Unregister(Collider& collider) {
@@ -76,95 +78,88 @@ void PhysicsScene::Unregister(Collider& collider) {
     ++entry.generation;
     collider.scene_ = nullptr;
     collider.slot_ = -1;
-    std::erase_if(sweep_, [slot](const SweepItem& item) { return item.slot == slot; });
+    std::erase(live_, slot);
+    grid_.Remove(slot);
+    // A moved mark stays with the slot until the next pass: a collider that takes the slot
+    // before then is not listed twice, and an unlisted slot finds nothing near.
     // Its pairs end without an exit.
     std::erase_if(overlaps_, [slot](std::uint64_t key) { return Low(key) == slot || High(key) == slot; });
     freeSlots_.push_back(slot);
 }
 
-bool PhysicsScene::Refresh(Entry& entry) {
+bool PhysicsScene::Refresh(std::uint32_t slot) {
+    // The common case, a collider that rests, stays a few reads: placing is kept apart.
+    const Entry& entry = entries_[slot];
     const Collider& collider = *entry.collider;
-    bool changed = entry.trigger != collider.isTrigger;
-    entry.trigger = collider.isTrigger;
-    const Transform& transform = *entry.transform;
-    const std::uint64_t stamp = transform.chainChangeStamp();
-    const LocalShape local = collider.localShape();
-    if (!entry.placed || stamp != entry.stamp || !(local == entry.local)) {
-        entry.local = local;
-        entry.stamp = stamp;
-        entry.shape = PlaceShape(local, transform);
-        entry.bounds = BoundsOf(entry.shape);
-        entry.placed = true;
-        changed = true;
+    if (entry.placed && hot_[slot].trigger == collider.isTrigger &&
+        entry.transform->chainChangeStamp() == entry.stamp && collider.HasShape(entry.local)) {
+        return false;
     }
+    Place(slot);
+    return true;
+}
+
+void PhysicsScene::Place(std::uint32_t slot) {
+    Entry& entry = entries_[slot];
+    Hot& hot = hot_[slot];
+    const Collider& collider = *entry.collider;
+    hot.trigger = collider.isTrigger;
+    entry.local = collider.localShape();
+    entry.stamp = entry.transform->chainChangeStamp();
+    entry.shape = PlaceShape(entry.local, *entry.transform);
+    hot.bounds = BoundsOf(entry.shape);
+    entry.placed = true;
+    if (!hot.moved) {
+        hot.moved = true;
+        moved_.push_back(slot);
+    }
+    grid_.Place(slot, hot.bounds, hot.trigger);
+}
+
+const PhysicsScene::OrderKey& PhysicsScene::Order(Entry& entry) {
+    // Read when it is needed: an object changes scene rarely (kept across loads, re-parented).
     const GameObject& object = *entry.object;
     if (entry.sceneHandle != object.scene().handle()) {
         entry.sceneHandle = object.scene().handle();
         const auto [sceneOrder, serial] = world_->OrderOf(object);
-        entry.order = {sceneOrder, serial, entry.joined};
+        constexpr std::uint64_t kSerialBits = 48;
+        const std::uint64_t scene = std::min<std::uint64_t>(sceneOrder, 0xffff); // the kept scene is last
+        entry.order = {(scene << kSerialBits) | (serial & ((std::uint64_t{1} << kSerialBits) - 1)),
+                       entry.joined};
     }
-    return changed;
+    return entry.order;
 }
 
 void PhysicsScene::Step() {
-    for (SweepItem& item : sweep_) {
-        Entry& entry = entries_[item.slot];
-        item.moved = Refresh(entry) || item.moved;
-        item.bounds = entry.bounds;
-        item.trigger = entry.trigger;
-    }
-    SortSweep();
+    for (const std::uint32_t slot : live_)
+        Refresh(slot);
     FindOverlaps();
     CollectEvents();
     Dispatch();
 }
 
-void PhysicsScene::SortSweep() {
-    // Insertion sort: between steps the order barely changes.
-    for (std::size_t i = 1; i < sweep_.size(); ++i) {
-        const SweepItem item = sweep_[i];
-        std::size_t j = i;
-        while (j > 0 && sweep_[j - 1].bounds.min.x > item.bounds.min.x) {
-            sweep_[j] = sweep_[j - 1];
-            --j;
-        }
-        sweep_[j] = item;
-    }
-}
-
 void PhysicsScene::FindOverlaps() {
     // Pairs of colliders that both rest keep their last answer: carry those over, and test
     // only pairs with a collider placed anew in this pass.
-    movedBySlot_.assign(entries_.size(), false);
-    float widest = 0.0f;
-    for (const SweepItem& item : sweep_) {
-        movedBySlot_[item.slot] = item.moved;
-        widest = std::max(widest, item.bounds.max.x - item.bounds.min.x);
-    }
     found_.clear();
     for (const std::uint64_t key : overlaps_) {
-        if (!movedBySlot_[Low(key)] && !movedBySlot_[High(key)]) found_.push_back(key);
+        if (!hot_[Low(key)].moved && !hot_[High(key)].moved) found_.push_back(key);
     }
-    auto test = [this](const SweepItem& a, const SweepItem& b) {
-        if ((a.trigger || b.trigger) && a.bounds.Intersects(b.bounds) &&
-            Overlaps(entries_[a.slot].shape, entries_[b.slot].shape)) {
-            found_.push_back(PairKey(a.slot, b.slot));
-        }
-    };
-    // From each moved collider: forward over everything that starts within its reach, and
-    // backward over resting ones that may reach it (none starts more than `widest` before it;
-    // moved ones there find it themselves going forward).
-    for (std::size_t i = 0; i < sweep_.size(); ++i) {
-        const SweepItem& a = sweep_[i];
-        if (!a.moved) continue;
-        for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].bounds.min.x <= a.bounds.max.x; ++j)
-            test(a, sweep_[j]);
-        for (std::size_t j = i; j-- > 0 && sweep_[j].bounds.min.x >= a.bounds.min.x - widest;) {
-            if (!sweep_[j].moved) test(sweep_[j], a);
-        }
+    for (const std::uint32_t slot : moved_) {
+        const Hot& a = hot_[slot];
+        if (!a.moved) continue; // left since it moved
+        grid_.ForEachNear(slot, [&](std::uint32_t near) {
+            const Hot& b = hot_[near];
+            if (b.moved && near < slot) return; // that pair was tested from the other side
+            if ((a.trigger || b.trigger) && a.bounds.Intersects(b.bounds) &&
+                Overlaps(entries_[slot].shape, entries_[near].shape)) {
+                found_.push_back(PairKey(slot, near));
+            }
+        });
     }
-    for (SweepItem& item : sweep_)
-        item.moved = false;
+    for (const std::uint32_t slot : moved_)
+        hot_[slot].moved = false;
+    moved_.clear();
     std::sort(found_.begin(), found_.end());
 }
 
@@ -173,8 +168,9 @@ void PhysicsScene::CollectEvents() {
     auto add = [this](Contact contact, std::uint64_t key) {
         std::uint32_t first = Low(key);
         std::uint32_t second = High(key);
-        if (entries_[second].order < entries_[first].order) std::swap(first, second);
-        events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation});
+        if (Order(entries_[second]) < Order(entries_[first])) std::swap(first, second);
+        events_.push_back({contact, first, second, entries_[first].generation, entries_[second].generation,
+                           entries_[first].order, entries_[second].order});
     };
     std::size_t was = 0;
     std::size_t now = 0;
@@ -194,10 +190,8 @@ void PhysicsScene::CollectEvents() {
         const bool xExit = x.contact == Contact::Exit;
         const bool yExit = y.contact == Contact::Exit;
         if (xExit != yExit) return xExit;
-        const OrderKey& xf = entries_[x.first].order;
-        const OrderKey& yf = entries_[y.first].order;
-        if (xf != yf) return xf < yf;
-        return entries_[x.second].order < entries_[y.second].order;
+        if (x.firstOrder != y.firstOrder) return x.firstOrder < y.firstOrder;
+        return x.secondOrder < y.secondOrder;
     });
 }
 
@@ -222,11 +216,13 @@ void PhysicsScene::Deliver(Contact contact, const TriggerEvent& event, bool toFi
     if (!Valid(receiverSlot, receiverGeneration) || !Valid(otherSlot, otherGeneration)) return;
     GameObject& receiver = entries_[receiverSlot].collider->gameObject();
     const std::size_t count = Receivers(entries_[receiverSlot]).size();
+    const std::uint32_t stamp = receiver.componentsStamp();
     for (std::size_t i = 0; i < count; ++i) {
-        // Read afresh each time: a callback may register colliders (the slots move); the list
-        // itself is only rebuilt at the next delivery, and handles catch what died meanwhile.
-        const auto [handle, behaviour] = entries_[receiverSlot].receivers[i];
-        if (behaviour == nullptr || ObjectTable::Lookup(handle) == nullptr) continue;
+        // Read afresh each time: a callback may register colliders (the slots move) or remove
+        // a component of this object (then the rest of the list is not trusted).
+        if (receiver.componentsStamp() != stamp) return;
+        MonoBehaviour* behaviour = entries_[receiverSlot].receivers[i];
+        if (!behaviour->IsAlive()) continue;
         Collider& other = *entries_[otherSlot].collider;
         try {
             switch (contact) {
@@ -251,21 +247,19 @@ void PhysicsScene::Deliver(Contact contact, const TriggerEvent& event, bool toFi
     }
 }
 
-const std::vector<std::pair<ObjectHandle, MonoBehaviour*>>& PhysicsScene::Receivers(Entry& entry) {
-    const GameObject& object = entry.collider->gameObject();
-    const int count = object.componentCount();
-    bool current = static_cast<int>(entry.receivers.size()) == count;
-    for (int i = 0; current && i < count; ++i)
-        current = object.GetComponentAt(i).Handle() == entry.receivers[static_cast<std::size_t>(i)].first;
-    if (!current) {
-        entry.receivers.clear();
-        for (int i = 0; i < count; ++i) {
-            Component& component = object.GetComponentAt(i);
-            auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
-            if (dynamic_cast<Collider*>(&component) != nullptr) behaviour = nullptr; // colliders only report
-            entry.receivers.emplace_back(component.Handle(), behaviour);
-        }
+const std::vector<MonoBehaviour*>& PhysicsScene::Receivers(Entry& entry) {
+    const GameObject& object = *entry.object;
+    if (entry.receiversKnown && entry.receiversStamp == object.componentsStamp()) return entry.receivers;
+    entry.receivers.clear();
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.GetComponentAt(i);
+        auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
+        // Colliders only report; they do not listen.
+        if (behaviour != nullptr && dynamic_cast<Collider*>(&component) == nullptr)
+            entry.receivers.push_back(behaviour);
     }
+    entry.receiversStamp = object.componentsStamp();
+    entry.receiversKnown = true;
     return entry.receivers;
 }
 
@@ -273,21 +267,22 @@ bool PhysicsScene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
                            bool hitTriggers) {
     bool found = false;
     const OrderKey* foundOrder = nullptr;
-    for (SweepItem& item : sweep_) {
-        Entry& entry = entries_[item.slot];
-        item.moved = Refresh(entry) || item.moved;
-        if ((entry.trigger && !hitTriggers) || !OnLayer(entry.collider->gameObject(), layerMask)) continue;
+    for (const std::uint32_t slot : live_) {
+        Entry& entry = entries_[slot];
+        Refresh(slot);
+        const Hot& hot = hot_[slot];
+        if ((hot.trigger && !hitTriggers) || !OnLayer(entry.collider->gameObject(), layerMask)) continue;
         ShapeHit shapeHit;
         if (!IntersectRay(entry.shape, ray, maxDistance, shapeHit)) continue;
         // Nearest wins; an exact tie goes to the collider first in order.
         if (found && (shapeHit.distance > hit.distance ||
-                      (shapeHit.distance == hit.distance && !(entry.order < *foundOrder))))
+                      (shapeHit.distance == hit.distance && !(Order(entry) < *foundOrder))))
             continue;
         hit.point = ray.GetPoint(shapeHit.distance);
         hit.normal = shapeHit.normal;
         hit.distance = shapeHit.distance;
         hit.collider = Ref<Collider>(entry.collider);
-        foundOrder = &entry.order;
+        foundOrder = &Order(entry);
         found = true;
     }
     return found;

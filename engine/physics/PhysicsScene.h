@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace Engine {
@@ -31,10 +31,10 @@ struct RaycastHit;
 // is disabled, deactivated or destroyed leaves its pairs with no exit; overlapping again
 // later it enters anew.
 //
-// Broad phase: sort and sweep on x over bounds that are only recomputed when the collider's
-// fields or a transform up its chain changed, so resting colliders cost a stamp check; a pair
-// of colliders that both rest keeps its last answer. Each object's receiving behaviours are
-// cached and checked against its components by handle.
+// Broad phase: a grid on the ground plane (BroadPhaseGrid) over bounds that are only
+// recomputed when the collider's fields or a transform up its chain changed, so resting
+// colliders cost a stamp check; a pair of colliders that both rest keeps its last answer.
+// Each object's receiving behaviours are cached until a component is added to or removed.
 class PhysicsScene : public Object {
 public:
     explicit PhysicsScene(World& world);
@@ -51,35 +51,40 @@ public:
     // The nearest entry of the ray into an enabled collider on a layer of the mask.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
 
-    int colliderCount() const { return static_cast<int>(sweep_.size()); }
+    int colliderCount() const { return static_cast<int>(live_.size()); }
     // Pairs overlapping after the last pass.
     int overlapCount() const { return static_cast<int>(overlaps_.size()); }
 
 private:
-    using OrderKey = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>; // scene, object, joined
+    // Scene order (16 bits) over the object's creation serial (48 bits), then the collider's
+    // registration serial for colliders of one object.
+    struct OrderKey {
+        std::uint64_t object = 0;
+        std::uint64_t joined = 0;
+        auto operator<=>(const OrderKey&) const = default;
+    };
     struct Entry {
         Collider* collider = nullptr; // null: a free slot
         const Transform* transform = nullptr;
         const GameObject* object = nullptr;
         std::uint32_t generation = 0;
-        bool trigger = false;
         bool placed = false;
         std::uint64_t stamp = 0; // transform chain stamp the shape was placed at
         LocalShape local;
         WorldShape shape;
-        Bounds bounds;
         int sceneHandle = 0;
         std::uint64_t joined = 0; // registration serial, ties on one object
         OrderKey order;
-        // The object's components as last seen, with the behaviours among them (else null).
-        std::vector<std::pair<ObjectHandle, MonoBehaviour*>> receivers;
+        // The object's behaviours that hear trigger callbacks, as of its components stamp.
+        std::vector<MonoBehaviour*> receivers;
+        std::uint32_t receiversStamp = 0;
+        bool receiversKnown = false;
     };
-    // The broad phase's view of a live collider, kept small so the sweep stays in cache.
-    struct SweepItem {
+    // What the broad phase reads of each slot, kept apart and small so its loops stay in cache.
+    struct Hot {
         Bounds bounds;
-        std::uint32_t slot;
-        bool trigger;
-        bool moved; // placed anew (or joined, or changed trigger) in this pass
+        bool trigger = false;
+        bool moved = false; // placed anew (or joined, or changed trigger) since the last pass
     };
     enum class Contact : std::uint8_t { Exit, Enter, Stay };
     struct TriggerEvent {
@@ -88,12 +93,16 @@ private:
         std::uint32_t second;
         std::uint32_t firstGeneration;
         std::uint32_t secondGeneration;
+        OrderKey firstOrder;
+        OrderKey secondOrder;
     };
 
     // Places the collider again if anything changed; returns whether it did.
-    bool Refresh(Entry& entry);
-    const std::vector<std::pair<ObjectHandle, MonoBehaviour*>>& Receivers(Entry& entry);
-    void SortSweep();
+    bool Refresh(std::uint32_t slot);
+    // Places it from its fields and transform, lists it in the grid and marks it moved.
+    void Place(std::uint32_t slot);
+    const OrderKey& Order(Entry& entry);
+    const std::vector<MonoBehaviour*>& Receivers(Entry& entry);
     void FindOverlaps();
     void CollectEvents();
     void Dispatch();
@@ -103,11 +112,13 @@ private:
     World* world_;
     int hook_ = 0;
     std::vector<Entry> entries_;
+    std::vector<Hot> hot_; // by slot, beside entries_
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<SweepItem> sweep_;        // live colliders by bounds.min.x
+    std::vector<std::uint32_t> live_;  // slots of the registered colliders
+    std::vector<std::uint32_t> moved_; // slots marked moved since the last pass
+    BroadPhaseGrid grid_;
     std::vector<std::uint64_t> overlaps_; // pairs (low slot << 32 | high slot), sorted
     std::vector<std::uint64_t> found_;    // this pass's pairs, before they replace overlaps_
-    std::vector<bool> movedBySlot_;       // this pass: placed anew, by slot
     std::vector<TriggerEvent> events_;
     std::uint64_t nextJoined_ = 1;
 };

@@ -10,4 +10,8 @@ LocalShape SphereCollider::localShape() const {
     return shape;
 }
 
+bool SphereCollider::HasShape(const LocalShape& shape) const {
+    return shape.kind == LocalShape::Kind::Sphere && shape.center == center && shape.radius == radius;
+}
+
 } // namespace Engine

@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;
 
     LocalShape localShape() const override;
+    bool HasShape(const LocalShape& shape) const override;
 };
 
 } // namespace Engine

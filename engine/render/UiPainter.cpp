@@ -53,23 +53,16 @@ void UiPainter::DrawGraphic(Transform& at, const RectTransform::Placement& place
     if (box.w <= 0.0f || box.h <= 0.0f) return;
 
     if (Ref<Image> image = at.GetComponent<Image>(); image && image->enabled()) {
-        const Color color = image->color;
-        const float opacity = color.a * alpha;
+        Color color = image->color;
+        color.a *= alpha;
         const float fill = image->fillAmount();
-        if (opacity > 0.0f && fill > 0.0f) {
+        if (color.a > 0.0f && fill > 0.0f) {
             SDL_FRect shown = box;
             shown.w = box.w * fill;
-            if (image->sprite.empty()) {
-                SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                                       Channel(opacity));
-                SDL_RenderFillRectF(renderer_, &shown);
-            } else if (SDL_Texture* picture = sprites_.For(image->sprite)) {
-                const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(SpritePlaceholders::kSize * fill))),
-                                      SpritePlaceholders::kSize};
-                SDL_SetTextureColorMod(picture, Channel(color.r), Channel(color.g), Channel(color.b));
-                SDL_SetTextureAlphaMod(picture, Channel(opacity));
-                SDL_RenderCopyF(renderer_, picture, &source, &shown);
-            }
+            if (image->sprite.empty())
+                FillRect(shown, color);
+            else
+                DrawSprite(image->sprite, box, shown, color);
         }
     }
     if (Ref<Text> text = at.GetComponent<Text>(); text && text->enabled()) {
@@ -77,6 +70,53 @@ void UiPainter::DrawGraphic(Transform& at, const RectTransform::Placement& place
         color.a *= alpha;
         const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
         texts_.Draw(text->PlainText(), pixelSize, color, box, TextPainter::Align::Middle, TextPainter::Align::Middle);
+    }
+}
+
+void UiPainter::FillRect(const SDL_FRect& box, Color color) {
+    if (box.w <= 0.0f || box.h <= 0.0f) return;
+    const Uint8 opacity = Channel(color.a);
+    // Blending costs the software renderer per pixel: opaque parts skip it.
+    SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), opacity);
+    SDL_RenderFillRectF(renderer_, &box);
+}
+
+void UiPainter::DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color) {
+    const SpritePlaceholders::Look look = SpritePlaceholders::For(sprite);
+    const float opacity = color.a;
+    Color base = color * look.tint;
+    Color accent = color * look.accent;
+    base.a = accent.a = opacity;
+    FillRect(shown, base);
+    // The pattern's parts, in the image's own proportions, cut where the fill ends.
+    auto part = [&](float x, float y, float w, float h) {
+        SDL_FRect piece{box.x + box.w * x, box.y + box.h * y, box.w * w, box.h * h};
+        const float right = std::min(piece.x + piece.w, shown.x + shown.w);
+        piece.w = right - piece.x;
+        FillRect(piece, accent);
+    };
+    const float edge = 0.12f;
+    switch (look.pattern) {
+    case SpritePlaceholders::Pattern::Plain:
+        break;
+    case SpritePlaceholders::Pattern::Frame:
+        part(0, 0, 1, edge);
+        part(0, 1 - edge, 1, edge);
+        part(0, edge, edge, 1 - 2 * edge);
+        part(1 - edge, edge, edge, 1 - 2 * edge);
+        break;
+    case SpritePlaceholders::Pattern::Bands:
+        part(0, 0.2f, 1, 0.2f);
+        part(0, 0.6f, 1, 0.2f);
+        break;
+    case SpritePlaceholders::Pattern::Quarters:
+        part(0, 0, 0.5f, 0.5f);
+        part(0.5f, 0.5f, 0.5f, 0.5f);
+        break;
+    case SpritePlaceholders::Pattern::Spot:
+        part(0.3f, 0.3f, 0.4f, 0.4f);
+        break;
     }
 }
 

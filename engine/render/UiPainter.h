@@ -5,7 +5,9 @@
 #include "engine/render/TextPainter.h"
 #include "engine/ui/RectTransform.h"
 
-struct SDL_Renderer;
+#include <string>
+
+#include <SDL.h>
 
 namespace Engine {
 class Transform;
@@ -15,12 +17,12 @@ namespace Engine::Render {
 
 // Draws every open window and HUD over the scene: root canvases in draw order, each tree
 // parent first and children in sibling order, laid out by the engine's RectTransforms on the
-// game screen and scaled to the window. Images draw as their colour over the sprite's
-// placeholder picture, cut to their fill amount (from the left); texts through the CJK font
+// game screen and scaled to the window. Images draw as their colour times the sprite's
+// placeholder look, cut to their fill amount (from the left); texts through the CJK font
 // at their size and colour; canvas groups fade what is under them.
 class UiPainter {
 public:
-    explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+    explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
 
     void Draw(const ScreenMapping& mapping);
     TextPainter& texts() { return texts_; }
@@ -28,9 +30,11 @@ public:
 private:
     void DrawTree(Transform& at, const RectTransform::Placement& parent, float alpha);
     void DrawGraphic(Transform& at, const RectTransform::Placement& placement, float alpha);
+    void FillRect(const SDL_FRect& box, Color color);
+    // The sprite's placeholder look inside the shown part of the image.
+    void DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color);
 
     SDL_Renderer* renderer_;
-    SpritePlaceholders sprites_;
     TextPainter texts_;
     ScreenMapping mapping_;
 };

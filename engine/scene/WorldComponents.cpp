@@ -31,6 +31,14 @@ template <> struct FieldCodec<std::optional<RenderTexture>> {
     }
 };
 
+namespace {
+
+template <class T> ComponentTypeBuilder<T>& ColliderFields(ComponentTypeBuilder<T>& type) {
+    return type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+}
+
+} // namespace
+
 void WorldComponents::Register() {
     ComponentRegistry::Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
@@ -42,17 +50,12 @@ void WorldComponents::Register() {
         .Field("depth", &Camera::depth)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("targetTexture", &Camera::targetTexture);
-    ComponentRegistry::Register<BoxCollider>("BoxCollider")
-        .Field("isTrigger", &Collider::isTrigger)
-        .Field("center", &Collider::center)
-        .Field("size", &BoxCollider::size);
-    ComponentRegistry::Register<SphereCollider>("SphereCollider")
-        .Field("isTrigger", &Collider::isTrigger)
-        .Field("center", &Collider::center)
-        .Field("radius", &SphereCollider::radius);
-    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider")
-        .Field("isTrigger", &Collider::isTrigger)
-        .Field("center", &Collider::center)
+    auto box = ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ColliderFields(box).Field("size", &BoxCollider::size);
+    auto sphere = ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ColliderFields(sphere).Field("radius", &SphereCollider::radius);
+    auto capsule = ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ColliderFields(capsule)
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
         .Field("direction", &CapsuleCollider::direction);

@@ -221,6 +221,40 @@ TEST_F(TriggerTest, MovingAParentOrResizingTheVolumeIsSeen) {
     EXPECT_EQ(Step(), (Lines{"door exit player", "player exit door"}));
 }
 
+// The broad phase's edges: a volume far wider than its cells, a walker crossing cell borders
+// inside a volume, two moving triggers, colliders far from the origin.
+TEST_F(TriggerTest, LongVolumesCellBordersAndFarPlacesAreAllSeen) {
+    Ref<GameObject> corridor = Volume("corridor", {0, 0, 0});
+    corridor->GetComponent<BoxCollider>()->size = {200, 1, 2};
+    Ref<GameObject> player = Walker("player", {-90, 0, 0});
+    EXPECT_EQ(Step(), (Lines{"corridor enter player", "player enter corridor"}));
+    for (float x = -90.0f; x < 90.0f; x += 1.3f) { // through many 4 m cells: never leaves
+        player->transform().SetPosition({x, 0, 0});
+        EXPECT_EQ(Step(), (Lines{"corridor stay player", "player stay corridor"})) << x;
+    }
+
+    Ref<GameObject> cart = Volume("cart", {1000, 0, 1000});
+    Ref<GameObject> horse = Volume("horse", {1003, 0, 1000});
+    EXPECT_EQ(Step(), (Lines{"corridor stay player", "player stay corridor"}));
+    horse->transform().SetPosition({1000.5f, 0, 1000});
+    cart->transform().SetPosition({1000, 0, 1000.2f}); // both moved in one step: reported once
+    EXPECT_EQ(Step(), (Lines{"corridor stay player", "player stay corridor", "cart enter horse",
+                             "horse enter cart"}));
+}
+
+// A volume destroyed and another made in its place before the next pass (the slot is reused):
+// the newcomer enters once.
+TEST_F(TriggerTest, AVolumeReplacedBetweenPassesEntersOnce) {
+    Ref<GameObject> old = Volume("old", {0, 0, 0});
+    Walker("player", {0, 0, 0});
+    Step();
+    old->transform().SetPosition({0.1f, 0, 0});
+    Engine::SceneObject::DestroyImmediate(old);
+    Volume("new", {0, 0, 0});
+    EXPECT_EQ(Step(), (Lines{"player enter new", "new enter player"}));
+    EXPECT_EQ(world->System<Engine::PhysicsScene>().overlapCount(), 1);
+}
+
 TEST_F(TriggerTest, SceneFilesNameTheColliders) {
     Engine::WorldComponents::Register();
     const auto tree = Engine::Json::parse(R"({
