@@ -10,8 +10,9 @@
 #include <SDL.h>
 
 namespace Engine {
+class Camera;
 class Transform;
-}
+} // namespace Engine
 
 namespace Engine::Render {
 
@@ -24,7 +25,11 @@ class UiPainter {
 public:
     explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
 
+    // The screen's canvases, in draw order.
     void Draw(const ScreenMapping& mapping);
+    // The canvases that stand in the scene (signs, fill bars): each where its pivot projects,
+    // facing the camera, sized by its distance; the farthest first.
+    void DrawWorld(const Camera& camera, const ScreenMapping& mapping);
     TextPainter& texts() { return texts_; }
 
 private:
@@ -34,9 +39,17 @@ private:
     // The sprite's placeholder look inside the shown part of the image.
     void DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color);
 
+    // Where a tree's coordinates land in the window: pixels = origin + (x, -y) * scale.
+    struct PixelFrame {
+        float originX = 0.0f;
+        float originY = 0.0f;
+        float scale = 1.0f;
+        Vector2 ToPixels(Vector2 point) const { return {originX + point.x * scale, originY - point.y * scale}; }
+    };
+
     SDL_Renderer* renderer_;
     TextPainter texts_;
-    ScreenMapping mapping_;
+    PixelFrame frame_;
 };
 
 } // namespace Engine::Render

@@ -6,7 +6,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "channel/ChannelSdk.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
@@ -15,24 +14,21 @@
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/files/Files.h"
-#include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiComponents.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/GameView.h"
-#include "framework/flow/Launch.h"
 #include "framework/flow/states/GameLoadLevelState.h"
 #include "framework/flow/states/GamePlayState.h"
 #include "framework/ui/HudManager.h"
-#include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/CommonHintHubMediator.h"
+#include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -42,46 +38,19 @@ using Game::LoadResourceController;
 using Game::Config::ConstConfig;
 using Game::States::GamePlayState;
 
-constexpr int kLaunchFrames = 600;
+// A fresh services hub for each launch, made before the start scene wakes and dropped after.
+struct FreshHub {
+    FreshHub() { LoadResourceController::ResetForTests(); }
+    ~FreshHub() { LoadResourceController::ResetForTests(); }
+};
 
-// One process start: a fresh world, the data folder's preferences, the start scene.
-class Launch {
+// One process start into the start scene, with what these tests read of the played level.
+class Launch : private FreshHub, public TestSupport::GameLaunch {
 public:
-    explicit Launch(const std::filesystem::path& dataFolder) {
-        world.MakeCurrent();
-        Engine::Application::SetPersistentDataPath(dataFolder);
-        Engine::Application::ResetQuit();
-        Engine::Settings::Reload();
-        Engine::PlayerPrefs::Open(dataFolder);
-        Engine::UiComponents::Register();
-        LoadResourceController::ResetForTests();
-        Game::PrepareLaunch({});
-        loaded = Engine::SceneManager::LoadScene(0);
-    }
-    ~Launch() {
-        Engine::WebRequest::Shutdown();
-        U8SDKInterface::ResetInstance();
-        Channel::ChannelSdk::ResetCurrentActivity();
-        TapDBUtil::ResetService();
-        Engine::PlayerPrefs::Close();
-        LoadResourceController::ResetForTests();
-    }
+    explicit Launch(const std::filesystem::path& dataFolder) : GameLaunch(dataFolder, {}) {}
 
-    bool RunUntil(const std::function<bool()>& predicate, int frames = kLaunchFrames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (predicate()) return true;
-            Engine::WebRequest::WaitUntilIdle(10.0);
-            world.RunFrame(TestSupport::kFrameStep);
-        }
-        return predicate();
-    }
     void RunSeconds(float seconds) {
         RunUntil([] { return false; }, static_cast<int>(seconds * 60.0f + 0.5f));
-    }
-
-    GameStartBehaviour* Start() const {
-        auto start = Engine::SceneObject::FindObjectOfType<GameStartBehaviour>();
-        return start ? start.Get() : nullptr;
     }
     bool Playing(int hotel = 1) const {
         GameStartBehaviour* start = Start();
@@ -104,9 +73,6 @@ public:
                 texts.push_back(toast->Text());
         return texts;
     }
-
-    Engine::World world;
-    bool loaded = false;
 };
 
 class HubPlayTest : public ::testing::Test {
