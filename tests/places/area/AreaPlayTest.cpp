@@ -171,6 +171,22 @@ TEST_F(AreaPlayTest, AStoppedPaymentGoesOnFromItsResidueAfterARebuild) {
     EXPECT_EQ(manager->Model->LoadCash(), 1000 - (300 - left));
 }
 
+TEST_F(AreaPlayTest, ABoughtKindOfPlaceTakesDownTheWallThatHidItAndOnlyThatOne) {
+    AreaView& view = *Engine::SceneObject::FindObjectsOfType<AreaView>()[0];
+    auto wallObject = Engine::GameObject::Create("WallToCanteen");
+    wallObject->transform().SetParent(&view._specialHidingWallsHolder->transform());
+    auto wall = wallObject->AddComponent<Level::HotelWallView>();
+    wall->HideOnEntity = Config::EntityType::Canteen;
+    wall->Walls = wallObject->AddComponent<Level::ConstructionItemView>();
+    view.Awake(); // collects the new wall with the others
+    BuildAreas();
+    ASSERT_TRUE(In<Level::Area::AreaPurchasedState>(1));
+    manager->FireEntityPurchased(Config::EntityType::HorsePark);
+    EXPECT_TRUE(wallObject->activeSelf());
+    manager->FireEntityPurchased(Config::EntityType::Canteen);
+    EXPECT_FALSE(wallObject->activeSelf());
+}
+
 TEST_F(AreaPlayTest, AnAreaViewWithoutItsSignIsNotBuiltAndSaysWhy) {
     auto views = Engine::SceneObject::FindObjectsOfType<AreaView>();
     ASSERT_FALSE(views.empty());
