@@ -17,17 +17,8 @@ using Engine::GameObject;
 using Engine::Ref;
 using Engine::Vector3;
 
-class WorldCanvasTest : public TestSupport::EngineTest {
+class WorldCanvasTest : public WindowTest::SceneInWindow {
 protected:
-    WorldCanvasTest() : window(WindowTest::Open()) {
-        Ref<GameObject> eye = GameObject::Create("Main Camera");
-        eye->tag = Engine::Camera::kMainCameraTag;
-        eye->transform().SetPosition({0.0f, 10.0f, -10.0f});
-        eye->transform().SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
-        camera = eye->AddComponent<Engine::Camera>();
-        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-    }
-
     // A sign of 200 by 100 layout units at 0.01 world units each (2 by 1 in the world).
     Ref<Engine::Canvas> Sign(Vector3 position, Engine::Color color) {
         Ref<GameObject> sign = GameObject::Create("Sign");
@@ -45,21 +36,6 @@ protected:
         plate->AddComponent<Engine::Image>()->color = color;
         return canvas;
     }
-
-    WindowTest::Rgb At(const Engine::Render::RenderWindow::Picture& picture, Vector3 world) const {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        const Engine::Vector2 pixel = window->mapping().ToPixels({screen.x, screen.y});
-        return WindowTest::Split(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
-    }
-
-    Engine::Render::RenderWindow::Picture Paint() {
-        Engine::Render::GamePainter painter(*window);
-        painter.Paint();
-        return window->ReadPixels();
-    }
-
-    std::unique_ptr<Engine::Render::RenderWindow> window;
-    Ref<Engine::Camera> camera;
 };
 
 TEST_F(WorldCanvasTest, ASignIsDrawnWhereItStandsAtItsWorldSize) {
