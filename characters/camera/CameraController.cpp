@@ -13,3 +13,7 @@ void CameraController::ZoomIn(bool isAutoZoomOut, float speed, float duration) {
     _speedPosition = speed;
     _duration = duration;
 }
+
+void CameraController::SetTargetNoTween(Engine::Ref<Engine::Transform> target, bool) {
+    _target = std::move(target);
+}

@@ -26,8 +26,13 @@ public:
     // Queues a place to be shown; ignored without a transform.
     void SetTarget(Engine::Ref<Engine::Transform> target, std::function<void()> action, bool isEnqueue);
     void ZoomIn(bool isAutoZoomOut, float speed, float duration);
+    // Points at the transform at once, without the sign's pop (the first guest's check-in).
+    void SetTargetNoTween(Engine::Ref<Engine::Transform> target, bool isEnqueue);
+    Engine::Ref<Engine::Transform> Target() const { return _target; }
 
     const std::vector<QueuedTarget>& Queued() const { return _queued; }
+    // The transform the camera follows (the player's, or the first guest's during the guide).
+    Engine::Ref<Engine::Transform> PlayerTransform;
     // The rig's camera (the pads' fill bars turn toward what it sees).
     Engine::Ref<Engine::Camera> Camera;
     bool IsAutoZoomOut = false;
@@ -37,4 +42,5 @@ public:
 private:
     int _sign = 0;
     std::vector<QueuedTarget> _queued;
+    Engine::Ref<Engine::Transform> _target;
 };
