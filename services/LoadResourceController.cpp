@@ -16,7 +16,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/LevelView.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "progression/map/MapHudMediator.h"
 #include "services/hud/AreaUpWindowHudMediator.h"
 

@@ -8,6 +8,7 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/l_AwardConfig.h"
 #include "data/tables/progression/l_PersonPifuConfig.h"
+#include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
 #include "services/hud/ComAwardHudMediator.h"
@@ -115,9 +116,12 @@ bool LoadResourceController::IsMoneyDeficit(AwardType type, int count, bool IsHa
         return false;
     }
     if (IsHasAffirm) return true;
-    SetBalance(*model, type, held - count);
-    model->SetChanged();
-    model->Save();
+    {
+        Engine::PrefsCommitScope commit; // the balance and the model reach the disk together
+        SetBalance(*model, type, held - count);
+        model->SetChanged();
+        model->Save();
+    }
     DispatchDateMesage();
     return true;
 }

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/prefs/PrefsCommitScope.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
@@ -292,6 +293,7 @@ void LoadResourceController::OnPetTimeTick() {
             LogOnce("pet-cash-time", "services hub: PetGenCashTime must be positive; the pet pays nothing");
         } else if (left % config.PetGenCashTime == 0) {
             Domain::GameModel* model = Model();
+            Engine::PrefsCommitScope commit; // the purse and the model reach the disk together
             model->SetCash(model->Cash() + config.PetGenCash);
             model->Save();
             DispatchDateMesage();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
 #include "engine/input/InputSource.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/input/ScriptedInputEvent.h"
 
 namespace Engine {
@@ -16,6 +18,12 @@ public:
 
     void Poll(double secondsSinceAttached, InputFrame& frame) override;
     bool Finished() const { return next_ >= events_.size(); }
+
+    // Fingers already changed in the frame being filled.
+    using ChangedFingers = std::array<bool, ScriptedInput::MaxFingers>;
+    // Applies one event to the frame unless its finger already changed in it (then false: the
+    // event waits for the next frame, and so do the events after it, to keep their order).
+    static bool Apply(const ScriptedInputEvent& event, InputFrame& frame, ChangedFingers& changed);
 
 private:
     std::vector<ScriptedInputEvent> events_;

@@ -9,6 +9,7 @@ void GamePainter::Paint() {
     Ref<Camera> camera = Camera::main();
     window_.Clear(camera ? camera->backgroundColor : kNoCameraColor);
     triangles_ = camera ? scene_.Draw(*camera, mapping) : 0;
+    if (camera) ui_.DrawWorld(*camera, mapping);
     ui_.Draw(mapping);
 }
 

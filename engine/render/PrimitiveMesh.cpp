@@ -6,8 +6,8 @@
 namespace Engine::Render {
 namespace {
 
-constexpr int kSegments = 12; // around a cylinder or capsule
-constexpr int kCapRings = 3;  // from a capsule's equator to its pole
+constexpr int kSegments = 8;  // around a cylinder or capsule
+constexpr int kCapRings = 2;  // from a capsule's equator to its pole
 
 using Triangle = PrimitiveMesh::Triangle;
 

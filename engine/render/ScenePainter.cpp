@@ -17,6 +17,8 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+constexpr float kSmallestArea = 0.5f; // square pixels
+
 // The part of a polygon on the near plane's visible side (Sutherland-Hodgman on one plane).
 int ClipToNear(const Vector3* in, int count, Vector3 eye, Vector3 forward, float nearPlane, Vector3* out) {
     int kept = 0;
@@ -54,8 +56,14 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     vertices_.clear();
     vertices_.reserve(faces_.size() * 3);
     for (const Face& face : faces_) vertices_.insert(vertices_.end(), face.corners, face.corners + 3);
-    if (!vertices_.empty())
+    if (!vertices_.empty()) {
+        // Blending costs the software renderer per pixel: only see-through shapes need it.
+        const bool seeThrough = std::any_of(vertices_.begin(), vertices_.end(),
+                                            [](const SDL_Vertex& vertex) { return vertex.color.a < 255; });
+        SDL_SetRenderDrawBlendMode(renderer_, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     return static_cast<int>(faces_.size());
 }
 
@@ -64,13 +72,18 @@ void ScenePainter::AddRenderer(const MeshRenderer& renderer) {
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
     const Vector3 scale = transform.lossyScale();
+    // The object's axes, scaled: a corner is placed with three multiply-adds, not a rotation.
+    const Vector3 axisX = rotation * Vector3{scale.x, 0.0f, 0.0f};
+    const Vector3 axisY = rotation * Vector3{0.0f, scale.y, 0.0f};
+    const Vector3 axisZ = rotation * Vector3{0.0f, 0.0f, scale.z};
     const SDL_Color color{Channel(renderer.color.r), Channel(renderer.color.g), Channel(renderer.color.b),
                           Channel(renderer.color.a)};
     if (color.a == 0) return;
     const bool closed = PrimitiveMesh::IsClosed(renderer.shape);
     for (const PrimitiveMesh::Triangle& local : PrimitiveMesh::Of(renderer.shape)) {
         auto place = [&](Vector3 corner) {
-            return position + rotation * Vector3::Scale(scale, renderer.center + Vector3::Scale(renderer.size, corner));
+            const Vector3 local = renderer.center + Vector3::Scale(renderer.size, corner);
+            return position + axisX * local.x + axisY * local.y + axisZ * local.z;
         };
         Vector3 world[3] = {place(local.a), place(local.b), place(local.c)};
         Vector3 normal = Vector3::Cross(world[1] - world[0], world[2] - world[0]);
@@ -114,6 +127,12 @@ void ScenePainter::AddTriangle(const Vector3 (&world)[3], const SDL_Color& color
     if (allOutside([](SDL_FPoint p) { return p.x < 0.0f; }) || allOutside([w](SDL_FPoint p) { return p.x > w; }) ||
         allOutside([](SDL_FPoint p) { return p.y < 0.0f; }) || allOutside([h](SDL_FPoint p) { return p.y > h; }))
         return;
+    // A triangle smaller than a pixel (a far character's cap) would colour nothing.
+    auto area = [&](int a, int b, int c) {
+        const SDL_FPoint p = corners[a].position, q = corners[b].position, r = corners[c].position;
+        return std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+    };
+    if (area(0, 1, 2) + (count == 4 ? area(0, 2, 3) : 0.0f) < kSmallestArea) return;
     faces_.push_back({{corners[0], corners[1], corners[2]}, depth});
     if (count == 4) faces_.push_back({{corners[0], corners[2], corners[3]}, depth});
 }

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -19,10 +22,18 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Column and row of a text anchor, in window terms (rows run downward).
+std::pair<TextPainter::Align, TextPainter::Align> AlignmentOf(TextAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    constexpr TextPainter::Align order[] = {TextPainter::Align::Start, TextPainter::Align::Middle,
+                                            TextPainter::Align::End};
+    return {order[index % 3], order[index / 3]};
+}
+
 } // namespace
 
 void UiPainter::Draw(const ScreenMapping& mapping) {
-    mapping_ = mapping;
+    frame_ = {0.0f, static_cast<float>(mapping.pixelHeight), mapping.scale()};
     for (const Ref<Canvas>& canvas : Canvas::RootsInDrawOrder()) {
         // A root canvas is placed in whatever holds it (the screen, as a rule).
         Ref<Transform> holder = canvas->transform().parent();
@@ -31,6 +42,35 @@ void UiPainter::Draw(const ScreenMapping& mapping) {
         DrawTree(canvas->transform(), start, CanvasGroup::AlphaAt(canvas->gameObject()));
     }
     texts_.EndFrame();
+}
+
+void UiPainter::DrawWorld(const Camera& camera, const ScreenMapping& mapping) {
+    struct Standing {
+        Ref<Canvas> canvas;
+        Vector3 screen;
+    };
+    std::vector<Standing> visible;
+    for (const Ref<Canvas>& canvas : Canvas::WorldSpaceRoots()) {
+        if (!camera.SeesLayer(canvas->gameObject().layer)) continue;
+        const Vector3 screen = camera.WorldToScreenPoint(canvas->transform().position());
+        if (screen.z > camera.nearClipPlane && screen.z < camera.farClipPlane) visible.push_back({canvas, screen});
+    }
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](const Standing& a, const Standing& b) { return a.screen.z > b.screen.z; });
+    const Vector3 up = camera.transform().up();
+    for (const Standing& sign : visible) {
+        const Transform& at = sign.canvas->transform();
+        // Screen pixels per world unit at the sign's distance, then window pixels.
+        const Vector3 above = camera.WorldToScreenPoint(at.position() + up);
+        const float perUnit = Vector2(above.x - sign.screen.x, above.y - sign.screen.y).magnitude();
+        const Vector2 pivot = mapping.ToPixels({sign.screen.x, sign.screen.y});
+        frame_ = {pivot.x, pivot.y, perUnit * mapping.scale()};
+        // The canvas's own scale turns its layout units into world units.
+        Ref<Transform> parent = at.parent();
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
+        const RectTransform::Placement start{{0.0f, 0.0f}, {parentScale.x, parentScale.y}, {}};
+        DrawTree(sign.canvas->transform(), start, CanvasGroup::AlphaAt(sign.canvas->gameObject()));
+    }
 }
 
 void UiPainter::DrawTree(Transform& at, const RectTransform::Placement& parent, float alpha) {
@@ -47,36 +87,77 @@ void UiPainter::DrawTree(Transform& at, const RectTransform::Placement& parent, 
 
 void UiPainter::DrawGraphic(Transform& at, const RectTransform::Placement& placement, float alpha) {
     const Rect onScreen = RectTransform::WorldRectOf(placement);
-    const Vector2 topLeft = mapping_.ToPixels({onScreen.x, onScreen.y + onScreen.height});
-    const float scale = mapping_.scale();
+    const Vector2 topLeft = frame_.ToPixels({onScreen.x, onScreen.y + onScreen.height});
+    const float scale = frame_.scale;
     SDL_FRect box{topLeft.x, topLeft.y, onScreen.width * scale, onScreen.height * scale};
     if (box.w <= 0.0f || box.h <= 0.0f) return;
 
     if (Ref<Image> image = at.GetComponent<Image>(); image && image->enabled()) {
-        const Color color = image->color;
-        const float opacity = color.a * alpha;
+        Color color = image->color;
+        color.a *= alpha;
         const float fill = image->fillAmount();
-        if (opacity > 0.0f && fill > 0.0f) {
+        if (color.a > 0.0f && fill > 0.0f) {
             SDL_FRect shown = box;
             shown.w = box.w * fill;
-            if (image->sprite.empty()) {
-                SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                                       Channel(opacity));
-                SDL_RenderFillRectF(renderer_, &shown);
-            } else if (SDL_Texture* picture = sprites_.For(image->sprite)) {
-                const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(SpritePlaceholders::kSize * fill))),
-                                      SpritePlaceholders::kSize};
-                SDL_SetTextureColorMod(picture, Channel(color.r), Channel(color.g), Channel(color.b));
-                SDL_SetTextureAlphaMod(picture, Channel(opacity));
-                SDL_RenderCopyF(renderer_, picture, &source, &shown);
-            }
+            if (image->sprite.empty())
+                FillRect(shown, color);
+            else
+                DrawSprite(image->sprite, box, shown, color);
         }
     }
     if (Ref<Text> text = at.GetComponent<Text>(); text && text->enabled()) {
         Color color = text->color;
         color.a *= alpha;
-        const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
-        texts_.Draw(text->PlainText(), pixelSize, color, box, TextPainter::Align::Middle, TextPainter::Align::Middle);
+        const float size = static_cast<float>(text->fontSize) * placement.scale.y * scale;
+        const auto [horizontal, vertical] = AlignmentOf(text->alignment);
+        texts_.Draw(text->PlainText(), static_cast<int>(std::lround(size)), color, box, horizontal, vertical);
+    }
+}
+
+void UiPainter::FillRect(const SDL_FRect& box, Color color) {
+    if (box.w <= 0.0f || box.h <= 0.0f) return;
+    const Uint8 opacity = Channel(color.a);
+    // Blending costs the software renderer per pixel: opaque parts skip it.
+    SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), opacity);
+    SDL_RenderFillRectF(renderer_, &box);
+}
+
+void UiPainter::DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color) {
+    const SpritePlaceholders::Look look = SpritePlaceholders::For(sprite);
+    const float opacity = color.a;
+    Color base = color * look.tint;
+    Color accent = color * look.accent;
+    base.a = accent.a = opacity;
+    FillRect(shown, base);
+    // The pattern's parts, in the image's own proportions, cut where the fill ends.
+    auto part = [&](float x, float y, float w, float h) {
+        SDL_FRect piece{box.x + box.w * x, box.y + box.h * y, box.w * w, box.h * h};
+        const float right = std::min(piece.x + piece.w, shown.x + shown.w);
+        piece.w = right - piece.x;
+        FillRect(piece, accent);
+    };
+    const float edge = 0.12f;
+    switch (look.pattern) {
+    case SpritePlaceholders::Pattern::Plain:
+        break;
+    case SpritePlaceholders::Pattern::Frame:
+        part(0, 0, 1, edge);
+        part(0, 1 - edge, 1, edge);
+        part(0, edge, edge, 1 - 2 * edge);
+        part(1 - edge, edge, edge, 1 - 2 * edge);
+        break;
+    case SpritePlaceholders::Pattern::Bands:
+        part(0, 0.2f, 1, 0.2f);
+        part(0, 0.6f, 1, 0.2f);
+        break;
+    case SpritePlaceholders::Pattern::Quarters:
+        part(0, 0, 0.5f, 0.5f);
+        part(0.5f, 0.5f, 0.5f, 0.5f);
+        break;
+    case SpritePlaceholders::Pattern::Spot:
+        part(0.3f, 0.3f, 0.4f, 0.4f);
+        break;
     }
 }
 

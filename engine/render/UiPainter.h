@@ -5,34 +5,51 @@
 #include "engine/render/TextPainter.h"
 #include "engine/ui/RectTransform.h"
 
-struct SDL_Renderer;
+#include <string>
+
+#include <SDL.h>
 
 namespace Engine {
+class Camera;
 class Transform;
-}
+} // namespace Engine
 
 namespace Engine::Render {
 
 // Draws every open window and HUD over the scene: root canvases in draw order, each tree
 // parent first and children in sibling order, laid out by the engine's RectTransforms on the
-// game screen and scaled to the window. Images draw as their colour over the sprite's
-// placeholder picture, cut to their fill amount (from the left); texts through the CJK font
+// game screen and scaled to the window. Images draw as their colour times the sprite's
+// placeholder look, cut to their fill amount (from the left); texts through the CJK font
 // at their size and colour; canvas groups fade what is under them.
 class UiPainter {
 public:
-    explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+    explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
 
+    // The screen's canvases, in draw order.
     void Draw(const ScreenMapping& mapping);
+    // The canvases that stand in the scene (signs, fill bars): each where its pivot projects,
+    // facing the camera, sized by its distance; the farthest first.
+    void DrawWorld(const Camera& camera, const ScreenMapping& mapping);
     TextPainter& texts() { return texts_; }
 
 private:
     void DrawTree(Transform& at, const RectTransform::Placement& parent, float alpha);
     void DrawGraphic(Transform& at, const RectTransform::Placement& placement, float alpha);
+    void FillRect(const SDL_FRect& box, Color color);
+    // The sprite's placeholder look inside the shown part of the image.
+    void DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color);
+
+    // Where a tree's coordinates land in the window: pixels = origin + (x, -y) * scale.
+    struct PixelFrame {
+        float originX = 0.0f;
+        float originY = 0.0f;
+        float scale = 1.0f;
+        Vector2 ToPixels(Vector2 point) const { return {originX + point.x * scale, originY - point.y * scale}; }
+    };
 
     SDL_Renderer* renderer_;
-    SpritePlaceholders sprites_;
     TextPainter texts_;
-    ScreenMapping mapping_;
+    PixelFrame frame_;
 };
 
 } // namespace Engine::Render

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/InputFrame.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/input/ScriptedInputSource.h"
 
 namespace Engine::Render {
 namespace {
@@ -13,33 +13,9 @@ public:
     explicit QueuedInputSource(std::shared_ptr<WindowInput::Queue> queue) : queue_(std::move(queue)) {}
 
     void Poll(double, InputFrame& frame) override {
-        std::array<bool, ScriptedInput::MaxFingers> changed{};
+        ScriptedInputSource::ChangedFingers changed{};
         auto& events = queue_->events;
-        while (!events.empty()) {
-            const ScriptedInputEvent& event = events.front();
-            const Vector2 position(event.x, event.y);
-            if (event.kind != ScriptedInputKind::BackKey) {
-                if (changed[static_cast<size_t>(event.finger)]) break; // the next frame takes it
-                changed[static_cast<size_t>(event.finger)] = true;
-            }
-            switch (event.kind) {
-            case ScriptedInputKind::TouchDown:
-                frame.Press(event.finger, position);
-                break;
-            case ScriptedInputKind::TouchMove:
-                frame.Move(event.finger, position);
-                break;
-            case ScriptedInputKind::TouchUp:
-                frame.Release(event.finger, position);
-                break;
-            case ScriptedInputKind::BackKey:
-                frame.PressBack();
-                break;
-            case ScriptedInputKind::Stick:
-                break;
-            }
-            events.pop_front();
-        }
+        while (!events.empty() && ScriptedInputSource::Apply(events.front(), frame, changed)) events.pop_front();
         frame.SetStick(queue_->stick);
     }
 

@@ -11,14 +11,22 @@ namespace Engine {
 // (ties in scene order, then creation order); inside a canvas, children draw after their parent,
 // in sibling order, so the last drawn element is on top. A canvas nested in another draws as
 // part of its parent.
+// A canvas in WorldSpace stands in the scene instead (place signs, fill bars): its pivot is its
+// object's position, its layout units are scaled by its transform into world units; it draws
+// over the scene, facing the camera, and takes no pointer events.
 class Canvas : public Behaviour {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
     int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 
     bool isRootCanvas() const;
-    // The active root canvases of the current world, first drawn first (what the event system
-    // raycasts topmost-last and the window draws).
+    // The active root canvases of the screen in the current world, first drawn first (what the
+    // event system raycasts topmost-last and the window draws).
     static std::vector<Ref<Canvas>> RootsInDrawOrder();
+    // The active root canvases that stand in the scene, in scene order.
+    static std::vector<Ref<Canvas>> WorldSpaceRoots();
 };
 
 } // namespace Engine

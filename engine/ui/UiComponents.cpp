@@ -58,7 +58,13 @@ void UiComponents::Register() {
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
         .Field("sizeDelta", &RectTransform::sizeDelta)
         .Field("pivot", &RectTransform::pivot);
-    ComponentRegistry::Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    ComponentRegistry::RegisterEnum<Canvas::RenderMode>({
+        {"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+        {"WorldSpace", Canvas::RenderMode::WorldSpace},
+    });
+    ComponentRegistry::Register<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("renderMode", &Canvas::renderMode);
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

@@ -22,7 +22,7 @@
 #include "engine/core/Transform.h"
 #include "framework/core/MathUtil.h"
 #include "framework/flow/GameManager.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "places/common/BarController.h"
 #include "places/common/BonfireController.h"
 #include "places/common/BonfirePlaceController.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "framework/core/Log.h"
 #include "framework/flow/GameManager.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "places/common/BonfireController.h"
 #include "places/common/BonfirePlaceController.h"
 #include "places/common/CanteenRepastController.h"

@@ -1,6 +1,7 @@
 #include "places/area/AreaComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "places/area/AreaDoorCollider.h"
 #include "places/area/AreaItemZoomIn.h"
 #include "places/area/AreaView.h"
 
@@ -21,6 +22,7 @@ void RegisterAreaComponents() {
         .Field("_itemBoxViews", &AreaView::ItemBoxViews)
         .Field("_itemZoom", &AreaView::ItemZoom);
     ComponentRegistry::Register<AreaItemZoomIn>("AreaItemZoomIn").Field("_plot", &AreaItemZoomIn::_plot);
+    ComponentRegistry::Register<AreaDoorCollider>("AreaDoorCollider");
 }
 
 } // namespace Game::Level

@@ -12,9 +12,10 @@
 
 namespace Game::Level {
 
-PaymentStep::PaymentStep(GameManager& manager, EntityModel& model, ItemController& pad, std::string residueName,
-                         PriceKind kind, Engine::Ref<Engine::Transform> hud)
-    : _manager(manager), _model(model), _pad(pad), _residueName(std::move(residueName)), _kind(kind), _hud(hud) {}
+PaymentStep::PaymentStep(GameManager& manager, EntityModel& model, ItemController& pad,
+                         std::string residueName, PriceKind kind, Engine::Ref<Engine::Transform> hud)
+    : _manager(manager), _model(model), _pad(pad), _residueName(std::move(residueName)), _kind(kind),
+      _hud(hud) {}
 
 PaymentStep::~PaymentStep() {
     End();
@@ -38,7 +39,8 @@ void PaymentStep::Begin(Completed completed, Allowed allowed, AtZero atZero, Reg
     }
     _active = true;
     if (_registration == Registration::Register) _manager.AddItem(&_pad, true);
-    _pad.PLAYER_ON_ITEM.Add({this, &PaymentStep::OnPlayerOnItem});
+    if (_registration != Registration::CallerDrives)
+        _pad.PLAYER_ON_ITEM.Add({this, &PaymentStep::OnPlayerOnItem});
     if (_price > 0) return;
     Engine::PrefsCommitScope commit;
     if (_atZero == AtZero::KeepResidue) {
@@ -51,7 +53,8 @@ void PaymentStep::Begin(Completed completed, Allowed allowed, AtZero atZero, Reg
 void PaymentStep::End() {
     if (!_active) return;
     _active = false;
-    _pad.PLAYER_ON_ITEM.Remove({this, &PaymentStep::OnPlayerOnItem});
+    if (_registration != Registration::CallerDrives)
+        _pad.PLAYER_ON_ITEM.Remove({this, &PaymentStep::OnPlayerOnItem});
     if (_registration == Registration::Register) _manager.RemoveItem(&_pad);
 }
 
@@ -72,8 +75,9 @@ int PaymentStep::NextChunk() {
     const int purse = _manager.Model->LoadCash();
     if (purse <= 0 || _manager.IsPanelHoldProgress) return 0;
     if (_allowed && !_allowed()) return 0;
-    const Engine::Vector3 target = _hud ? _hud->position() : _pad.Transform() ? _pad.Transform()->position()
-                                                                               : Engine::Vector3{};
+    const Engine::Vector3 target = _hud               ? _hud->position()
+                                   : _pad.Transform() ? _pad.Transform()->position()
+                                                      : Engine::Vector3{};
     _manager.FireFlyToRemoveCash(target);
     return Utilities::MathUtil::CashFlyToRemoveCount(purse, Remaining(), _price);
 }

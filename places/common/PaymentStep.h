@@ -39,7 +39,9 @@ public:
     };
     // Register: the pad is registered with the game manager (ITEM_ADDED raised) while the step
     // runs. ListenOnly: the caller registers and withdraws it (by its own rule).
-    enum class Registration { Register, ListenOnly };
+    // CallerDrives: the step neither registers nor listens; the caller pays (Pay, PayChunkOnly)
+    // from its own handler of the pad (an area decides cash, goods and completion in one step).
+    enum class Registration { Register, ListenOnly, CallerDrives };
     // Runs the kind's purchase or level-up (saves its flags, switches state...).
     using Completed = std::function<void()>;
     // Extra condition tested before each chunk (upgrade states re-test the upgrade rule).

@@ -6,7 +6,13 @@
 #include "places/common/EntityHudView.h"
 #include "places/common/HotelWallView.h"
 #include "places/common/PlaceWithWallsView.h"
+#include "places/common/ReceptionView.h"
+#include "places/common/RoomDoorCollider.h"
+#include "places/common/RoomFloorCollider.h"
+#include "places/common/RoomView.h"
 #include "places/common/RouteView.h"
+#include "places/common/ToiletFloorCollider.h"
+#include "places/common/ToiletView.h"
 
 namespace Game::Level {
 namespace {
@@ -35,6 +41,12 @@ template <class T> void WallsFields(ComponentTypeBuilder<T>& type) {
         .Field("_wallsPurchasedStateHolder", &PlaceWithWallsView::_wallsPurchasedStateHolder);
 }
 
+template <class T> void CashPileFields(ComponentTypeBuilder<T>& type) {
+    WallsFields(type);
+    type.Field("_cashPileView", &PlaceWithCashPileView::_cashPileView)
+        .Field("_itemCashPileView", &PlaceWithCashPileView::ItemCashPileView);
+}
+
 void RegisterEntityTypeNames() {
     std::vector<std::pair<std::string, Config::EntityType>> names;
     for (const auto& member : Config::kEntityTypeMembers)
@@ -56,6 +68,14 @@ void RegisterPlaceViewComponents() {
         .Field("HideOnArea", &HotelWallView::HideOnArea)
         .Field("Walls", &HotelWallView::Walls);
     ComponentRegistry::Register<RouteView>("RouteView").Field("_points", &RouteView::Points);
+    ComponentRegistry::Register<EntityHudView>("EntityHudView")
+        .Field("lockedIcon", &EntityHudView::lockedIcon)
+        .Field("purchaseIcon", &EntityHudView::purchaseIcon)
+        .Field("updateIcon", &EntityHudView::updateIcon)
+        .Field("infoText", &EntityHudView::infoText)
+        .Field("priceText", &EntityHudView::priceText)
+        .Field("awardText", &EntityHudView::awardText)
+        .Field("awardObj", &EntityHudView::awardObj);
 
     auto entity = ComponentRegistry::Register<EntityView>("EntityView");
     EntityFields(entity);
@@ -65,6 +85,35 @@ void RegisterPlaceViewComponents() {
     PlaceFields(place);
     auto walls = ComponentRegistry::Register<PlaceWithWallsView>("PlaceWithWallsView");
     WallsFields(walls);
+    auto withPile = ComponentRegistry::Register<PlaceWithCashPileView>("PlaceWithCashPileView");
+    CashPileFields(withPile);
+
+    auto room = ComponentRegistry::Register<RoomView>("RoomView");
+    CashPileFields(room);
+    room.Field("_items", &PlaceWithItemsReusableView::Items)
+        .Field("_insideWalls", &RoomView::InsideWalls)
+        .Field("_lightDark", &RoomView::_lightDark)
+        .Field("_customerPosition", &RoomView::CustomerPosition)
+        .Field("_customerArray", &RoomView::CustomerArray)
+        .Field("_cleanningBoard", &RoomView::_cleanningBoard);
+    auto toilet = ComponentRegistry::Register<ToiletView>("ToiletView");
+    CashPileFields(toilet);
+    toilet.Field("_line", &ToiletView::Line).Field("_items", &ToiletView::Items);
+    auto reception = ComponentRegistry::Register<ReceptionView>("ReceptionView");
+    PlaceFields(reception);
+    reception.Field("_lines", &ReceptionView::Lines)
+        .Field("_items", &ReceptionView::Items)
+        .Field("_cashPileView", &ReceptionView::_cashPileView)
+        .Field("_itemCashPileView", &ReceptionView::ItemCashPileView)
+        .Field("_maxCashText", &ReceptionView::MaxCashText);
+
+    ComponentRegistry::Register<RoomDoorCollider>("RoomDoorCollider")
+        .Field("_roomView", &RoomDoorCollider::_roomView);
+    ComponentRegistry::Register<RoomFloorCollider>("RoomFloorCollider")
+        .Field("_roomView", &RoomFloorCollider::_roomView)
+        .Field("radius", &RoomFloorCollider::radius);
+    ComponentRegistry::Register<ToiletFloorCollider>("ToiletFloorCollider")
+        .Field("_toiletView", &ToiletFloorCollider::_toiletView);
 }
 
 } // namespace Game::Level

@@ -127,7 +127,7 @@ TEST_F(HubAwardsTest, AwardsChangeTheModelButSaveNothing) {
 }
 
 TEST_F(HubAwardsTest, MoneyIconPaths) {
-    LoadRows<Config::l_PersonPifuConfig>({{{"Id", "3"}, {"Uid", "12"}}});
+    LoadRows<Config::l_PersonPifuConfig>({{{"Id", "3"}, {"Uid", "12"}, {"Type", "Free"}}});
     const struct {
         AwardType type;
         int index;
@@ -161,7 +161,7 @@ TEST_F(HubAwardsTest, InlineSpriteTags) {
 TEST_F(HubAwardsTest, FreeSkinsAreGrantedOnceTheirConditionHolds) {
     // Level-gated skin (Type 12 Level), a priced one, one already owned.
     LoadRows<Config::l_PersonPifuConfig>({
-        {{"Id", "1"}, {"Uid", "1"}},
+        {{"Id", "1"}, {"Uid", "1"}, {"Type", "Free"}},
         {{"Id", "2"}, {"Uid", "20"}, {"Type", "Level"}, {"TypeAddition", "2"}},
         {{"Id", "3"}, {"Uid", "30"}, {"Type", "Level"}, {"TypeAddition", "1"}, {"NeedCode1", "Pearl"}},
     });

@@ -20,39 +20,8 @@ protected:
     void SetUp() override {
         Listen(std::string(ConstConfig::Event_BtnHudButton));
         Listen(std::string(ConstConfig::Event_PassCardStatus));
-        LoadShop("2026/12/31", "2027/1/31");
+        LoadOfferRows();
         StartLevel();
-    }
-    void LoadShop(const std::string& seasonEnd, const std::string& seasonRefresh) {
-        LoadRows<Config::l_ShopConfig>({
-            {{"Id", "1"},
-             {"ShopCode", "HighGift"},
-             {"IsShow", "1"},
-             {"Price", "30"},
-             {"PriceRatio", "0.8"},
-             {"DurationTime", "24"},
-             {"RefreshTime", "48"}},
-            {{"Id", "2"},
-             {"ShopCode", "SurpriseGift"},
-             {"IsShow", "1"},
-             {"Price", "30"},
-             {"PriceRatio", "0.8"},
-             {"DurationTime", "12"},
-             {"RefreshTime", "24"}},
-            {{"Id", "3"},
-             {"ShopCode", "ExchangeCash"},
-             {"IsShow", "1"},
-             {"Price", "5"},
-             {"PriceRatio", "0.8"},
-             {"DurationTime", "6"},
-             {"RefreshTime", "24"},
-             {"IsOpenActivity", "1"}},
-            {{"Id", "4"},
-             {"ShopCode", "PassCard"},
-             {"IsShow", "1"},
-             {"DurationTime", seasonEnd},
-             {"RefreshTime", seasonRefresh}},
-        });
     }
     void SetNow(int year, int month, int day) {
         std::tm then{};
@@ -169,7 +138,7 @@ TEST_F(HubButtonsTest, ThePassCardButtonCountsDownToItsSeasonDate) {
 
 TEST_F(HubButtonsTest, ABadSeasonDateKeepsThePassCardButtonInactive) {
     Config::l_ShopConfig::Clear();
-    LoadShop("soon", "later");
+    LoadOfferRows("soon", "later");
     Hub().Initialize();
     Engine::LogCapture log;
     Hub().RefActionBtn_PassCard();

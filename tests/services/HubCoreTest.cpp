@@ -5,7 +5,7 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/l_IncomeAdditionConfig.h"
 #include "engine/core/Log.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "progression/map/MapHudMediator.h"
 #include "tests/services/HubFixture.h"
 

@@ -81,6 +81,39 @@ void HubFixture::ClearTables() {
     Config::l_TaskConfig::Clear();
 }
 
+void HubFixture::LoadOfferRows(const std::string& seasonEnd, const std::string& seasonRefresh) {
+    LoadRows<Config::l_ShopConfig>({
+        {{"Id", "1"},
+         {"ShopCode", "HighGift"},
+         {"IsShow", "1"},
+         {"Price", "99"},
+         {"PriceRatio", "0.8"},
+         {"DurationTime", "24"},
+         {"RefreshTime", "48"}},
+        {{"Id", "2"},
+         {"ShopCode", "SurpriseGift"},
+         {"IsShow", "1"},
+         {"Price", "30"},
+         {"PriceRatio", "0.6"},
+         {"DurationTime", "12"},
+         {"RefreshTime", "24"},
+         {"IsOpenActivity", "1"}},
+        {{"Id", "3"},
+         {"ShopCode", "ExchangeCash"},
+         {"IsShow", "1"},
+         {"Price", "5"},
+         {"PriceRatio", "0.8"},
+         {"DurationTime", "6"},
+         {"RefreshTime", "24"},
+         {"IsOpenActivity", "1"}},
+        {{"Id", "4"},
+         {"ShopCode", "PassCard"},
+         {"IsShow", "1"},
+         {"DurationTime", seasonEnd},
+         {"RefreshTime", seasonRefresh}},
+    });
+}
+
 void HubFixture::StartLevel() {
     LoadResourceController& hub = Hub();
     hub.RefNewScene();

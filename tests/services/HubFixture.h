@@ -15,29 +15,10 @@
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/CommonHintHubView.h"
+#include "tests/support/GameManagerFixture.h"
 #include "tests/support/PlayTest.h"
 
 namespace Game::Testing {
-
-// One table row for a test: column name -> field text; columns not named read "0"
-// (the enumeration columns read their None member).
-using Row = std::map<std::string, std::string>;
-
-template <class Table> void LoadRows(const std::vector<Row>& rows) {
-    std::string text;
-    for (const auto& column : Table::Columns())
-        text.append(column.name).append(",");
-    text.back() = '\n';
-    for (const Row& row : rows) {
-        for (const auto& column : Table::Columns()) {
-            const auto field = row.find(std::string(column.name));
-            text += field != row.end() ? field->second : "0";
-            text += ',';
-        }
-        text.back() = '\n';
-    }
-    Table::LoadFromCSV(text);
-}
 
 // A fresh world and stored preferences, a game view with the toast window, the window
 // manager, and a level's game manager handed to a fresh services hub the way the play state
@@ -64,6 +45,9 @@ protected:
     std::vector<Config::HudButtonMode> Buttons(Config::ButtonType type);
 
     static void ClearTables();
+    // The timed offers and the pass-card season, the one row of each kind the hub runs.
+    static void LoadOfferRows(const std::string& seasonEnd = "2026/12/31",
+                              const std::string& seasonRefresh = "2027/1/31");
 
     Config::GameConfig config;
     Injection::Context context;

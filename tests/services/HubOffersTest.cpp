@@ -17,31 +17,7 @@ using Config::ConstConfig;
 class HubOffersTest : public HubFixture {
 protected:
     void SetUp() override {
-        LoadRows<Config::l_ShopConfig>({
-            {{"Id", "1"},
-             {"ShopCode", "HighGift"},
-             {"IsShow", "1"},
-             {"Price", "99"},
-             {"PriceRatio", "0.8"},
-             {"DurationTime", "24"},
-             {"RefreshTime", "48"}},
-            {{"Id", "2"},
-             {"ShopCode", "SurpriseGift"},
-             {"IsShow", "1"},
-             {"Price", "30"},
-             {"PriceRatio", "0.6"},
-             {"DurationTime", "12"},
-             {"RefreshTime", "24"},
-             {"IsOpenActivity", "1"}},
-            {{"Id", "3"},
-             {"ShopCode", "ExchangeCash"},
-             {"IsShow", "1"},
-             {"Price", "5"},
-             {"PriceRatio", "0.8"},
-             {"DurationTime", "6"},
-             {"RefreshTime", "24"},
-             {"IsOpenActivity", "1"}},
-        });
+        LoadOfferRows();
         for (const char* name : {"ActivityHud", "SpecialOfferHud"}) {
             auto object = Engine::GameObject::Create(name);
             object->SetActive(false);

@@ -18,17 +18,8 @@ using Engine::Ref;
 using Engine::Vector3;
 using WindowTest::Rgb;
 
-class ScenePainterTest : public TestSupport::EngineTest {
+class ScenePainterTest : public WindowTest::SceneInWindow {
 protected:
-    ScenePainterTest() : window(WindowTest::Open()) {
-        Ref<GameObject> eye = GameObject::Create("Main Camera");
-        eye->tag = Engine::Camera::kMainCameraTag;
-        eye->transform().SetPosition({0.0f, 10.0f, -10.0f});
-        eye->transform().SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
-        camera = eye->AddComponent<Engine::Camera>();
-        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-    }
-
     Ref<MeshRenderer> Box(const char* name, Vector3 position, Vector3 size, Color color) {
         Ref<GameObject> object = GameObject::Create(name);
         object->transform().SetPosition(position);
@@ -38,27 +29,11 @@ protected:
         return renderer;
     }
 
-    // The picture's colour where a world point lands.
-    Rgb At(const Engine::Render::RenderWindow::Picture& picture, Vector3 world) const {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        const Engine::Vector2 pixel = window->mapping().ToPixels({screen.x, screen.y});
-        return WindowTest::Split(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
-    }
-
-    Engine::Render::RenderWindow::Picture Paint() {
-        Engine::Render::GamePainter painter(*window);
-        painter.Paint();
-        return window->ReadPixels();
-    }
-
     static Rgb Lit(Color color, Vector3 normal) {
         const float light = Engine::Render::ScenePainter::Brightness(normal);
         return {static_cast<int>(color.r * 255 * light), static_cast<int>(color.g * 255 * light),
                 static_cast<int>(color.b * 255 * light)};
     }
-
-    std::unique_ptr<Engine::Render::RenderWindow> window;
-    Ref<Engine::Camera> camera;
 };
 
 TEST_F(ScenePainterTest, ObjectsAppearWhereTheCameraProjectsThemShadedByTheirFaces) {

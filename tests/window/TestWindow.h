@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/GamePainter.h"
 #include "engine/render/RenderWindow.h"
+#include "tests/support/PlayTest.h"
 
 namespace WindowTest {
 
@@ -39,5 +44,35 @@ inline Rgb Split(std::uint32_t argb) {
 inline bool Near(Rgb a, Rgb b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
+
+// A world with a main camera at (0, 10, -10) looking down at the origin over a black
+// background, and a window to draw it in.
+class SceneInWindow : public TestSupport::EngineTest {
+protected:
+    SceneInWindow() : window(Open()) {
+        Engine::Ref<Engine::GameObject> eye = Engine::GameObject::Create("Main Camera");
+        eye->tag = Engine::Camera::kMainCameraTag;
+        eye->transform().SetPosition({0.0f, 10.0f, -10.0f});
+        eye->transform().SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+        camera = eye->AddComponent<Engine::Camera>();
+        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    }
+
+    Engine::Render::RenderWindow::Picture Paint() {
+        Engine::Render::GamePainter painter(*window);
+        painter.Paint();
+        return window->ReadPixels();
+    }
+
+    // The picture's colour where a world point lands.
+    Rgb At(const Engine::Render::RenderWindow::Picture& picture, Engine::Vector3 world) const {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        const Engine::Vector2 pixel = window->mapping().ToPixels({screen.x, screen.y});
+        return Split(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+    }
+
+    std::unique_ptr<Engine::Render::RenderWindow> window;
+    Engine::Ref<Engine::Camera> camera;
+};
 
 } // namespace WindowTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,5 +34,6 @@ void CheckPlaceTables(CheckContext& context);
 void CheckPrerequisiteReferences(CheckContext& context);
 void CheckProgress(CheckContext& context);
 void CheckOfferTables(CheckContext& context);
+void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolder);
 
 } // namespace Tools

@@ -147,7 +147,8 @@ const std::vector<std::string>& ContentChecker::TableNames() {
     return names;
 }
 
-ContentChecker::Report ContentChecker::Check(const std::filesystem::path& tablesFolder) {
+ContentChecker::Report ContentChecker::Check(const std::filesystem::path& tablesFolder,
+                                             const std::filesystem::path& scenesFolder) {
     Report report;
     CheckContext context{report, {}, {}};
     CheckManifest(tablesFolder, report);
@@ -160,6 +161,7 @@ ContentChecker::Report ContentChecker::Check(const std::filesystem::path& tables
     CheckPrerequisiteReferences(context);
     if (report.Ok()) CheckProgress(context);
     CheckOfferTables(context);
+    if (!scenesFolder.empty()) CheckScenes(context, scenesFolder);
     return report;
 }
 

@@ -8,7 +8,8 @@ namespace Tools {
 
 // Proves a folder of table texts coherent: every table parses with its row class, ids are
 // unique, levels groups, numbering, references and star targets fit together, and every
-// hotel can be played from its first place to its level cap in every prestige stage.
+// hotel can be played from its first place to its level cap in every prestige stage. Given a
+// scenes folder, the hotel scenes are checked against the tables too.
 class ContentChecker {
 public:
     struct Report {
@@ -22,7 +23,7 @@ public:
     // The 32 tables the game loads, in the order l_TableInfo should list them.
     static const std::vector<std::string>& TableNames();
 
-    static Report Check(const std::filesystem::path& tablesFolder);
+    static Report Check(const std::filesystem::path& tablesFolder, const std::filesystem::path& scenesFolder = {});
 };
 
 } // namespace Tools

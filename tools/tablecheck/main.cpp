@@ -1,15 +1,15 @@
-// tablecheck <tables folder>: proves the table texts coherent; exit status 1 on any broken rule,
-// so the build fails on a broken table.
+// tablecheck <tables folder> [<scenes folder>]: proves the table texts (and the hotel scenes
+// against them) coherent; exit status 1 on any broken rule, so the build fails on broken content.
 #include <cstdio>
 
 #include "tools/tablecheck/ContentChecker.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tablecheck <tables folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tablecheck <tables folder> [<scenes folder>]\n");
         return 2;
     }
-    const auto report = Tools::ContentChecker::Check(argv[1]);
+    const auto report = Tools::ContentChecker::Check(argv[1], argc == 3 ? argv[2] : "");
     for (const auto& warning : report.warnings)
         std::fprintf(stderr, "tablecheck: warning: %s\n", warning.c_str());
     for (const auto& error : report.errors)

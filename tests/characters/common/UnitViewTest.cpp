@@ -7,6 +7,12 @@
 #include "characters/common/CustomerUnitView.h"
 #include "characters/common/LoaderUnitView.h"
 #include "characters/common/RoleSkinSaoBaView.h"
+#include "characters/common/ReceptionUnitView.h"
+#include "characters/common/UnitViewComponents.h"
+#include "engine/scene/WorldComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "characters/common/EnvHorseAudioItem.h"
 #include "characters/common/ParkingHorseUnitView.h"
 #include "characters/common/PetUnitView.h"
@@ -332,6 +338,73 @@ TEST_F(UnitViewTest, SkinsAreColoursOfTheRenderer) {
     skin->material = Engine::Color{0, 1, 0, 1};
     broom->SetActive(true);
     EXPECT_EQ(body->color, (Engine::Color{0, 1, 0, 1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitViewTest, TemplatesNameTheAgentTheAnimatorAndTheViews) {
+    Game::Level::RegisterUnitViewComponents();
+    Engine::LogCapture log;
+    const Engine::Template guest = Engine::Template::FromJson(nlohmann::ordered_json::parse(R"({
+        "name": "Guest", "tag": "Customer",
+        "components": [{"type": "NavMeshAgent", "fields": {"speed": 2.24, "stoppingDistance": 0.2, "autoBraking": false}},
+                       {"type": "CustomerUnitView", "fields": {"requiredStableTime": 0.2, "eyes": {"ref": "eyes"}}}],
+        "children": [{"name": "Model", "components": [{"type": "Animator", "fields": {"controller": "Animators/Unit", "speed": 1.5}}],
+                      "children": [{"name": "Eyes", "id": "eyes"}]}]})"),
+                                                              "Prefabs/TestGuest");
+    Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(guest);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error) + log.Count(Engine::LogLevel::Warning), 0);
+    Engine::Ref<CustomerUnitView> guestView = copy->GetComponent<CustomerUnitView>();
+    ASSERT_NE(guestView, nullptr);
+    EXPECT_FLOAT_EQ(guestView->requiredStableTime, 0.2f);
+    ASSERT_NE(guestView->agent(), nullptr);
+    EXPECT_FLOAT_EQ(guestView->agent()->stoppingDistance, 0.2f);
+    EXPECT_FALSE(guestView->agent()->autoBraking);
+    ASSERT_NE(guestView->animator(), nullptr);
+    EXPECT_FLOAT_EQ(guestView->animator()->speed, 1.5f);
+    EXPECT_EQ(guestView->animator()->layerCount(), 11);
+    ASSERT_NE(guestView->eyes, nullptr);
+    EXPECT_EQ(guestView->eyes->name, "Eyes");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitViewTest, TheGuestAndReceptionistTemplatesBuildTheirFigures) {
+    Engine::UiComponents::Register();
+    Engine::WorldComponents::Register();
+    Game::Level::RegisterUnitViewComponents();
+    Engine::LogCapture log;
+    Engine::Ref<Engine::GameObject> guest = Engine::Instantiate(Engine::Template::Load("Prefabs/Guest"));
+    Engine::Ref<Engine::GameObject> desk = Engine::Instantiate(Engine::Template::Load("Prefabs/Receptionist"));
+    ASSERT_NE(guest, nullptr);
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    Engine::Ref<CustomerUnitView> figure = guest->GetComponent<CustomerUnitView>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(guest->tag, "Customer");
+    ASSERT_NE(figure->agent(), nullptr);
+    ASSERT_NE(figure->animator(), nullptr);
+    EXPECT_EQ(figure->animator()->layerCount(), 11);
+    for (const char* state : {"Walk", "Idle", "Sleep", "Work", "Walk_2", "Walk_3", "Clean_2", "Clean_3", "Run", "Jump"})
+        EXPECT_TRUE(figure->animator()->HasState(state)) << state;
+    ASSERT_NE(figure->Need(), nullptr);
+    EXPECT_FALSE(figure->Need()->gameObject().activeSelf());
+    EXPECT_EQ(figure->Need()->gameObject().tag, "Need");
+    EXPECT_NE(figure->Need()->Find("icon"), nullptr);
+    EXPECT_NE(figure->eyes, nullptr);
+    EXPECT_FALSE(figure->eyes->activeSelf());
+
+    Engine::Ref<Game::Level::ReceptionUnitView> receptionist = desk->GetComponent<Game::Level::ReceptionUnitView>();
+    ASSERT_NE(receptionist, nullptr);
+    ASSERT_NE(receptionist->particles, nullptr);
+    EXPECT_FALSE(receptionist->particles->isPlaying());
+    receptionist->Reception();
+    EXPECT_EQ(receptionist->animator()->CurrentStateName(), "Reception");
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ItemHorseParkSaddleController.h"
 #include "places/common/RoomController.h"

@@ -11,11 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "places/common/AreaController.h"
+#include "places/area/AreaController.h"
 #include "places/common/BonfireController.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
-#include "places/common/ConstructionItemView.h"
+#include "places/common/ConstructionInsideView.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/ItemBonfireAreaWoodController.h"
 #include "places/common/ItemHorseMewsController.h"
@@ -340,7 +340,7 @@ TEST_F(GameManagerSceneTest, CompassPointsAtTheSmallestTargetAndTheFirstPlaceOff
     toilet.Model->TargetPurchaseValue = 5;
     const auto toiletHud = WithHud(toilet, true);
     Level::AreaController hiddenArea;
-    WithHud(hiddenArea, false);
+    WithHud<Level::AreaController, Level::AreaView>(hiddenArea, false);
     Level::ReceptionController reception;
     reception.Model->TargetUpdateProgress = 7;
     const auto receptionHud = WithHud(reception, true);
@@ -376,7 +376,7 @@ TEST_F(GameManagerSceneTest, NearestCanteenTableIsMeasuredAtItsDishDisplaysMarke
 }
 
 TEST_F(GameManagerSceneTest, OnlyTheSecondHotelShowsOrHidesTheFirstActiveRoofOfARoom) {
-    auto walls = ViewAt<Level::ConstructionItemView>(0.0f, 0.0f);
+    auto walls = ViewAt<Level::ConstructionInsideView>(0.0f, 0.0f);
     std::vector<Engine::Ref<Engine::GameObject>> tops;
     for (int i = 0; i < 3; ++i) {
         auto mesh = Engine::GameObject::Create("mesh" + std::to_string(i));

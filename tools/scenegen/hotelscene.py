@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/Hotel1.json, the layout of hotel 1.
+"""Writes the layout of a hotel scene from the stage-1 rows of the default tables.
 
-    tools/scenegen/hotel1.py [output]     (default: content/scenes/Hotel1.json)
+    tools/scenegen/hotelscene.py HOTEL [output]   (default: content/scenes/Hotel<HOTEL>.json)
 
-The hotel is a snake of seven areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas
-5-7 back along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z.
-Every area holds its rooms in a row at the back, area 1 also the reception at the front; toilets
-stand in areas 1, 3, 5 and 7. Numbers follow the hotel-1 rows of content/tables.
+The hotel is a snake of areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas 5-8 back
+along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z. Every area
+holds its rooms (l_RoomConfig) in a row at the back, area 1 also the reception at the front;
+toilets (l_RestConfig) stand in the areas their rows name. Places of kinds not laid out yet
+(the specials, cleaners and loaders of their tables) get named slots where they will stand.
 
-Run it after changing the layout and commit its output with it; the output is a pure function
-of this file (no randomness, no clock).
+Run it after changing the layout or the place rows, and commit its output with it; the output
+is a pure function of this file and the tables (no randomness, no clock).
 """
+import csv
 import json
+import os
 import sys
 
 AREA_W, AREA_D = 16.0, 12.0
@@ -21,13 +24,37 @@ ROOM_STYLES = 3          # decoration styles of a room
 FLOOR_VARIANTS = 3       # floor pieces by hotel level within a stage
 WALL_VARIANTS = 2        # wall pieces by hotel level
 ROOM_ITEMS = ("Bed", "Carpet", "Wardrobe")
-ROOMS_OF_AREA = {1: [1, 2, 3], 2: [4, 5, 6], 3: [7, 8, 9], 4: [10, 11, 12], 5: [13, 14, 15],
-                 6: [16, 17, 18], 7: [19, 20]}
-TOILET_OF_AREA = {1: 1, 3: 2, 5: 3, 7: 4}
-CLEANERS = range(0, 7)   # cleaner n works in area n + 1
-LOADERS = (1, 2, 3)      # in area 2, beside the storeroom
-ROOM_PILE_SLOTS = 30     # a room's pile shows 2 per pack in 30 slots
-PILE_SLOTS = 12
+TABLES = os.path.join(os.path.dirname(__file__), "..", "..", "content", "tables")
+
+
+def rows(table, hotel):
+    """The stage-1 rows of a table for a hotel (the stages share their layout)."""
+    with open(os.path.join(TABLES, table + ".csv"), encoding="utf-8") as f:
+        found = []
+        for row in csv.DictReader(f):
+            if not row.get("Id"):
+                break  # the first empty line ends a table
+            if int(row["Hotel"]) == hotel and int(row.get("PrestigeLv", "1")) == 1:
+                found.append(row)
+        return found
+
+
+class Hotel:
+    """The places of one hotel, as its tables number them."""
+
+    def __init__(self, number):
+        self.number = number
+        self.areas = sorted(int(r["Area"]) for r in rows("l_AreaConfig", number))
+        self.rooms_of_area = {a: [] for a in self.areas}
+        for r in rows("l_RoomConfig", number):
+            self.rooms_of_area[int(r["Area"])].append(int(r["Number"]))
+        self.toilets = [(int(r["Number"]), int(r["Area"])) for r in rows("l_RestConfig", number)]
+        self.specials = [(r["Type"], int(r["Number"]), int(r["Area"])) for r in rows("l_SpecialConfig", number)]
+        self.cleaners = [(int(r["Number"]), int(r["Area"]), r["Type"]) for r in rows("l_CleanerConfig", number)]
+        self.loaders = [(int(r["Number"]), int(r["Area"]), r["Type"]) for r in rows("l_LoaderConfig", number)]
+
+
+HOTEL = None  # the hotel being laid out
 
 
 class Ids:
@@ -77,15 +104,29 @@ def box(center=(0, 0, 0), size=(1, 1, 1), trigger=False):
     return comp("BoxCollider", center=list(center), size=list(size), isTrigger=trigger)
 
 
-def variants(prefix, oid, count, active_first=False):
-    """A level piece: a ConstructionItemView and its variants as children."""
+# Colours of the pieces' variants, one per level or style (the last repeats).
+WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF")
+PLASTER = ("#D8CBB0FF", "#E8DCC0FF", "#F5EBD5FF")
+CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF")
+DIRTY = ("#6E6E6EFF",)
+
+
+def look(size, colours, i, center=(0, 0, 0), shape="Box"):
+    colour = colours[min(i, len(colours) - 1)]
+    return comp("MeshRenderer", shape=shape, size=list(size), center=list(center), color=colour)
+
+
+def variants(prefix, oid, count, size=None, colours=PLASTER, center=(0, 0, 0)):
+    """A level piece: a ConstructionItemView and its variants as children (each with its look)."""
     names = [f"{oid}_v{i}" for i in range(count)]
-    children = [obj(f"{prefix}_{i + 1}", oid=n, active=False) for i, n in enumerate(names)]
+    children = [obj(f"{prefix}_{i + 1}", oid=n, active=False,
+                    components=[look(size, colours, i, center)] if size else [])
+                for i, n in enumerate(names)]
     return children, comp("ConstructionItemView", Meshes=[ref(n) for n in names])
 
 
-def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None):
-    children, view = variants(name, oid, count)
+def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None, size=None, colours=PLASTER):
+    children, view = variants(name, oid, count, size, colours)
     kwargs = {"layer": layer} if layer is not None else {}
     return obj(name, position, children, [view, *extra_components], oid=oid, **kwargs)
 
@@ -111,8 +152,12 @@ def hud(oid):
     return obj("Hud", (0, 3, 0), [canvas], [view], oid=oid)
 
 
+PAD_COLOURS = {"BuyUpdate": ("#F4D03FFF",), "CashPile": ("#58D68DFF",)}
+
+
 def pad(name, oid, item_type, position):
-    return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type)])
+    marking = look((1.4, 0.02, 1.4), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.01, 0))
+    return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type), marking])
 
 
 def route(name, oid, start, step, count=5):
@@ -122,13 +167,10 @@ def route(name, oid, start, step, count=5):
                oid=oid)
 
 
-def cash_pile(oid, slots, is_room=False, per_pack=10):
-    columns = 5
-    children = [obj(f"Slot_{i}", ((i % columns) * 0.3, 0.1 * (i // (columns * 2)), ((i // columns) % 2) * 0.4),
-                    oid=f"{oid}_s{i}") for i in range(slots)]
-    view = comp("CashPileView", DollarsPerPack=per_pack, IsRoom=is_room, IsVip=False, IsReception=False,
-                IsRotate=False, FlyOffSetPos=[0, 0.5, 0], _packPositions=[ref(f"{oid}_s{i}") for i in range(slots)])
-    return children, view
+def cash_pile(oid, per_pack=10, columns=5, rows=3):
+    """A place's pile of banknote packs: its grid and the value of one pack."""
+    return comp("CashPileView", _dollarsPerPack=per_pack, _packMaxHeight=8, _packSizeX=0.46, _packSizeZ=0.46,
+                _packsCountX=columns, _packsCountZ=rows, _isRotate=False, FlyOffSetPos=[0, 0.5, 0])
 
 
 # --- Areas -----------------------------------------------------------------------------
@@ -136,14 +178,14 @@ def cash_pile(oid, slots, is_room=False, per_pack=10):
 def area_origin(area):
     if area <= 4:
         return ((area - 1) * AREA_W, 0.0)
-    return ((7 - area + 1) * AREA_W, AREA_D)
+    return ((8 - area) * AREA_W, AREA_D)
 
 
 def neighbours(area):
     """Areas sharing a side with this one."""
     ox, oz = area_origin(area)
     found = []
-    for other in range(1, 8):
+    for other in HOTEL.areas:
         if other == area:
             continue
         x, z = area_origin(other)
@@ -173,7 +215,7 @@ def outer_sides(area):
                                  (-1, 0, (-AREA_W / 2, 1.5, 0), (0.2, 3, AREA_D)),
                                  (0, 1, (0, 1.5, AREA_D / 2), (AREA_W, 3, 0.2)),
                                  (0, -1, (0, 1.5, -AREA_D / 2), (AREA_W, 3, 0.2))):
-        if any(area_origin(o) == (ox + dx * AREA_W, oz + dz * AREA_D) for o in range(1, 8)):
+        if any(area_origin(o) == (ox + dx * AREA_W, oz + dz * AREA_D) for o in HOTEL.areas):
             continue
         if area == 1 and dz == -1:
             continue  # the entrance toward the street
@@ -184,19 +226,20 @@ def outer_sides(area):
 def area_view(area):
     a = f"area{area}"
     ox, oz = area_origin(area)
-    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0))
+    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
     hiding = []
     for other in neighbours(area):
         centre, size = side_toward(area, other)
         wid = f"{a}_wall{other}"
-        children, view = variants("Wall", wid, WALL_VARIANTS)
+        children, view = variants("Wall", wid, WALL_VARIANTS, size, center=(0, 0, 0))
         hiding.append(obj(f"WallToArea{other}", centre, children,
                           [view, comp("HotelWallView", HideOnEntity="None", HideOnArea=other, Walls=ref(wid))],
                           oid=wid))
     permanent = []
     for i, (centre, size) in enumerate(outer_sides(area)):
         pid = f"{a}_perm{i}"
-        permanent.append(piece(f"Wall_{i}", pid, WALL_VARIANTS, centre, [box(size=size)], layer=OBSTACLE_LAYER))
+        permanent.append(piece(f"Wall_{i}", pid, WALL_VARIANTS, centre, [box(size=size)], layer=OBSTACLE_LAYER,
+                               size=size))
     door_z = -AREA_D / 2 if area <= 4 else AREA_D / 2
     children = [
         hud(f"{a}_hud"),
@@ -216,9 +259,9 @@ def area_view(area):
                 _hidingWallsHolder=ref(f"{a}_hiding"), _permanentWallsHolder=ref(f"{a}_permanent"),
                 _specialHidingWallsHolder=ref(f"{a}_special"), _area=area, _itemBoxViews=ref(f"{a}_boxes"),
                 _itemZoom=ref(f"{a}_zoom"))
-    places = [room_view(n, i, len(ROOMS_OF_AREA[area])) for i, n in enumerate(ROOMS_OF_AREA[area])]
-    if area in TOILET_OF_AREA:
-        places.append(toilet_view(TOILET_OF_AREA[area]))
+    rooms = HOTEL.rooms_of_area[area]
+    places = [room_view(n, i, len(rooms)) for i, n in enumerate(rooms)]
+    places += [toilet_view(n) for n, toilet_area in HOTEL.toilets if toilet_area == area]
     if area == 1:
         places.append(reception_view())
     return obj(f"Area_{area}", (ox, 0, oz), [*children, *places], [view], oid=a)
@@ -228,8 +271,8 @@ def area_view(area):
 
 def reusable_item(name, rid, x):
     iid = f"{rid}_{name.lower()}"
-    available, available_view = variants("Available", f"{iid}_av", ROOM_STYLES)
-    used, used_view = variants("Used", f"{iid}_us", ROOM_STYLES)
+    available, available_view = variants("Available", f"{iid}_av", ROOM_STYLES, (1, 0.5, 1.8), CLOTH, (0, 0.25, 0))
+    used, used_view = variants("Used", f"{iid}_us", ROOM_STYLES, (1, 0.5, 1.8), DIRTY, (0, 0.25, 0))
     clean = [obj(f"CleanPoint_{lvl}", (0.3 * lvl, 0, 0.6), oid=f"{iid}_c{lvl}") for lvl in range(ROOM_LEVELS)]
     bar = f"{iid}_bar"
     children = [
@@ -240,7 +283,7 @@ def reusable_item(name, rid, x):
         obj("FillBarRadial", (0, 1.5, 0), oid=f"{iid}_radial"),
         fill_bar(bar),
     ]
-    view = comp("ItemReusablePointsView", _type="Room", _fillBar=ref(bar), _available=ref(f"{iid}_av"),
+    view = comp("ItemReusablePointsView", _type="Clean", _fillBar=ref(bar), _available=ref(f"{iid}_av"),
                 _used=ref(f"{iid}_us"), _fillBarRadial=ref(f"{iid}_radial"), _cleanPoint=ref(f"{iid}_clean"),
                 _sleepPoint=ref(f"{iid}_sleep"))
     return obj(name, (x, 0, 0.5), children, [view], oid=iid)
@@ -249,7 +292,7 @@ def reusable_item(name, rid, x):
 def fill_bar(oid):
     """A world-space fill bar: holder (with the fill image) and marker, both hidden until work is pending."""
     return obj("FillBar", (0, 2, 0), oid=oid, components=[comp("FillBarView", _holder=ref(f"{oid}_holder"),
-                                                                 _fill=ref(f"{oid}_fill"), _marker=ref(f"{oid}_marker"))],
+                                                                 _fillImage=ref(f"{oid}_fill"), _marker=ref(f"{oid}_marker"))],
                children=[obj("Holder", oid=f"{oid}_holder", active=False, children=[
                    obj("Fill", oid=f"{oid}_fill", components=[comp("RectTransform"), comp("Image", sprite="FillBar")])]),
                    obj("Marker", (0, 0.6, 0), oid=f"{oid}_marker", active=False)])
@@ -259,11 +302,11 @@ def room_view(number, index, count):
     rid = f"room{number}"
     x = (index - (count - 1) / 2) * 5.0
     sign = -1 if x < 0 else 1
-    styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES)
+    styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES, (4.4, 0.06, 4.6), WOOD, (0, 0.03, 0.5))
     inside_view["type"] = "ConstructionInsideView"
     inside_view["fields"]["Icons"] = [f"RoomStyle{i + 1}" for i in range(ROOM_STYLES)]
     items = [reusable_item(name, rid, -1.2 + 1.2 * i) for i, name in enumerate(ROOM_ITEMS)]
-    pile, pile_view = cash_pile(f"{rid}_pile", ROOM_PILE_SLOTS, is_room=True, per_pack=2)
+    pile_view = cash_pile(f"{rid}_pile", per_pack=2, columns=5, rows=6)
     meshes = obj("Meshes", oid=f"{rid}_meshes", children=[
         obj("Inside", oid=f"{rid}_inside", children=styles, components=[inside_view]),
         *items,
@@ -274,10 +317,12 @@ def room_view(number, index, count):
         hud(f"{rid}_hud"),
         pad("BuyPad", f"{rid}_buy", "BuyUpdate", (0, 0, -3.2)),
         meshes,
-        piece("OutsideWalls", f"{rid}_outside", WALL_VARIANTS),
-        obj("WallsHidden", oid=f"{rid}_wh", children=[piece("Wall", f"{rid}_wh0", WALL_VARIANTS)]),
-        obj("WallsPurchased", oid=f"{rid}_wp", children=[piece("Wall", f"{rid}_wp0", WALL_VARIANTS)]),
-        obj("CashPile", (-2, 0, -2.5), pile, [pile_view], oid=f"{rid}_pile"),
+        piece("OutsideWalls", f"{rid}_outside", WALL_VARIANTS, (0, 1.2, 2.8), size=(4.6, 2.4, 0.15)),
+        obj("WallsHidden", oid=f"{rid}_wh", children=[
+            piece("Wall", f"{rid}_wh0", WALL_VARIANTS, (0, 0.6, -2.2), size=(4.6, 1.2, 0.15), colours=DIRTY)]),
+        obj("WallsPurchased", oid=f"{rid}_wp", children=[
+            piece("Wall", f"{rid}_wp0", WALL_VARIANTS, (2.3, 1.2, 0.3), size=(0.15, 2.4, 5))]),
+        obj("CashPile", (-2, 0, -2.5), (), [pile_view], oid=f"{rid}_pile"),
         pad("CashPad", f"{rid}_cashpad", "CashPile", (-2, 0, -2.5)),
         obj("CustomerPosition", (0, 0, -2.6), oid=f"{rid}_customer"),
         obj("CustomerArray", oid=f"{rid}_array", children=[
@@ -306,27 +351,29 @@ def toilet_view(number):
     cabins = []
     for i in range(2):
         cid = f"{tid}_cabin{i}"
-        available, available_view = variants("Available", f"{cid}_av", 1)
-        used, used_view = variants("Used", f"{cid}_us", 1)
+        available, available_view = variants("Available", f"{cid}_av", 1, (0.8, 1.6, 0.8), PLASTER, (0, 0.8, 0))
+        used, used_view = variants("Used", f"{cid}_us", 1, (0.8, 1.6, 0.8), DIRTY, (0, 0.8, 0))
         cabins.append(obj(f"Cabin_{i}", (-0.8 + 1.6 * i, 0, 0.8), oid=cid, children=[
             obj("Available", oid=f"{cid}_av", children=available, components=[available_view]),
             obj("Used", oid=f"{cid}_us", children=used, components=[used_view]),
             obj("Aim", (0, 1, 0), oid=f"{cid}_aim"),
             obj("CustomerPosition", (0, 0, -0.4), oid=f"{cid}_customer"),
             fill_bar(f"{cid}_bar"),
-        ], components=[comp("ItemToiletCabineView", _type="WC", _fillBar=ref(f"{cid}_bar"),
-                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Paper",
+        ], components=[comp("ItemToiletCabineView", _type="DropInventory", _fillBar=ref(f"{cid}_bar"),
+                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Bucket",
                             _aimTransform=ref(f"{cid}_aim"), _customerPosition=ref(f"{cid}_customer"),
-                            _unitAngle=180.0, _unitAnimationType="Sit")]))
-    pile, pile_view = cash_pile(f"{tid}_pile", PILE_SLOTS)
+                            _unitAngle=180.0, _unitAnimationType=4)]))
+    pile_view = cash_pile(f"{tid}_pile")
     children = [
         hud(f"{tid}_hud"),
         pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -1.8)),
         obj("Meshes", oid=f"{tid}_meshes", children=cabins),
-        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS),
-        obj("WallsHidden", oid=f"{tid}_wh", children=[piece("Wall", f"{tid}_wh0", WALL_VARIANTS)]),
-        obj("WallsPurchased", oid=f"{tid}_wp", children=[piece("Wall", f"{tid}_wp0", WALL_VARIANTS)]),
-        obj("CashPile", (1.6, 0, -1.2), pile, [pile_view], oid=f"{tid}_pile"),
+        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS, (0, 1.2, 1.4), size=(3.4, 2.4, 0.15)),
+        obj("WallsHidden", oid=f"{tid}_wh", children=[
+            piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(3.4, 1.2, 0.15), colours=DIRTY)]),
+        obj("WallsPurchased", oid=f"{tid}_wp", children=[
+            piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (1.7, 1.2, 0), size=(0.15, 2.4, 2.8))]),
+        obj("CashPile", (1.6, 0, -1.2), (), [pile_view], oid=f"{tid}_pile"),
         pad("CashPad", f"{tid}_cashpad", "CashPile", (1.6, 0, -1.2)),
         route("Line", f"{tid}_line", (0, 0, -1.4), (0.8, 0, 0)),
         obj("FloorVolume", (0, 0.5, 0), oid=f"{tid}_floor",
@@ -338,6 +385,7 @@ def toilet_view(number):
                 _wallsPurchasedStateHolder=ref(f"{tid}_wp"), _cashPileView=ref(f"{tid}_pile"),
                 _itemCashPileView=ref(f"{tid}_cashpad"), _line=ref(f"{tid}_line"),
                 _items=[ref(f"{tid}_cabin{i}") for i in range(2)])
+    # _unitAnimationType 4: the guest plays its toilet animation in the cabin.
     return obj(f"Toilet_{number}", (-6, 0, -2), children, [view], oid=tid)
 
 
@@ -350,17 +398,17 @@ def reception_view():
     for i in range(2):
         did = f"desk{i}"
         desks.append(obj(f"Desk_{i}", (DESK0[0] + 3 * i, DESK0[1], DESK0[2]), [fill_bar(f"{did}_bar")],
-                         [comp("ItemFillBarView", _type="Reception", _fillBar=ref(f"{did}_bar"))], oid=did))
+                         [comp("ItemFillBarView", _type="ReceptionDesk", _fillBar=ref(f"{did}_bar"))], oid=did))
     routes = [route(f"Route_{i}", f"route{i}", (3.0 * i, 0, -5.5), (0, 0, -1.0)) for i in range(2)]
-    pile, pile_view = cash_pile("reception_pile", PILE_SLOTS)
-    pile_view["fields"]["IsReception"] = True
+    pile_view = cash_pile("reception_pile")
     children = [
         hud("reception_hud"),
         pad("UpgradePad", "reception_buy", "BuyUpdate", (-2.5, 0, -3.5)),
-        obj("Meshes", oid="reception_meshes", children=[obj("Counter", (1.5, 0.5, -4))]),
+        obj("Meshes", oid="reception_meshes", children=[
+            obj("Counter", (1.5, 0.5, -4), components=[look((5, 1, 0.8), WOOD, 0)])]),
         *desks,
         *routes,
-        obj("CashPile", (5, 0, -4), pile, [pile_view], oid="reception_pile"),
+        obj("CashPile", (5, 0, -4), (), [pile_view], oid="reception_pile"),
         pad("CashPad", "reception_cashpad", "CashPile", (5, 0, -4)),
         obj("MaxCash", (5, 2, -4), oid="reception_maxcash_sign", children=[
             obj("Text", oid="reception_maxcash", components=[comp("RectTransform"), comp("Text", text="")])]),
@@ -376,21 +424,17 @@ def reception_view():
 # --- Slots of places built later ---------------------------------------------------------------
 
 def slots():
-    """Named points where the parking, storeroom, elevator, waiter, VIP, cleaners and loaders stand."""
-    a2x, _ = area_origin(2)
-    a7x, a7z = area_origin(7)
-    points = [
-        obj("Slot_Parking", (a2x + 5, 0, -4), oid="slot_parking"),
-        obj("Slot_Storeroom", (a2x - 5, 0, -3), oid="slot_storeroom"),
-        obj("Slot_Waiter", (a2x + 5, 0, -2), oid="slot_waiter"),
-        obj("Slot_Elevator", (a7x, 0, a7z + 4), oid="slot_elevator"),
-        obj("Slot_VIP", (-4, 0, -10), oid="slot_vip"),
-    ]
-    for n in CLEANERS:
-        x, z = area_origin(n + 1)
-        points.append(obj(f"Slot_Cleaner_{n}", (x + 6, 0, z - 4), oid=f"slot_cleaner{n}"))
-    for n in LOADERS:
-        points.append(obj(f"Slot_Loader_{n}", (a2x - 5 + n, 0, -1), oid=f"slot_loader{n}"))
+    """Named points where the places and workers of kinds laid out later stand, by their rows:
+    the specials (parking, storeroom, elevator, waiters, VIP, venues), cleaners and loaders."""
+    points = []
+    for kind, number, area in HOTEL.specials:
+        x, z = area_origin(area)
+        points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
+                          oid=f"slot_{kind.lower()}{number}"))
+    for number, area, kind in HOTEL.cleaners + HOTEL.loaders:
+        x, z = area_origin(area)
+        points.append(obj(f"Slot_{kind}_{number}", (x - 6 + 0.8 * number, 0, z - 1),
+                          oid=f"slot_{kind.lower()}{number}"))
     return obj("Slots", children=points)
 
 
@@ -401,10 +445,10 @@ def scene():
         obj("UnitSpawnPoint", (0, 0, -12), oid="spawn"),
         obj("UnitRemovePoint", (0, 0, -16), oid="exit"),
         street,
-        *[area_view(a) for a in range(1, 8)],
+        *[area_view(a) for a in HOTEL.areas],
         slots(),
     ])
-    return {"name": "Hotel1", "roots": [level]}
+    return {"name": f"Hotel{HOTEL.number}", "roots": [level]}
 
 
 def dump(node, depth):
@@ -419,11 +463,15 @@ def dump(node, depth):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/Hotel1.json"
+    global HOTEL
+    if len(sys.argv) < 2:
+        sys.exit("usage: hotelscene.py HOTEL [output]")
+    HOTEL = Hotel(int(sys.argv[1]))
+    out = sys.argv[2] if len(sys.argv) > 2 else f"content/scenes/Hotel{HOTEL.number}.json"
     data = scene()
     roots = ",\n".join(dump(root, 1) for root in data["roots"])
     with open(out, "w", encoding="utf-8") as f:
-        f.write('{"name":"Hotel1","roots":[\n' + roots + "\n]}\n")
+        f.write(json.dumps({"name": data["name"]})[:-1] + ',"roots":[\n' + roots + "\n]}\n")
 
 
 if __name__ == "__main__":
