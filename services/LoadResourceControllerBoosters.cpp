@@ -25,6 +25,7 @@
 #include "framework/flow/GameView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/common/CleanerController.h"
+#include "places/common/ItemAdsBoxView.h"
 #include "progression/activity/SpecialOfferHudMediator.h"
 #include "services/hud/AdsCashPropMediator.h"
 
@@ -125,7 +126,10 @@ void LoadResourceController::TickAutoPop() {
                     !IsWindowOpen<UI::Hud::SpecialOfferHudMediator>()) {
                     const bool ride = ShowAdsIndex == 1;
                     RideId_checke = ride ? Model()->Container() : 0;
-                    OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money);
+                    // A window that could not open will never close: the pop-ups would wait forever.
+                    if (OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money) ==
+                        nullptr)
+                        mGameManager->IsShowAdsUI = false;
                 }
                 ShowAdsIndex += 1;
             }
@@ -133,6 +137,18 @@ void LoadResourceController::TickAutoPop() {
         }
     }
     if (touched) _adsShowTime = static_cast<float>(_config->AdsUIShowAutoTime);
+}
+
+std::vector<ServicesHubHooks::AdsBox> LoadResourceController::AdsBoxesOfLevel(AdsType type) const {
+    std::vector<ServicesHubHooks::AdsBox> boxes;
+    for (Level::ItemAdsBoxView* view : mGameManager->AdsBoxViews) {
+        if (view == nullptr || view->GetAdsType() != type) continue;
+        Engine::Ref<Level::ItemAdsBoxView> box = view;
+        boxes.push_back({view->transform().position(), view->Area(), [box](bool shown) {
+                             if (Level::ItemAdsBoxView* live = box.Get()) shown ? live->Show() : live->Hide();
+                         }});
+    }
+    return boxes;
 }
 
 bool LoadResourceController::IsBoosterRunning(AdsType type) const {
@@ -156,8 +172,8 @@ bool LoadResourceController::IsBoosterRunning(AdsType type) const {
 void LoadResourceController::OnRefVoxViewClick(Engine::Vector3 position, AdsType type) {
     if (mGameManager == nullptr) return;
     const int level = mGameManager->LoadlvPrestige(Model()->LoadLvl(0));
-    std::vector<ServicesHubHooks::AdsBox> boxes;
-    if (Hooks.AdsBoxesOfKind) boxes = Hooks.AdsBoxesOfKind(type);
+    const std::vector<ServicesHubHooks::AdsBox> boxes =
+        Hooks.AdsBoxesOfKind ? Hooks.AdsBoxesOfKind(type) : AdsBoxesOfLevel(type);
 
     const ServicesHubHooks::AdsBox* chosen = nullptr;
     if (!IsBoosterRunning(type)) {

@@ -13,6 +13,7 @@
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
 #include "places/area/AreaState.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemAdsBoxController.h"
 #include "places/common/ItemAdsBoxView.h"
 
@@ -43,15 +44,15 @@ std::unique_ptr<AreaController> AreaController::Create(Engine::Ref<AreaView> vie
     const int prestige = manager.Model->LoadPrestige(0);
     const l_AreaConfig* row = l_AreaConfig::Find(hotel, view->Area, prestige);
     if (row == nullptr) {
-        Engine::Log::Error(Named(*view) + " not built: no l_AreaConfig row for hotel " +
-                           std::to_string(hotel) + " area " + std::to_string(view->Area) + " stage " +
-                           std::to_string(prestige));
+        EntityController::ReportNotBuilt(Named(*view), "l_AreaConfig row for hotel " + std::to_string(hotel) +
+                                                           " area " + std::to_string(view->Area) + " stage " +
+                                                           std::to_string(prestige));
         return nullptr;
     }
     for (const auto& [key, present] : {std::pair{"_itemBuyUpdateView", bool(view->ItemBuyUpdateView)},
                                        std::pair{"_hudView", bool(view->HudView)}}) {
         if (!present) {
-            Engine::Log::Error(Named(*view) + " not built: it has no " + key);
+            EntityController::ReportNotBuilt(Named(*view), key);
             return nullptr;
         }
     }
@@ -73,7 +74,7 @@ AreaController::AreaController(Engine::Ref<AreaView> view, Injection::Context& c
     const std::string id =
         Utilities::MathUtil::GenerateEntityID(saved.Hotel(), saved.LoadPrestige(0), View->Type, row.Number);
     View->gameObject().name = id;
-    Model = std::make_unique<AreaModel>(id, std::max(0, saved.LoadPlaceLvl(id)), View->Type, row);
+    Model = std::make_unique<AreaModel>(id, EntityController::LoadSavedLevel(saved, id), View->Type, row);
     LoadSavedValues();
     View->HudView->SetModel(Model.get());
 
@@ -95,26 +96,16 @@ AreaController::AreaController(Engine::Ref<AreaView> view, Injection::Context& c
     }
 }
 
-// Saved values are not trusted: a level below 0 reads 0; a part-paid price
-// outside 1 ... the table price is ignored, except 0, which an area keeps once
-// its cash is paid while goods are missing (so it starts at price 0 instead of
-// asking for the cash again); goods still wanted never exceed the table's
-// count.
+// Saved values are not trusted (the place controllers' rules): a level below 0 reads 0; a
+// part-paid price outside 1 ... the table price is ignored, except 0, which an area keeps once
+// its cash is paid while goods are missing (so it starts at price 0 instead of asking for the
+// cash again); goods still wanted never exceed the table's count.
 void AreaController::LoadSavedValues() {
     Domain::GameModel& saved = *_gameManager->Model;
     const std::string& id = Model->ID;
-    if (saved.LoadPlaceLvl(id) < 0) Engine::Log::Warning("area " + id + ": saved level below 0 read as 0");
     Model->IsPurchased = saved.LoadPlaceIsPurchased(id);
-
-    const std::string name = View->gameObject().name;
-    const int residue = saved.LoadUnlockResidue(name, -1);
-    if (residue == 0 || (residue >= 1 && residue <= Config->PricePurchase)) {
-        Model->PricePurchase = residue;
-    } else if (residue != -1) {
-        Engine::Log::Warning("area " + id + ": saved part-paid price " + std::to_string(residue) +
-                             " outside 1.." + std::to_string(Config->PricePurchase) +
-                             ", the table price is used");
-    }
+    Model->PricePurchase =
+        EntityController::LoadPrice(saved, View->gameObject().name, Config->PricePurchase, true);
     for (auto& goods : Model->purchase) {
         const int remaining = saved.LoadAreaGoodsRemaining(id, goods.Type, goods.Num);
         goods.Num = std::clamp(remaining, 0, goods.Num);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "characters/common/PlayerController.h"
+#include "characters/player/PlayerPauseState.h"
 #include "data/model/GameModel.h"
 #include "framework/flow/GameManager.h"
 #include "places/area/AreaController.h"
@@ -41,6 +43,8 @@ void AreaWaitForLevelState::ApplyLevelRule(int hotelLevel) {
 
 void AreaWaitForLevelState::OnPlayerOnItem(ItemController* pad) {
     _gameManager->FireNotificationNeedLvl(pad->Transform()->position(), _area->Model->TargetPurchaseValue);
+    if (_gameManager->Player != nullptr)
+        _gameManager->Player->SwitchToState(std::make_unique<Player::PlayerPauseState>());
     _gameManager->AddItem(pad, !_gameManager->ContainsItem(pad));
 }
 

@@ -9,10 +9,14 @@
 
 #include "data/config/ConstConfig.h"
 #include "data/model/GameModel.h"
+#include "data/model/Mode_InventoryArea.h"
+#include "data/tables/l_AreaConfig.h"
+#include "data/tables/l_PurchaseConfig.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaInitializeState.h"
 #include "places/area/AreaPurchasedState.h"
@@ -167,6 +171,32 @@ TEST_F(AreaPlayTest, AStoppedPaymentGoesOnFromItsResidueAfterARebuild) {
     EXPECT_EQ(manager->Model->LoadCash(), 1000 - (300 - left));
 }
 
+TEST_F(AreaPlayTest, ABoughtKindOfPlaceTakesDownTheWallThatHidItAndOnlyThatOne) {
+    AreaView& view = *Engine::SceneObject::FindObjectsOfType<AreaView>()[0];
+    auto wallObject = Engine::GameObject::Create("WallToCanteen");
+    wallObject->transform().SetParent(&view._specialHidingWallsHolder->transform());
+    auto wall = wallObject->AddComponent<Level::HotelWallView>();
+    wall->HideOnEntity = Config::EntityType::Canteen;
+    wall->Walls = wallObject->AddComponent<Level::ConstructionItemView>();
+    view.Awake(); // collects the new wall with the others
+    BuildAreas();
+    ASSERT_TRUE(In<Level::Area::AreaPurchasedState>(1));
+    manager->FireEntityPurchased(Config::EntityType::HorsePark);
+    EXPECT_TRUE(wallObject->activeSelf());
+    manager->FireEntityPurchased(Config::EntityType::Canteen);
+    EXPECT_FALSE(wallObject->activeSelf());
+}
+
+TEST_F(AreaPlayTest, AnAreaViewWithoutItsSignIsNotBuiltAndSaysWhy) {
+    auto views = Engine::SceneObject::FindObjectsOfType<AreaView>();
+    ASSERT_FALSE(views.empty());
+    views[2]->HudView = nullptr;
+    Engine::LogCapture log;
+    EXPECT_EQ(AreaController::Create(views[2], *root), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "AreaView 'Area_3' not built: no _hudView"));
+}
+
 // A walking figure: a capsule with a tag, moved by hand between fixed steps.
 Engine::Ref<Engine::GameObject> Figure(const char* tag, Engine::Vector3 at) {
     auto figure = Engine::GameObject::Create(tag);
@@ -209,6 +239,114 @@ TEST_F(AreaPlayTest, ThePlayerInADoorCannotWalkOutAndAVipPassingTwoDoorsTogglesI
     player->SetActive(false);
     RunFrames(3);
     EXPECT_TRUE(manager->IsPlayerStop) << "a figure switched off inside sends no exit";
+}
+
+// Area 2 as the tables ship it, but asking for 2 Booze besides its 300 cash; nothing is built
+// before the test has written the saved values it starts from.
+class AreaGoodsTest : public AreaPlayTest {
+protected:
+    void SetUp() override {
+        HotelSceneFixture::SetUp();
+        LoadRows<Config::l_PurchaseConfig>({{{"Id", "1"}, {"Group", "7"}, {"Type", "Booze"}, {"Num", "2"}}});
+        std::string areas;
+        for (const auto& row : Config::l_AreaConfig::List()) {
+            if (areas.empty())
+                areas = "Id,Hotel,Area,PrestigeLv,Number,TargetLvl,PricePurchase,PurchaseConfigGroup,Type,"
+                        "MaxCash\n";
+            const int group =
+                row.Hotel == 1 && row.Area == 2 && row.PrestigeLv == 1 ? 7 : row.PurchaseConfigGroup;
+            areas += std::to_string(row.Id) + "," + std::to_string(row.Hotel) + "," +
+                     std::to_string(row.Area) + "," + std::to_string(row.PrestigeLv) + "," +
+                     std::to_string(row.Number) + "," + std::to_string(row.TargetLvl) + "," +
+                     std::to_string(row.PricePurchase) + "," + std::to_string(group) + ",Area," +
+                     std::to_string(row.MaxCash) + "\n";
+        }
+        Config::l_AreaConfig::LoadFromCSV(areas);
+        StartLevel(1);
+        ASSERT_TRUE(LoadHotel(1));
+        manager->Model->SaveLvl(2);
+        Events::EventManager::Instance().onEvent(
+            Config::ConstConfig::Event_InventoryArea, this, [this](const std::any& payload) {
+                requests.push_back(std::any_cast<Config::Mode_InventoryArea>(payload));
+            });
+        manager->AREA_PURCHASED.Add(
+            {this, [this](AreaController* area) { purchased.push_back(area->Area); }});
+    }
+    void TearDown() override {
+        Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_InventoryArea, this);
+        AreaPlayTest::TearDown();
+    }
+    static std::string Area2() { return Utilities::MathUtil::GenerateEntityID(1, 1, "Area", 2); }
+
+    std::vector<Config::Mode_InventoryArea> requests;
+};
+
+struct SavedResidueCase {
+    int saved; // -1: nothing saved
+    int price;
+};
+
+TEST_F(AreaGoodsTest, ASavedPartPaidPriceIsTakenOnlyWhenItIsSensibleAndASavedZeroReadsAsPaid) {
+    const SavedResidueCase cases[] = {{-1, 300}, {120, 120}, {300, 300}, {0, 0}, {301, 300}, {-5, 300}};
+    for (const auto& c : cases) {
+        DropAreas();
+        if (c.saved == -1) {
+            manager->Model->DelKeyUnlockResidue(Area2());
+        } else {
+            manager->Model->SaveUnlockResidue(Area2(), c.saved);
+        }
+        BuildAreas();
+        EXPECT_EQ(Area(2).Model->PricePurchase, c.price) << "saved " << c.saved;
+    }
+}
+
+TEST_F(AreaGoodsTest, SavedGoodsStillWantedNeverExceedTheTableAndANegativeLevelReadsZero) {
+    const std::pair<int, int> cases[] = {{1, 1}, {5, 2}, {-1, 0}};
+    Engine::PlayerPrefs::SetInt(account + "_Key_Entitylvl" + Area2(), -3);
+    for (const auto& [saved, wanted] : cases) {
+        DropAreas();
+        manager->Model->SaveAreaGoodsRemaining(Area2(), Config::InventoryType::Booze, saved);
+        BuildAreas();
+        ASSERT_EQ(Area(2).Model->purchase.size(), 1u);
+        EXPECT_EQ(Area(2).Model->purchase[0].Num, wanted) << "saved " << saved;
+        EXPECT_EQ(Area(2).Model->Lvl, 0);
+    }
+    EXPECT_EQ(Config::l_PurchaseConfig::List()[0].Num, 2) << "the table row is never counted down";
+}
+
+TEST_F(AreaGoodsTest, GoodsFlyOneAtATimeAFailedDeliveryFreesThePadAndTheAreaIsBoughtAStepAfterTheLast) {
+    manager->Model->SaveUnlockResidue(Area2(), 0); // the cash is paid already
+    BuildAreas();
+    AreaController& area = Area(2);
+    ASSERT_TRUE(In<Level::Area::AreaReadyToPurchaseState>(2));
+    auto& state = *dynamic_cast<Level::Area::AreaReadyToPurchaseState*>(area.CurrentState());
+    SetPurse(0);
+
+    area.ItemBuyUpdate->FirePlayerOnItem();
+    EXPECT_TRUE(requests.empty()) << "nothing carried: no delivery";
+    EXPECT_FALSE(state.isreduother);
+
+    manager->Model->InventoryTypes() = {Config::InventoryType::Booze};
+    area.ItemBuyUpdate->FirePlayerOnItem();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].type, Config::InventoryType::Booze);
+    EXPECT_TRUE(state.isgoon);
+    area.ItemBuyUpdate->FirePlayerOnItem();
+    EXPECT_EQ(requests.size(), 1u) << "a delivery under way: the next steps wait";
+
+    requests[0].action(false);
+    EXPECT_FALSE(state.isgoon) << "a failed delivery frees the pad";
+    EXPECT_EQ(area.Model->purchase[0].Num, 2);
+
+    for (int delivered = 0; delivered < 2; ++delivered) {
+        area.ItemBuyUpdate->FirePlayerOnItem();
+        requests.back().action(true);
+    }
+    EXPECT_EQ(area.Model->purchase[0].Num, 0);
+    EXPECT_EQ(manager->Model->LoadAreaGoodsRemaining(Area2(), Config::InventoryType::Booze, -1), 0);
+    EXPECT_TRUE(purchased.empty()) << "the delivering steps do not buy";
+    area.ItemBuyUpdate->FirePlayerOnItem();
+    EXPECT_EQ(purchased, std::vector<int>{2});
 }
 
 } // namespace
