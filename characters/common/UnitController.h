@@ -76,6 +76,8 @@ public:
     Unit::UnitState* CurrentState() const;
     // Ends the current state; a second call does nothing.
     void Dispose();
+    // The unit's own context (null for an unbuilt unit).
+    const Injection::Context* Context() const { return _context.get(); }
 
 private:
     std::unique_ptr<Injection::Context> _context;

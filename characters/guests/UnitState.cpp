@@ -11,7 +11,7 @@
 #include "characters/guests/UnitWalkToSpecialState.h"
 #include "characters/guests/UnitWalkToToiletState.h"
 #include "characters/player/Joystick.h"
-#include "data/config/GameConfig.h"
+#include "framework/core/Context.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -33,9 +33,17 @@ constexpr float FollowReleaseDelaySeconds = 3.0f;
 }
 
 Injection::InjectFieldList UnitState::InjectFields() const {
-    return Injection::Inject<&UnitState::_unit, &UnitState::_gameManager, &UnitState::_timer, &UnitState::_config,
-                             &UnitState::_levelView, &UnitState::_gameView>(
-        State::InjectFields());
+    return Injection::Inject<&UnitState::_unit, &UnitState::_gameManager, &UnitState::_timer>(State::InjectFields());
+}
+
+::LevelView* UnitState::LevelViewOrNull() const {
+    const Injection::Context* context = _unit->Context();
+    return context && context->Contains(typeid(::LevelView)) ? &context->Get<::LevelView>() : nullptr;
+}
+
+UI::GameView* UnitState::GameViewOrNull() const {
+    const Injection::Context* context = _unit->Context();
+    return context && context->Contains(typeid(UI::GameView)) ? &context->Get<UI::GameView>() : nullptr;
 }
 
 void UnitState::Dispose() {
@@ -58,7 +66,8 @@ bool UnitState::JoinLine(LineController* line) {
 
 void UnitState::WalkToRemove() {
     CloseFollowGuid();
-    const Engine::Ref<Engine::Transform> exit = _levelView ? _levelView->UnitRemovePoint() : nullptr;
+    const ::LevelView* levelView = LevelViewOrNull();
+    const Engine::Ref<Engine::Transform> exit = levelView ? levelView->UnitRemovePoint() : nullptr;
     if (!exit) {
         // A level without an exit point: the guest leaves where it stands.
         _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(
@@ -150,14 +159,15 @@ void UnitState::WalkToBonfire() {
 }
 
 void UnitState::CloseFollowGuid() {
-    if (!_gameView || !_gameManager || !_gameManager->Player || !_levelView) return;
-    ::CameraController* camera = _gameView->CameraController.Get();
+    UI::GameView* gameView = GameViewOrNull();
+    ::LevelView* levelView = LevelViewOrNull();
+    if (!gameView || !_gameManager || !_gameManager->Player || !levelView) return;
+    ::CameraController* camera = gameView->CameraController.Get();
     PlayerView* player = _gameManager->Player->GetPlayerView();
     if (!camera || !player) return;
     if (camera->PlayerTransform.Get() == &player->transform()) return;
     // The call outlives this state (and maybe the guest), so it holds only what lives as long
     // as the level, and the level view's death kills it.
-    UI::GameView* gameView = _gameView;
     GameManager* gameManager = _gameManager;
     Engine::Tweens::DelayedCall(
         FollowReleaseDelaySeconds,
@@ -170,7 +180,7 @@ void UnitState::CloseFollowGuid() {
             rig->SetTargetNoTween(rig->PlayerTransform, true);
         },
         true)
-        .SetTarget(Engine::Tweens::TargetOf(*_levelView));
+        .SetTarget(Engine::Tweens::TargetOf(*levelView));
 }
 
 } // namespace Game::Level::Unit

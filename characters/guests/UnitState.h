@@ -7,9 +7,6 @@ class LevelView;
 namespace Game {
 class GameManager;
 }
-namespace Game::Config {
-class GameConfig;
-}
 namespace Game::Core {
 class Timer;
 }
@@ -52,12 +49,14 @@ protected:
     // A uniform draw in [0, 1) below `probability`.
     static bool Probable();
 
+    // The level view and the game view, when the guest's context has them (a bare test
+    // level may not): null otherwise.
+    ::LevelView* LevelViewOrNull() const;
+    UI::GameView* GameViewOrNull() const;
+
     UnitController* _unit = nullptr;
     GameManager* _gameManager = nullptr;
     Core::Timer* _timer = nullptr;
-    Config::GameConfig* _config = nullptr;
-    ::LevelView* _levelView = nullptr;
-    UI::GameView* _gameView = nullptr;
 
 private:
     // Takes the line's first free place for the guest and walks there; false when full.
