@@ -4,13 +4,16 @@
 
 namespace Game::Level::Unit {
 
-// Walks the unit to its removal point; on arrival it raises the unit's ON_REMOVE.
+// Walks the unit to the level's exit point, forgetting its room area, bar and parking marks;
+// on arrival it stops its agent and raises the unit's ON_REMOVE.
 class UnitWalkToRemoveState : public UnitWalkState {
 public:
     using UnitWalkState::UnitWalkState;
 
+    void Initialize() override;
+
 protected:
-    void OnArrived() override;
+    void OnReachDistance() override;
 };
 
 } // namespace Game::Level::Unit

@@ -10,6 +10,8 @@
 
 namespace Game::Level {
 
+class LineController;
+
 // The horse park.
 // This is what the game manager's registry and queries read of it; the code of the place
 // builds it from its view and its table row and completes it with its states and pads.
@@ -19,6 +21,9 @@ public:
     Engine::Ref<EntityView> View;
     // The saddle pad.
     ItemHorseParkSaddleController* Item = nullptr;
+
+    // The guests' queue of the place; null until the place's own code builds it.
+    LineController* Line = nullptr;
 
     Engine::Ref<Engine::Transform> Transform() const override;
 };

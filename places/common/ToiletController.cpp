@@ -6,4 +6,10 @@ Engine::Ref<Engine::Transform> ToiletController::Transform() const {
     return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
 }
 
+ItemToiletController* ToiletController::GetAvailableCabine() const {
+    for (const auto& [cabine, isFree] : CabinesMap)
+        if (isFree && cabine) return cabine;
+    return nullptr;
+}
+
 } // namespace Game::Level

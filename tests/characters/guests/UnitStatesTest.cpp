@@ -4,9 +4,12 @@
 
 #include "characters/common/UnitController.h"
 #include "characters/guests/UnitIdleState.h"
+#include "characters/guests/UnitReceptionState.h"
 #include "characters/guests/UnitWalkState.h"
 #include "characters/guests/UnitWalkToRemoveState.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "tests/support/LevelFixture.h"
 
 namespace Game::Testing {
@@ -73,6 +76,73 @@ TEST_F(UnitStatesTest, AWalkEndsWithoutMovingWhenTheFigureIsGone) {
     Engine::SceneObject::DestroyImmediate(view->gameObject());
     RunFrames(5);
     EXPECT_FALSE(unit->IsIdle);
+}
+
+// A guest with a walking agent on a 20 x 20 floor.
+class UnitAgentWalkTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        StartLevel();
+        const Engine::NavBox floor{{0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}};
+        ASSERT_TRUE(Engine::NavMesh::Bake(std::vector<Engine::NavBox>{floor}, "test"));
+        auto figure = Engine::GameObject::Create("Guest");
+        figure->AddComponent<Engine::NavMeshAgent>();
+        auto model = Engine::GameObject::Create("Model");
+        model->transform().SetParent(&figure->transform());
+        model->AddComponent<Engine::Animator>(); // no controller: the plays are recorded by the view
+        view = figure->AddComponent<UnitView>();
+        unit = std::make_unique<UnitController>(view, 0, *context, true);
+    }
+    void TearDown() override {
+        unit.reset();
+        LevelFixture::TearDown();
+        Engine::NavMesh::Clear();
+    }
+
+    Engine::Ref<UnitView> view;
+    std::unique_ptr<UnitController> unit;
+};
+
+TEST_F(UnitAgentWalkTest, TheAgentWalksAtTheGuestsSpeed) {
+    EXPECT_FLOAT_EQ(view->agent()->speed, config.CustomerWalkSpeed);
+}
+
+TEST_F(UnitAgentWalkTest, AGuestAtItsPointArrivesOnlyAfterTheArrivalTestHeldForTheStableTime) {
+    unit->SwitchToState(std::make_unique<Level::Unit::UnitWalkState>(view->Position()));
+    EXPECT_FALSE(view->IsAIArrival()) << "a pending path is not an arrival, even at distance 0";
+    const float start = Seconds();
+    ASSERT_TRUE(RunUntil(60, [&] { return unit->IsIdle; }));
+    EXPECT_GE(Seconds() - start, view->requiredStableTime);
+    EXPECT_LT(Seconds() - start, view->requiredStableTime + 0.1f);
+    EXPECT_FALSE(view->agent()->enabled()) << "an idle guest's agent is off";
+}
+
+TEST_F(UnitAgentWalkTest, AGuestWalksTheMeshToItsPoint) {
+    const Engine::Vector3 place{4.0f, 0.0f, 3.0f};
+    unit->SwitchToState(std::make_unique<Level::Unit::UnitWalkState>(place));
+    ASSERT_TRUE(RunUntil(600, [&] { return unit->IsIdle; }));
+    EXPECT_LT((view->Position() - place).magnitude(), 0.25f);
+}
+
+TEST_F(UnitAgentWalkTest, AStopInAToiletLineFacesByTheToiletsSign) {
+    for (const auto& [veer, yaw] : std::vector<std::pair<int, float>>{{2, 90.0f}, {-1, 270.0f}, {0, 0.0f}}) {
+        unit->UnitVeerIndex = veer;
+        unit->SwitchToState(std::make_unique<Level::Unit::UnitIdleState>());
+        EXPECT_NEAR(view->transform().eulerAngles().y, yaw, 0.01f) << "veer " << veer;
+    }
+}
+
+TEST_F(UnitAgentWalkTest, AReceptionistNamedOnePlaysTheFirstDeskPose) {
+    for (const auto& [name, pose] :
+         std::vector<std::pair<std::string, Level::AnimationType>>{{"Receptionist_1", Level::AnimationType::Reception},
+                                                                   {"Receptionist_2", Level::AnimationType::Reception2},
+                                                                   {"Receptionist", Level::AnimationType::Reception2}}) {
+        view->gameObject().name = name;
+        unit->SwitchToState(std::make_unique<Level::Unit::UnitReceptionState>());
+        EXPECT_EQ(view->currentAnimation(), pose) << name;
+        EXPECT_NEAR(view->transform().eulerAngles().y, 180.0f, 0.01f);
+    }
 }
 
 } // namespace
