@@ -11,6 +11,7 @@
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
+#include "services/modules/InterfaceComponents.h"
 
 namespace Game {
 
@@ -26,6 +27,7 @@ void RegisterLaunchComponents() {
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
     Level::RegisterUnitViewComponents();
+    Level::Interface::RegisterInterfaceComponents();
 }
 
 } // namespace Game

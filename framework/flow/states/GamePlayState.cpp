@@ -17,6 +17,8 @@
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
+#include "services/modules/UINotificationModule.h"
+#include "services/modules/UISpritesModule.h"
 
 namespace Game::States {
 
@@ -81,8 +83,15 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The level's modules (entity, reception, toilet, utility, cash, UI sprites, notifications)
-    // come with the places and services; none is part of this build yet.
+    // The level's modules (entity, reception, toilet, utility, cash) come with the places and
+    // characters; the flying sprites and the notices come last, their views on the start
+    // scene's game object.
+    if (_gameView) {
+        _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
+            *_gameView, *_injector);
+        _levelModules.AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
+            *_gameView, *_injector);
+    }
 }
 
 void GamePlayState::DisposeLevelModules() {
