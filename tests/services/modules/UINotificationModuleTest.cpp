@@ -104,10 +104,10 @@ TEST_F(UINotificationModuleTest, NoticesOfOneFrameRiseApartAndGoBackToThePoolAft
     std::vector<float> starts;
     for (const auto& notice : rising) {
         starts.push_back(notice->_rectTransform->anchoredPosition.y);
-        notice->ON_REMOVE += [&rises, &starts, &rising](UINotificationView* done) {
-            const auto index = done == rising[0].Get() ? 0 : 1;
-            rises.push_back(done->_rectTransform->anchoredPosition.y - starts[index]);
-        };
+        notice->ON_REMOVE += {&rises, [&rises, &starts, &rising](UINotificationView* done) {
+                                  const auto index = done == rising[0].Get() ? 0 : 1;
+                                  rises.push_back(done->_rectTransform->anchoredPosition.y - starts[index]);
+                              }};
     }
 
     RunFrames(145); // 2.42 s

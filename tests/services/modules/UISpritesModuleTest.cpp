@@ -29,8 +29,9 @@ using Level::Interface::UISpritesModule;
 using Level::Interface::UISpritesModuleView;
 
 // The place tables are part of the stars a level needs; this clears what the shipped set loads.
-struct PlaceTables : GameManagerFixture {
+struct PlaceTables : HotelSceneFixture {
     using GameManagerFixture::ClearTables;
+    using HotelSceneFixture::LoadShippedTables;
 };
 
 // A level of hotel 1 on the shipped tables with the sprites module on the game view: the
@@ -39,7 +40,7 @@ struct PlaceTables : GameManagerFixture {
 class UISpritesModuleTest : public HubFixture {
 protected:
     UISpritesModuleTest() {
-        HotelSceneFixture::LoadShippedTables();
+        PlaceTables::LoadShippedTables();
         Level::Interface::RegisterInterfaceComponents();
         StartLevel();
         manager->InitMaxProgress();
@@ -67,7 +68,7 @@ protected:
         view->_passSpritePool = Pool(*layer, "PassToken");
         view->_cashSpritePool = Pool(*layer, "CashIcon");
         starsBefore = Model().LoadStar(StarType::Build);
-        manager->PROGRESS_CHANGED += [this](int) { ++progressChanges; };
+        manager->PROGRESS_CHANGED += {this, [this](int) { ++progressChanges; }};
     }
     ~UISpritesModuleTest() override {
         modules.DisposeLevelModules();
@@ -204,7 +205,7 @@ TEST_F(UISpritesModuleTest, ASpritePunchesItsIconBeforeItLandsOnIt) {
     Engine::Ref<SpriteView> sprite = view->_cashSpritePool->Get<SpriteView>();
     ASSERT_TRUE(sprite);
     int landed = 0;
-    sprite->ON_MOVE_COMPLETE += [&landed](SpriteView*) { ++landed; };
+    sprite->ON_MOVE_COMPLETE += {&landed, [&landed](SpriteView*) { ++landed; }};
     sprite->DoIntroAnimation({200.0f, 200.0f, 0.0f}, {100.0f, 1850.0f, 0.0f}, {100.0f, 100.0f, 0.0f});
     RunFrames(12); // 0.2 s: growing
     EXPECT_GT(sprite->transform().localScale().x, 1.5f);
