@@ -14,6 +14,7 @@
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
+#include "services/modules/InterfaceComponents.h"
 
 namespace Game {
 
@@ -32,6 +33,7 @@ void RegisterLaunchComponents() {
     Level::Reception::ReceptionModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
+    Level::Interface::RegisterInterfaceComponents();
 }
 
 } // namespace Game

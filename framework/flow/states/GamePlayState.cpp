@@ -20,6 +20,8 @@
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
+#include "services/modules/UINotificationModule.h"
+#include "services/modules/UISpritesModule.h"
 
 namespace Game::States {
 
@@ -92,13 +94,20 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity and reception modules come first; the toilet, utility, cash, UI-sprite and
-    // notification modules follow them as they are built.
+    // The entity and reception modules come first; the toilet, utility and cash modules follow
+    // them as they are built; the flying sprites and the notices come last, their views on the
+    // start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
     _receptionModule =
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
+    if (_gameView) {
+        _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
+            *_gameView, *_injector);
+        _levelModules.AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
+            *_gameView, *_injector);
+    }
 }
 
 void GamePlayState::DisposeLevelModules() {
