@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "characters/common/PetController.h"
+#include "characters/common/PetUnitView.h"
 #include "characters/common/PlayerController.h"
 #include "characters/common/RunBrotherController.h"
 #include "data/config/ConstConfig.h"
@@ -126,7 +127,10 @@ void LoadResourceController::TickAutoPop() {
                     !IsWindowOpen<UI::Hud::SpecialOfferHudMediator>()) {
                     const bool ride = ShowAdsIndex == 1;
                     RideId_checke = ride ? Model()->Container() : 0;
-                    OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money);
+                    // A window that could not open will never close: the pop-ups would wait forever.
+                    if (OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money) ==
+                        nullptr)
+                        mGameManager->IsShowAdsUI = false;
                 }
                 ShowAdsIndex += 1;
             }
@@ -271,9 +275,10 @@ void LoadResourceController::UsePet() {
                                      Engine::Quaternion::Euler(0, 180, 0));
     if (!petViewObj) return;
     Engine::Transform& petTransform = petViewObj->transform();
-    if (Engine::Transform* view = petTransform.childCount() > 0 ? &petTransform.GetChild(0) : nullptr;
-        view != nullptr && view->childCount() > 1)
-        view->GetChild(1).gameObject().SetActive(false);
+    // The booster's pet hides the second child of its pet view (the figure, else the object).
+    Engine::Ref<Level::PetUnitView> petView = petViewObj->GetComponentInChildren<Level::PetUnitView>(true);
+    Engine::Transform& viewTransform = petView ? petView->transform() : petTransform;
+    if (viewTransform.childCount() > 1) viewTransform.GetChild(1).gameObject().SetActive(false);
     petTransform.SetPosition(PlayerPosition() + Engine::Vector3{1.2f, 0, 0});
 
     if (Hooks.MakePet) {

@@ -272,6 +272,21 @@ TEST_F(HubBoostersTest, AutomaticPopUpsAlternateMoneyAndRide) {
     EXPECT_EQ(opened, (std::vector<AdsType>{AdsType::Money, AdsType::Ride, AdsType::Money}));
 }
 
+TEST_F(HubBoostersTest, APopUpWhoseWindowIsNotBuiltLetsTheNextOneCome) {
+    LoadResourceController::IsAutoPop = true;
+    config->AdsUIShowAutoTime = 1;
+    Hub().Initialize();
+    Engine::LogCapture log;
+    for (int second = 0; second < 4; ++second)
+        Hub().OnFixedTick();
+    EXPECT_FALSE(manager->IsShowAdsUI);
+    EXPECT_EQ(Hub().ShowAdsIndex, 2) << "two pop-ups came, neither could open";
+    int warnings = 0;
+    for (const auto& entry : log.Entries())
+        warnings += entry.level == Engine::LogLevel::Warning;
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(HubBoostersTest, TouchingTheJoystickHoldsThePopUpBack) {
     auto view = Engine::GameObject::Create("AdsCashProp");
     view->SetActive(false);
