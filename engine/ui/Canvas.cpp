@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasRegistry.h"
 
 namespace Engine {
 
@@ -12,23 +12,23 @@ bool Canvas::isRootCanvas() const {
     return !parent || !parent->GetComponentInParent<Canvas>(true);
 }
 
-std::vector<Ref<Canvas>> Canvas::RootsInDrawOrder() {
-    std::vector<Ref<Canvas>> canvases;
-    for (const Ref<Canvas>& canvas : SceneObject::FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->renderMode == RenderMode::ScreenSpaceOverlay)
-            canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    return canvases;
+void Canvas::OnEnable() {
+    gameObject().world().System<CanvasRegistry>().Add(*this);
+}
+
+void Canvas::OnDisable() {
+    gameObject().world().System<CanvasRegistry>().Remove(*this);
+}
+
+const std::vector<Ref<Canvas>>& Canvas::RootsInDrawOrder() {
+    static const std::vector<Ref<Canvas>> none;
+    World* world = World::Current();
+    return world != nullptr ? world->System<CanvasRegistry>().RootsInDrawOrder() : none;
 }
 
 std::vector<Ref<Canvas>> Canvas::WorldSpaceRoots() {
-    std::vector<Ref<Canvas>> canvases;
-    for (const Ref<Canvas>& canvas : SceneObject::FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->renderMode == RenderMode::WorldSpace)
-            canvases.push_back(canvas);
-    return canvases;
+    World* world = World::Current();
+    return world != nullptr ? world->System<CanvasRegistry>().WorldSpaceRoots() : std::vector<Ref<Canvas>>{};
 }
 
 } // namespace Engine

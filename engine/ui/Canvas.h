@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ namespace Engine {
 // A canvas in WorldSpace stands in the scene instead (place signs, fill bars): its pivot is its
 // object's position, its layout units are scaled by its transform into world units; it draws
 // over the scene, facing the camera, and takes no pointer events.
-class Canvas : public Behaviour {
+class Canvas : public MonoBehaviour {
 public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
@@ -23,10 +23,14 @@ public:
 
     bool isRootCanvas() const;
     // The active root canvases of the screen in the current world, first drawn first (what the
-    // event system raycasts topmost-last and the window draws).
-    static std::vector<Ref<Canvas>> RootsInDrawOrder();
+    // event system raycasts topmost-last and the window draws). Kept by the world's
+    // CanvasRegistry; the list holds until the next call.
+    static const std::vector<Ref<Canvas>>& RootsInDrawOrder();
     // The active root canvases that stand in the scene, in scene order.
     static std::vector<Ref<Canvas>> WorldSpaceRoots();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine
