@@ -30,6 +30,8 @@ public:
     const std::vector<QueuedTarget>& Queued() const { return _queued; }
     // The rig's camera (the pads' fill bars turn toward what it sees).
     Engine::Ref<Engine::Camera> Camera;
+    // The rig's follow transform: its local yaw is the heading the joystick's "up" walks to.
+    Engine::Ref<Engine::Transform> FollowTra;
     bool IsAutoZoomOut = false;
     float _speedPosition = 10.0f;
     float _duration = 0.8f;

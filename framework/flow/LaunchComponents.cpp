@@ -4,7 +4,9 @@
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/player/PlayerComponents.h"
 #include "places/area/AreaComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
@@ -26,6 +28,8 @@ void RegisterLaunchComponents() {
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
     Level::RegisterUnitViewComponents();
+    Level::RegisterCashComponents();
+    Level::RegisterPlayerComponents();
 }
 
 } // namespace Game

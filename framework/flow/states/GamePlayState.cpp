@@ -1,5 +1,6 @@
 #include "framework/flow/states/GamePlayState.h"
 
+#include "characters/cash/CashModule.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
@@ -81,8 +82,9 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The level's modules (entity, reception, toilet, utility, cash, UI sprites, notifications)
-    // come with the places and services; none is part of this build yet.
+    // The level's modules (entity, reception, toilet, utility, UI sprites, notifications) come
+    // with the places and services; the cash module follows the utility module.
+    if (_levelView) _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
 }
 
 void GamePlayState::DisposeLevelModules() {
