@@ -105,11 +105,12 @@ TEST_F(CashModuleTest, ThePlayerAtAPileTakesEveryPackAndThePurseKeepsItAcrossARe
     RunFrames(60);
     EXPECT_EQ(manager->Model->Cash(), purse) << "nobody near: nothing is collected";
 
-    MovePlayer({10.0f, 0.0f, 20.5f});
+    MovePlayer({10.0f, 0.0f, 20.0f});
     ASSERT_TRUE(RunUntil(30, [&] { return bar.model->Cash == 0; }));
     EXPECT_EQ(manager->Model->Cash(), purse + 30);
     EXPECT_EQ(LyingPacks(bar), 0);
-    ASSERT_TRUE(RunUntil(120, [&] { return pool->CountInstances() == 0; })) << "collected packs return to the pool";
+    ASSERT_TRUE(RunUntil(120, [&] { return pool->CountInstances() == 0; }))
+        << "collected packs return to the pool; " << pool->CountInstances() << " still out, coins " << module->CoinCount();
 
     Engine::PlayerPrefs::Close();
     Engine::PlayerPrefs::Open(folder);

@@ -194,6 +194,7 @@ TEST_F(PlayerStatesTest, APadFinishedBySomeoneElseIsNotFinishedAgain) {
     ItemController& bed = AddPad(ItemType::Clean, {0.0f, 0.0f, 0.0f}, 99.0f);
     int finished = 0;
     bed.ITEM_FINISHED += {this, [&](ItemController*) { ++finished; }};
+    manager->RemoveItem(&bed); // the player holds it, as the idle state hands it over
     player->SwitchToState(std::make_unique<Level::Player::PlayerCleaningState>(bed));
     RunFrames(2);
     bed.Model().Duration = 0.0f; // a cleaner finished it between two frames
