@@ -1,9 +1,14 @@
 // Frame cost of the engine loop with many live behaviours.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -15,17 +20,23 @@ public:
     void Update() override {}
 };
 
-// Overrides no per-frame callback: it never sits on a frame list.
-class NoFrameCallbacks : public Engine::MonoBehaviour {
+// A behaviour on both per-frame lists that does a little work in each (what a guest's view does).
+class UpdateAndLateUpdate : public Engine::MonoBehaviour {
 public:
-    void Awake() override {}
+    void Update() override { ticks += Engine::Time::deltaTime; }
+    void LateUpdate() override { ticks *= 0.5f; }
+    float ticks = 0.0f;
 };
 
-template <class Behaviour> void FrameWithBehaviours(benchmark::State& state) {
+void StartWorld(Engine::World& world) {
     Engine::Clock::UseVirtual(true);
     Engine::Time::timeScale = 1.0f;
-    Engine::World world;
     world.MakeCurrent();
+}
+
+template <class Behaviour> void FrameWithBehaviours(benchmark::State& state) {
+    Engine::World world;
+    StartWorld(world);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i)
         Engine::GameObject::Create("b")->AddComponent<Behaviour>();
@@ -35,7 +46,33 @@ template <class Behaviour> void FrameWithBehaviours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The same after churn: half the objects destroyed in a random order and as many made again,
+// as a level does when guests come and go, so the frame lists have been edited.
+void FrameAfterChurn(benchmark::State& state) {
+    Engine::World world;
+    StartWorld(world);
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<Engine::Ref<Engine::GameObject>> objects;
+    for (int i = 0; i < count; ++i) {
+        objects.push_back(Engine::GameObject::Create("b"));
+        objects.back()->AddComponent<UpdateAndLateUpdate>();
+    }
+    world.RunFrame(1.0f / 60.0f);
+    std::mt19937 random(7);
+    std::shuffle(objects.begin(), objects.end(), random);
+    for (int i = 0; i < count / 2; ++i)
+        Engine::SceneObject::Destroy(objects[static_cast<std::size_t>(i)]);
+    world.RunFrame(1.0f / 60.0f);
+    for (int i = 0; i < count / 2; ++i)
+        Engine::GameObject::Create("b")->AddComponent<UpdateAndLateUpdate>();
+    world.RunFrame(1.0f / 60.0f);
+    for (auto _ : state)
+        world.RunFrame(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
 BENCHMARK(FrameWithBehaviours<EmptyUpdate>)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameWithBehaviours<NoFrameCallbacks>)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithBehaviours<UpdateAndLateUpdate>)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameAfterChurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

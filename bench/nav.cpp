@@ -32,8 +32,9 @@ std::vector<NavBox> HotelLayout() {
     for (int room = 0; room < 10; ++room) {
         const float z = room * 5.0f;
         for (float side : {-1.0f, 1.0f}) {
-            boxes.push_back(Box({side * 2.0f, 1, z + 1.9f}, {0.2f, 2, 3.8f}, NavBox::Kind::Obstacle)); // door gap after
-            boxes.push_back(Box({side * 8.5f, 1, z}, {13, 2, 0.2f}, NavBox::Kind::Obstacle));         // partition
+            boxes.push_back(
+                Box({side * 2.0f, 1, z + 1.9f}, {0.2f, 2, 3.8f}, NavBox::Kind::Obstacle)); // door gap after
+            boxes.push_back(Box({side * 8.5f, 1, z}, {13, 2, 0.2f}, NavBox::Kind::Obstacle)); // partition
         }
     }
     return boxes;
@@ -47,7 +48,8 @@ std::vector<Vector3> WalkablePoints(int count) {
     std::vector<Vector3> points;
     while (static_cast<int>(points.size()) < count) {
         Engine::NavMeshHit hit;
-        if (Engine::NavMesh::SamplePosition({across(random), 0, along(random)}, hit, 0.3f, Engine::NavMesh::AllAreas))
+        if (Engine::NavMesh::SamplePosition({across(random), 0, along(random)}, hit, 0.3f,
+                                            Engine::NavMesh::AllAreas))
             points.push_back(hit.position);
     }
     return points;
@@ -78,8 +80,8 @@ void BM_CalculatePath(benchmark::State& state) {
     Engine::NavMeshPath path;
     std::size_t i = 0;
     for (auto _ : state) {
-        const bool found = Engine::NavMesh::CalculatePath(points[i % points.size()], points[(i * 7 + 3) % points.size()],
-                                                          Engine::NavMesh::AllAreas, path);
+        const bool found = Engine::NavMesh::CalculatePath(
+            points[i % points.size()], points[(i * 7 + 3) % points.size()], Engine::NavMesh::AllAreas, path);
         benchmark::DoNotOptimize(found);
         ++i;
     }
@@ -92,10 +94,12 @@ BENCHMARK(BM_CalculatePath);
 // layers and four ride pairs.
 std::shared_ptr<const Engine::AnimatorController> GuestController() {
     nlohmann::ordered_json layers = nlohmann::ordered_json::array();
-    nlohmann::ordered_json base{{"name", "Base"}, {"default", "Idle"}, {"states", nlohmann::ordered_json::array()}};
-    for (const char* name : {"Walk", "Idle", "Sleep", "Clean", "Toilet", "Reception", "Carry", "Sit", "Haqian",
-                             "Welcome", "Wave", "Throw", "Eat", "Run", "Ride", "FeedHorse", "DropWine", "WalkDrink",
-                             "SitDrink", "Reception2", "CuoShou", "Jump", "Work"})
+    nlohmann::ordered_json base{
+        {"name", "Base"}, {"default", "Idle"}, {"states", nlohmann::ordered_json::array()}};
+    for (const char* name :
+         {"Walk",     "Idle",      "Sleep",    "Clean",      "Toilet",  "Reception", "Carry", "Sit",
+          "Haqian",   "Welcome",   "Wave",     "Throw",      "Eat",     "Run",       "Ride",  "FeedHorse",
+          "DropWine", "WalkDrink", "SitDrink", "Reception2", "CuoShou", "Jump",      "Work"})
         base["states"].push_back({{"name", name}, {"length", 1.0}});
     base["transitions"] = nlohmann::ordered_json::parse(R"([
         {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "iswalk", "mode": "IfNot"}]},

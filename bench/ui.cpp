@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/InputFrame.h"
+#include "engine/input/InputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -58,21 +58,41 @@ void BM_RaycastThroughWindows(benchmark::State& state) {
         benchmark::DoNotOptimize(EventSystem::RaycastTopmost({540, 960}));
     state.counters["widgets"] = static_cast<double>(state.range(0) * 100);
 }
-BENCHMARK(BM_RaycastThroughWindows)->Arg(1)->Arg(10);
+BENCHMARK(BM_RaycastThroughWindows)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// A finger that presses on one frame and lifts on the next, at one place, for ever.
+class TappingFinger : public InputSource {
+public:
+    explicit TappingFinger(Vector2 at) : at_(at) {}
+    void Poll(double, InputFrame& frame) override {
+        if (frame.Find(0) == nullptr) {
+            frame.Press(0, at_);
+        } else {
+            frame.Release(0, at_);
+        }
+    }
+
+private:
+    Vector2 at_;
+};
+
+// Two event-system frames per iteration: a press (raycast, handlers found, pointer down) and a
+// lift (pointer up, click) on a button under ten windows of 100 buttons.
 void BM_EventSystemFrameWithAFingerDown(benchmark::State& state) {
     World world;
     world.MakeCurrent();
     BuildWindows(10, 100);
     Ref<EventSystem> system = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    auto parse = ScriptedInput::Parse("0 down 0 540 960\n");
-    Input::SetSource(std::make_unique<ScriptedInputSource>(std::move(parse.events)));
+    Input::SetSource(std::make_unique<TappingFinger>(Vector2{540, 960}));
     for (auto _ : state) {
         ++Time::frameCount;
-        system->Process();
+        system->Process(); // press
+        ++Time::frameCount;
+        system->Process(); // lift and click
     }
+    state.SetItemsProcessed(state.iterations() * 2);
     Input::Reset();
 }
-BENCHMARK(BM_EventSystemFrameWithAFingerDown);
+BENCHMARK(BM_EventSystemFrameWithAFingerDown)->Unit(benchmark::kMicrosecond);
 
 } // namespace

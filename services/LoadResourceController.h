@@ -281,6 +281,7 @@ private:
     void TickBoxKind(const BoxKind& kind);
     void TickAutoPop();
     bool IsBoosterRunning(AdsType type) const;
+    std::vector<ServicesHubHooks::AdsBox> AdsBoxesOfLevel(AdsType type) const;
     void SetCleanersBoost();
     void DestroyPet();
 

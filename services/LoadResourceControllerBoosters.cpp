@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "characters/common/PetController.h"
+#include "characters/common/PetUnitView.h"
 #include "characters/common/PlayerController.h"
 #include "characters/common/RunBrotherController.h"
 #include "data/config/ConstConfig.h"
@@ -25,6 +26,7 @@
 #include "framework/flow/GameView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/common/CleanerController.h"
+#include "places/common/ItemAdsBoxView.h"
 #include "progression/activity/SpecialOfferHudMediator.h"
 #include "services/hud/AdsCashPropMediator.h"
 
@@ -125,7 +127,10 @@ void LoadResourceController::TickAutoPop() {
                     !IsWindowOpen<UI::Hud::SpecialOfferHudMediator>()) {
                     const bool ride = ShowAdsIndex == 1;
                     RideId_checke = ride ? Model()->Container() : 0;
-                    OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money);
+                    // A window that could not open will never close: the pop-ups would wait forever.
+                    if (OpenWindow<UI::Hud::AdsCashPropMediator>(ride ? AdsType::Ride : AdsType::Money) ==
+                        nullptr)
+                        mGameManager->IsShowAdsUI = false;
                 }
                 ShowAdsIndex += 1;
             }
@@ -133,6 +138,18 @@ void LoadResourceController::TickAutoPop() {
         }
     }
     if (touched) _adsShowTime = static_cast<float>(_config->AdsUIShowAutoTime);
+}
+
+std::vector<ServicesHubHooks::AdsBox> LoadResourceController::AdsBoxesOfLevel(AdsType type) const {
+    std::vector<ServicesHubHooks::AdsBox> boxes;
+    for (Level::ItemAdsBoxView* view : mGameManager->AdsBoxViews) {
+        if (view == nullptr || view->GetAdsType() != type) continue;
+        Engine::Ref<Level::ItemAdsBoxView> box = view;
+        boxes.push_back({view->transform().position(), view->Area(), [box](bool shown) {
+                             if (Level::ItemAdsBoxView* live = box.Get()) shown ? live->Show() : live->Hide();
+                         }});
+    }
+    return boxes;
 }
 
 bool LoadResourceController::IsBoosterRunning(AdsType type) const {
@@ -156,8 +173,8 @@ bool LoadResourceController::IsBoosterRunning(AdsType type) const {
 void LoadResourceController::OnRefVoxViewClick(Engine::Vector3 position, AdsType type) {
     if (mGameManager == nullptr) return;
     const int level = mGameManager->LoadlvPrestige(Model()->LoadLvl(0));
-    std::vector<ServicesHubHooks::AdsBox> boxes;
-    if (Hooks.AdsBoxesOfKind) boxes = Hooks.AdsBoxesOfKind(type);
+    const std::vector<ServicesHubHooks::AdsBox> boxes =
+        Hooks.AdsBoxesOfKind ? Hooks.AdsBoxesOfKind(type) : AdsBoxesOfLevel(type);
 
     const ServicesHubHooks::AdsBox* chosen = nullptr;
     if (!IsBoosterRunning(type)) {
@@ -258,9 +275,10 @@ void LoadResourceController::UsePet() {
                                      Engine::Quaternion::Euler(0, 180, 0));
     if (!petViewObj) return;
     Engine::Transform& petTransform = petViewObj->transform();
-    if (Engine::Transform* view = petTransform.childCount() > 0 ? &petTransform.GetChild(0) : nullptr;
-        view != nullptr && view->childCount() > 1)
-        view->GetChild(1).gameObject().SetActive(false);
+    // The booster's pet hides the second child of its pet view (the figure, else the object).
+    Engine::Ref<Level::PetUnitView> petView = petViewObj->GetComponentInChildren<Level::PetUnitView>(true);
+    Engine::Transform& viewTransform = petView ? petView->transform() : petTransform;
+    if (viewTransform.childCount() > 1) viewTransform.GetChild(1).gameObject().SetActive(false);
     petTransform.SetPosition(PlayerPosition() + Engine::Vector3{1.2f, 0, 0});
 
     if (Hooks.MakePet) {

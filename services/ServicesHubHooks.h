@@ -54,7 +54,7 @@ struct ServicesHubHooks {
         int area = 0;
         std::function<void(bool shown)> SetShown;
     };
-    // The level's boxes of one kind, in list order. Absent: the level has no boxes.
+    // The level's boxes of one kind, in list order. Absent: the game manager's AdsBoxViews.
     std::function<std::vector<AdsBox>(Config::AdsType)> AdsBoxesOfKind;
 
     // The device's clock. Absent: the system clock.

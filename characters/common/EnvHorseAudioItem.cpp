@@ -18,14 +18,15 @@ void EnvHorseAudioItem::Awake() {
 }
 
 void EnvHorseAudioItem::OnEnable() {
-    const bool soundOn = SoundLoaderManager::ExistInstance() &&
-                         SoundLoaderManager::I()->GetFxVolume() != 0.0f;
+    const bool soundOn =
+        SoundLoaderManager::ExistInstance() && SoundLoaderManager::I()->GetFxVolume() != 0.0f;
     if (Engine::AudioSource* source = audios.Get()) source->SetVolume(soundOn ? audioSize : 0.0f);
-    Events::EventManager::Instance().onEvent(ConstConfig::Event_EnvAuiod, this, [this](const std::any& payload) {
-        const auto* text = std::any_cast<std::string>(&payload);
-        if (Engine::AudioSource* source = audios.Get())
-            source->SetVolume(text != nullptr && *text == "True" ? audioSize : 0.0f);
-    });
+    Events::EventManager::Instance().onEvent(
+        ConstConfig::Event_EnvAuiod, this, [this](const std::any& payload) {
+            const auto* text = std::any_cast<std::string>(&payload);
+            if (Engine::AudioSource* source = audios.Get())
+                source->SetVolume(text != nullptr && *text == "True" ? audioSize : 0.0f);
+        });
 }
 
 void EnvHorseAudioItem::OnDisable() {
@@ -43,7 +44,8 @@ void EnvHorseAudioItem::PlayHorseJiao(bool walking) {
         return;
     }
     if (JiaoIndex <= 0 && source != nullptr) {
-        source->SetClip(Engine::AudioResources::Load("Audios/env_hoursecry" + std::to_string(Engine::Random::Range(1, 5))));
+        source->SetClip(Engine::AudioResources::Load("Audios/env_hoursecry" +
+                                                     std::to_string(Engine::Random::Range(1, 5))));
         source->SetLoop(false);
         source->Play();
     }

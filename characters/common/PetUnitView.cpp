@@ -9,7 +9,8 @@ namespace Game::Level {
 void PetUnitView::Awake() {
     UnitView::Awake();
     if (Engine::Image* image = cashImage.Get())
-        image->sprite = "UITexture/Money/Cash" + std::to_string(LoadResourceController::OpeningHotel) + "type1";
+        image->sprite =
+            "UITexture/Money/Cash" + std::to_string(LoadResourceController::OpeningHotel) + "type1";
 }
 
 void PetUnitView::SetPetReward(bool show) {

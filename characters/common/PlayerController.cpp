@@ -41,7 +41,8 @@ std::string ClassName(const Player::PlayerState& state) {
 
 PlayerController::PlayerController() = default;
 
-PlayerController::PlayerController(Engine::Ref<PlayerView> view, const Injection::Context& context) : _view(view) {
+PlayerController::PlayerController(Engine::Ref<PlayerView> view, const Injection::Context& context)
+    : _view(view) {
     View = view;
     _context = std::make_unique<Injection::Context>(&context);
     _injector = std::make_unique<Injection::Injector>(*_context);
@@ -54,8 +55,9 @@ PlayerController::PlayerController(Engine::Ref<PlayerView> view, const Injection
     const Config::GameConfig* config = Optional<Config::GameConfig>(context);
     const Config::GameConfig& tuning = config != nullptr ? *config : Config::GameConfig::Load();
     LoadResourceController& hub = LoadResourceController::GetInstance();
-    Model = std::make_unique<UnitModel>(tuning.PlayerWalkSpeed, static_cast<float>(tuning.PlayerRotationSpeed),
-                                        hub.GetPlayerInventoriesMax());
+    Model =
+        std::make_unique<UnitModel>(tuning.PlayerWalkSpeed, static_cast<float>(tuning.PlayerRotationSpeed),
+                                    hub.GetPlayerInventoriesMax());
     Model->WalkSpeed = hub.GetAdditionSpeed(RideType::None);
 }
 
@@ -91,10 +93,17 @@ bool PlayerController::IsRideInventoryHolder() {
     case RideType::WoodHorse:
     case RideType::Wolf:
     case RideType::Gazelle:
-    case RideType::Jian: pose = Pose{{0, 0, 1.7f}, {180, 90, 90}}; break;
-    case RideType::JiaoTaChe: pose = Pose{{0, 0.3f, 1.55f}, {180, 90, 90}}; break;
-    case RideType::Ox: pose = Pose{{0, 0.3f, 1.55f}, {5, -85, -45}}; break;
-    default: return false;
+    case RideType::Jian:
+        pose = Pose{{0, 0, 1.7f}, {180, 90, 90}};
+        break;
+    case RideType::JiaoTaChe:
+        pose = Pose{{0, 0.3f, 1.55f}, {180, 90, 90}};
+        break;
+    case RideType::Ox:
+        pose = Pose{{0, 0.3f, 1.55f}, {5, -85, -45}};
+        break;
+    default:
+        return false;
     }
     if (Engine::Transform* holder = RideInventoryHolder().Get()) {
         holder->SetLocalPosition(pose->position);
@@ -113,7 +122,8 @@ void PlayerController::CreateRideView(RideType ride) {
     const int index = static_cast<int>(ride) - 1;
     if (_gameView == nullptr || !_view || index < 0 || index >= static_cast<int>(_gameView->Ride.size()) ||
         !_gameView->Ride[static_cast<std::size_t>(index)].IsValid()) {
-        Engine::Log::Error("ride " + std::to_string(static_cast<int>(ride)) + " has no template; nothing mounted");
+        Engine::Log::Error("ride " + std::to_string(static_cast<int>(ride)) +
+                           " has no template; nothing mounted");
         return;
     }
     DestroyRideView(true);

@@ -7,7 +7,8 @@ void RoleSkinView::RefSkin(int level) {
         if (Engine::GameObject* skin = entry.skin.Get()) skin->SetActive(false);
     }
     if (level < 0 || level >= static_cast<int>(lvlArray.size())) return;
-    if (Engine::GameObject* skin = lvlArray[static_cast<std::size_t>(level)].skin.Get()) skin->SetActive(true);
+    if (Engine::GameObject* skin = lvlArray[static_cast<std::size_t>(level)].skin.Get())
+        skin->SetActive(true);
 }
 
 } // namespace Game::Level

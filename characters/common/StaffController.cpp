@@ -8,11 +8,16 @@ using Config::InventoryType;
 
 float StaffController::LateralShift(InventoryType type) {
     switch (type) {
-    case InventoryType::Fan: return -0.15f;
-    case InventoryType::HotWater: return 0.1f;
-    case InventoryType::MaTouQin: return 0.15f;
-    case InventoryType::Quilt: return 0.1f;
-    default: return 0.0f;
+    case InventoryType::Fan:
+        return -0.15f;
+    case InventoryType::HotWater:
+        return 0.1f;
+    case InventoryType::MaTouQin:
+        return 0.15f;
+    case InventoryType::Quilt:
+        return 0.1f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -33,7 +38,8 @@ void StaffController::RemoveInventoryLocalPosition(const std::vector<InventoryCo
     }
 }
 
-Engine::Vector3 StaffController::GetStaffInventoryPosition(const InventoryController& inventory, int index) const {
+Engine::Vector3 StaffController::GetStaffInventoryPosition(const InventoryController& inventory,
+                                                           int index) const {
     const Engine::Ref<Engine::Transform> holder = InventoryHolder();
     const Engine::Vector3 base = holder ? holder->position() : Engine::Vector3::zero();
     return base + Engine::Vector3{0.0f, inventory.InventoryHeight() * static_cast<float>(index), 0.0f};

@@ -112,14 +112,16 @@ int UnitView::RideIndexOf(int rideType) {
 }
 
 void UnitView::RideIdle() {
-    if (const int index = RideIndexOf(Game::LoadResourceController::RideId_using); index >= 0) RideIndex = index;
+    if (const int index = RideIndexOf(Game::LoadResourceController::RideId_using); index >= 0)
+        RideIndex = index;
     SetLayerWeight(Inventories);
 }
 
 bool UnitView::IsAIArrival() const {
     const Engine::NavMeshAgent* agent = _agent.Get();
     if (agent == nullptr || !agent->isActiveAndEnabled() || !agent->isOnNavMesh()) return false;
-    return !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance + arrivalThreshold &&
+    return !agent->pathPending() &&
+           agent->remainingDistance() <= agent->stoppingDistance + arrivalThreshold &&
            agent->velocity().sqrMagnitude() < 0.1f;
 }
 

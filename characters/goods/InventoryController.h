@@ -12,7 +12,8 @@ namespace Game::Level {
 class InventoryController : public Engine::Object {
 public:
     InventoryController() = default;
-    InventoryController(Config::InventoryType type, Engine::Ref<InventoryView> view) : Type(type), View(view) {}
+    InventoryController(Config::InventoryType type, Engine::Ref<InventoryView> view)
+        : Type(type), View(view) {}
 
     Config::InventoryType Type = Config::InventoryType::None;
     Engine::Ref<InventoryView> View;

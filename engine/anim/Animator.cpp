@@ -26,12 +26,18 @@ PhaseMembers<Animator>& Animators() {
 
 bool ConditionHolds(const AnimatorController::Condition& condition, float value) {
     switch (condition.mode) {
-    case ConditionMode::If: return value != 0.0f;
-    case ConditionMode::IfNot: return value == 0.0f;
-    case ConditionMode::Greater: return value > condition.threshold;
-    case ConditionMode::Less: return value < condition.threshold;
-    case ConditionMode::Equals: return value == condition.threshold;
-    case ConditionMode::NotEqual: return value != condition.threshold;
+    case ConditionMode::If:
+        return value != 0.0f;
+    case ConditionMode::IfNot:
+        return value == 0.0f;
+    case ConditionMode::Greater:
+        return value > condition.threshold;
+    case ConditionMode::Less:
+        return value < condition.threshold;
+    case ConditionMode::Equals:
+        return value == condition.threshold;
+    case ConditionMode::NotEqual:
+        return value != condition.threshold;
     }
     return false;
 }
@@ -138,7 +144,8 @@ bool Animator::Holds(const AnimatorController::Transition& transition, const Lay
 
 void Animator::Consume(const AnimatorController::Transition& transition) {
     for (const AnimatorController::Condition& condition : transition.conditions) {
-        if (controller_->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Trigger)
+        if (controller_->parameters()[static_cast<std::size_t>(condition.parameter)].type ==
+            ParameterType::Trigger)
             values_[static_cast<std::size_t>(condition.parameter)] = 0.0f;
     }
 }
@@ -180,10 +187,11 @@ bool Animator::HasState(std::string_view state, int layer) const {
 
 int Animator::Parameter(std::string_view name, ParameterType type) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
-    const bool sameKind = index >= 0 && (controller_->parameters()[static_cast<std::size_t>(index)].type == type ||
-                                         (type == ParameterType::Bool &&
-                                          controller_->parameters()[static_cast<std::size_t>(index)].type ==
-                                              ParameterType::Trigger));
+    const bool sameKind =
+        index >= 0 &&
+        (controller_->parameters()[static_cast<std::size_t>(index)].type == type ||
+         (type == ParameterType::Bool &&
+          controller_->parameters()[static_cast<std::size_t>(index)].type == ParameterType::Trigger));
     if (!sameKind) {
         if (controller_) WarnOnce("parameter " + std::string(name));
         return -1;

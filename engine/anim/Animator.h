@@ -41,8 +41,8 @@ public:
     // Empty when the layer does not exist.
     const std::string& CurrentStateName(int layer = 0) const;
     const std::string& CurrentClipName(int layer = 0) const;
-    float CurrentStateTime(int layer = 0) const;  // seconds into the state
-    float NormalizedTime(int layer = 0) const;    // state time / clip length
+    float CurrentStateTime(int layer = 0) const; // seconds into the state
+    float NormalizedTime(int layer = 0) const;   // state time / clip length
     bool HasState(std::string_view state, int layer = 0) const;
 
     void SetBool(std::string_view name, bool value);

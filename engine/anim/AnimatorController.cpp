@@ -75,9 +75,12 @@ int StateIndex(const AnimatorController::Layer& layer, const std::string& name) 
 
 AnimatorController::Condition ReadCondition(const Json& entry, const AnimatorController& controller) {
     static const std::map<std::string, AnimatorController::ConditionMode> modes{
-        {"If", AnimatorController::ConditionMode::If},           {"IfNot", AnimatorController::ConditionMode::IfNot},
-        {"Greater", AnimatorController::ConditionMode::Greater}, {"Less", AnimatorController::ConditionMode::Less},
-        {"Equals", AnimatorController::ConditionMode::Equals},   {"NotEqual", AnimatorController::ConditionMode::NotEqual}};
+        {"If", AnimatorController::ConditionMode::If},
+        {"IfNot", AnimatorController::ConditionMode::IfNot},
+        {"Greater", AnimatorController::ConditionMode::Greater},
+        {"Less", AnimatorController::ConditionMode::Less},
+        {"Equals", AnimatorController::ConditionMode::Equals},
+        {"NotEqual", AnimatorController::ConditionMode::NotEqual}};
     const std::string name = Text(entry, "parameter");
     const int parameter = controller.FindParameter(name);
     if (parameter < 0) throw BadController("a transition tests the unknown parameter " + name);
@@ -122,7 +125,8 @@ int AnimatorController::FindParameter(std::string_view name) const {
     return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& description, std::string& error) {
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& description,
+                                                                    std::string& error) {
     auto controller = std::make_shared<AnimatorController>();
     try {
         if (!description.is_object()) throw BadController("not a JSON object");

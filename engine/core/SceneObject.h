@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -50,8 +51,22 @@ public:
     }
 
     using TypeMatch = bool (*)(const SceneObject&);
+    // Whether the object is a T. A cast's answer depends only on the object's dynamic type, so
+    // it is worked out once per type and then looked up: searches over every object (find by
+    // type, the UI's canvases) would otherwise pay a walk through the class hierarchy per
+    // component. Main thread only, like every search.
     template <class T> static bool Matches(const SceneObject& object) {
-        return dynamic_cast<const T*>(&object) != nullptr;
+        struct Known {
+            const std::type_info* type;
+            bool matches;
+        };
+        static std::vector<Known> known;
+        const std::type_info* type = &typeid(object);
+        for (const Known& entry : known)
+            if (entry.type == type) return entry.matches;
+        const bool matches = dynamic_cast<const T*>(&object) != nullptr;
+        known.push_back({type, matches});
+        return matches;
     }
 
 private:

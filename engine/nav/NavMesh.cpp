@@ -54,7 +54,8 @@ void NavMesh::BakeScene(Scene scene, const std::vector<Ref<GameObject>>& roots) 
     const std::string name = "scene " + scene.name();
     if (boxes.empty()) {
         Clear();
-        Log::Error("navigation mesh of " + name + " not baked (no floor or obstacle boxes); characters cannot walk there");
+        Log::Error("navigation mesh of " + name +
+                   " not baked (no floor or obstacle boxes); characters cannot walk there");
         return;
     }
     Bake(boxes, name);
@@ -65,7 +66,8 @@ void NavMesh::ForgetScene(Scene scene) {
     if (State().sceneHandle != 0 && State().sceneHandle == scene.handle()) Clear();
 }
 
-bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source, const NavMeshBuildSettings& settings) {
+bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source,
+                   const NavMeshBuildSettings& settings) {
     NavMeshBuilder::Result result = NavMeshBuilder::Bake(boxes, settings);
     NavMeshState& state = State();
     state.mesh = std::move(result.mesh);
@@ -74,12 +76,12 @@ bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source, const
     ++state.generation;
     const std::string timing = std::to_string(result.milliseconds) + " ms";
     if (!state.mesh) {
-        Log::Error("navigation mesh of " + std::string(source) + " not baked (" + result.error + ", " + timing +
-                   "); characters cannot walk there");
+        Log::Error("navigation mesh of " + std::string(source) + " not baked (" + result.error + ", " +
+                   timing + "); characters cannot walk there");
         return false;
     }
-    Log::Info("navigation mesh of " + std::string(source) + " baked: " + std::to_string(boxes.size()) + " boxes, " +
-              std::to_string(state.mesh->polygonCount()) + " polygons in " + timing);
+    Log::Info("navigation mesh of " + std::string(source) + " baked: " + std::to_string(boxes.size()) +
+              " boxes, " + std::to_string(state.mesh->polygonCount()) + " polygons in " + timing);
     return true;
 }
 
@@ -88,7 +90,8 @@ bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxD
     const NavMeshData* mesh = Current();
     if (mesh == nullptr || !IncludesWalkArea(areaMask) || !(maxDistance >= 0.0f)) return false;
     Vector3 nearest;
-    if (mesh->FindNearest(sourcePosition, {maxDistance, maxDistance, maxDistance}, nearest) == 0) return false;
+    if (mesh->FindNearest(sourcePosition, {maxDistance, maxDistance, maxDistance}, nearest) == 0)
+        return false;
     const float distance = Vector3::Distance(sourcePosition, nearest);
     if (distance > maxDistance) return false;
     hit = {nearest, distance, true};

@@ -29,7 +29,8 @@ public:
     static bool SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
     // A path over the mesh; true when one was found (complete or partial). Start and
     // target must lie on the mesh (within kQueryExtents).
-    static bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPath& path);
+    static bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask,
+                              NavMeshPath& path);
 
     // Bakes and makes the result current; a failed bake is logged and leaves no mesh.
     // The bake time is logged with source (the scene name).

@@ -6,10 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PhaseMembers.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/PhaseMembers.h"
 #include "engine/nav/NavMesh.h"
 
 namespace Engine {
@@ -162,7 +162,8 @@ float NavMeshAgent::DistanceAlongPath() const {
 Vector3 NavMeshAgent::PointAlongPath(float distance) const {
     const Vector3 corner = path_.corners[corner_];
     const float leg = Vector3::Distance(position_, corner);
-    return distance >= leg || leg <= 0.0f ? corner : Vector3::LerpUnclamped(position_, corner, distance / leg);
+    return distance >= leg || leg <= 0.0f ? corner
+                                          : Vector3::LerpUnclamped(position_, corner, distance / leg);
 }
 
 void NavMeshAgent::Steer(float deltaSeconds) {

@@ -10,7 +10,7 @@ struct NavMeshBuildSettings {
     static constexpr int kFloorLayer = 8;
     static constexpr int kObstacleLayer = 9;
 
-    float cellSize = 0.1f;   // voxel width and depth
+    float cellSize = 0.1f; // voxel width and depth
     float cellHeight = 0.05f;
     float agentRadius = 0.3f; // walls are kept this far from the agents' centre
     float agentHeight = 2.0f;

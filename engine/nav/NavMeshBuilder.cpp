@@ -29,14 +29,8 @@ struct TriangleSoup {
 
 // Corners and faces of a box of half-size 1. Each face's normal (e0 x e1, the way Recast
 // tests slopes) points outward, so only the top faces of floors count as walkable.
-constexpr std::array<std::array<float, 3>, 8> kCorners{{{-1, -1, -1},
-                                                        {1, -1, -1},
-                                                        {1, -1, 1},
-                                                        {-1, -1, 1},
-                                                        {-1, 1, -1},
-                                                        {1, 1, -1},
-                                                        {1, 1, 1},
-                                                        {-1, 1, 1}}};
+constexpr std::array<std::array<float, 3>, 8> kCorners{
+    {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}, {-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}};
 constexpr std::array<std::array<int, 3>, 12> kFaces{{{4, 6, 5},
                                                      {4, 7, 6},
                                                      {0, 1, 2},
@@ -64,7 +58,8 @@ void AddBox(const NavBox& box, TriangleSoup& soup) {
     }
 }
 
-TriangleSoup Triangulate(std::span<const NavBox> boxes, int& skipped, float walkableSlope, rcContext& context) {
+TriangleSoup Triangulate(std::span<const NavBox> boxes, int& skipped, float walkableSlope,
+                         rcContext& context) {
     TriangleSoup soup;
     for (const NavBox& box : boxes) {
         if (!box.IsValid()) {
@@ -77,8 +72,8 @@ TriangleSoup Triangulate(std::span<const NavBox> boxes, int& skipped, float walk
         if (box.kind != NavBox::Kind::Walkable) continue;
         const int count = static_cast<int>(soup.areas.size() - firstTriangle);
         rcMarkWalkableTriangles(&context, walkableSlope, soup.vertices.data(),
-                                static_cast<int>(soup.vertices.size() / 3), &soup.triangles[firstTriangle * 3], count,
-                                &soup.areas[firstTriangle]);
+                                static_cast<int>(soup.vertices.size() / 3),
+                                &soup.triangles[firstTriangle * 3], count, &soup.areas[firstTriangle]);
     }
     return soup;
 }
@@ -156,14 +151,15 @@ std::string BuildPolygons(rcContext& context, const rcConfig& config, TriangleSo
     if (contours.value->nconts == 0) return "no walkable surface";
     if (!polys.value || !rcBuildPolyMesh(&context, *contours.value, config.maxVertsPerPoly, *polys.value))
         return "the polygons could not be made";
-    if (!detail.value || !rcBuildPolyMeshDetail(&context, *polys.value, *compact.value, config.detailSampleDist,
-                                                config.detailSampleMaxError, *detail.value))
+    if (!detail.value ||
+        !rcBuildPolyMeshDetail(&context, *polys.value, *compact.value, config.detailSampleDist,
+                               config.detailSampleMaxError, *detail.value))
         return "the surface heights could not be sampled";
     return {};
 }
 
-std::unique_ptr<NavMeshData> ToDetour(const NavMeshBuildSettings& s, const rcConfig& config, rcPolyMesh& polys,
-                                      rcPolyMeshDetail& detail, std::string& error) {
+std::unique_ptr<NavMeshData> ToDetour(const NavMeshBuildSettings& s, const rcConfig& config,
+                                      rcPolyMesh& polys, rcPolyMeshDetail& detail, std::string& error) {
     for (int i = 0; i < polys.npolys; ++i) {
         // Recast marks the surface with its own walkable area; the game's queries use area 0
         // and need a non-zero flag on every polygon.
@@ -205,15 +201,16 @@ std::unique_ptr<NavMeshData> ToDetour(const NavMeshBuildSettings& s, const rcCon
 } // namespace
 
 bool NavBox::IsValid() const {
-    const float values[] = {center.x, center.y, center.z, size.x,     size.y,     size.z,
-                            rotation.x, rotation.y, rotation.z, rotation.w};
+    const float values[] = {center.x, center.y,   center.z,   size.x,     size.y,
+                            size.z,   rotation.x, rotation.y, rotation.z, rotation.w};
     for (float value : values) {
         if (!std::isfinite(value)) return false;
     }
     return size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f && size.sqrMagnitude() > 0.0f;
 }
 
-NavMeshBuilder::Result NavMeshBuilder::Bake(std::span<const NavBox> boxes, const NavMeshBuildSettings& settings) {
+NavMeshBuilder::Result NavMeshBuilder::Bake(std::span<const NavBox> boxes,
+                                            const NavMeshBuildSettings& settings) {
     const auto started = std::chrono::steady_clock::now();
     Result result;
     rcContext context(false);
@@ -227,7 +224,8 @@ NavMeshBuilder::Result NavMeshBuilder::Bake(std::span<const NavBox> boxes, const
         PolyMesh polys;
         PolyMeshDetail detail;
         result.error = BuildPolygons(context, config, soup, polys, detail);
-        if (result.error.empty()) result.mesh = ToDetour(settings, config, *polys.value, *detail.value, result.error);
+        if (result.error.empty())
+            result.mesh = ToDetour(settings, config, *polys.value, *detail.value, result.error);
     }
     result.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

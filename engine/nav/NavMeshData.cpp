@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-static_assert(std::is_same_v<dtPolyRef, NavMeshData::PolyRef>, "Detour is built with 32-bit polygon references");
+static_assert(std::is_same_v<dtPolyRef, NavMeshData::PolyRef>,
+              "Detour is built with 32-bit polygon references");
 
 namespace {
 
@@ -59,22 +60,25 @@ std::unique_ptr<NavMeshData> NavMeshData::FromTileData(unsigned char* data, int 
 
 NavMeshData::PolyRef NavMeshData::FindNearest(Vector3 point, Vector3 halfExtents, Vector3& nearest) const {
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query_->findNearestPoly(Raw(point), Raw(halfExtents), filter_.get(), &ref, Raw(nearest))))
+    if (dtStatusFailed(
+            query_->findNearestPoly(Raw(point), Raw(halfExtents), filter_.get(), &ref, Raw(nearest))))
         return 0;
     return ref;
 }
 
-void NavMeshData::FindPath(PolyRef startRef, Vector3 start, PolyRef endRef, Vector3 end, NavMeshPath& path) const {
+void NavMeshData::FindPath(PolyRef startRef, Vector3 start, PolyRef endRef, Vector3 end,
+                           NavMeshPath& path) const {
     path.ClearCorners();
     int count = 0;
-    const dtStatus status = query_->findPath(startRef, endRef, Raw(start), Raw(end), filter_.get(), polys_.data(),
-                                             &count, kMaxPathPolys);
+    const dtStatus status = query_->findPath(startRef, endRef, Raw(start), Raw(end), filter_.get(),
+                                             polys_.data(), &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return;
     const bool reachesEnd = polys_[count - 1] == endRef && !dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
     Vector3 goal = end;
     if (!reachesEnd) {
         // The walk ends at the reachable point nearest to the target.
-        if (dtStatusFailed(query_->closestPointOnPoly(polys_[count - 1], Raw(end), Raw(goal), nullptr))) return;
+        if (dtStatusFailed(query_->closestPointOnPoly(polys_[count - 1], Raw(end), Raw(goal), nullptr)))
+            return;
     }
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
@@ -91,8 +95,8 @@ NavMeshData::PolyRef NavMeshData::MoveAlongSurface(PolyRef startRef, Vector3 sta
                                                    Vector3& reached) const {
     dtPolyRef visited[kMaxVisited];
     int visitedCount = 0;
-    if (dtStatusFailed(query_->moveAlongSurface(startRef, Raw(start), Raw(target), filter_.get(), Raw(reached),
-                                                visited, &visitedCount, kMaxVisited)) ||
+    if (dtStatusFailed(query_->moveAlongSurface(startRef, Raw(start), Raw(target), filter_.get(),
+                                                Raw(reached), visited, &visitedCount, kMaxVisited)) ||
         visitedCount == 0) {
         reached = start;
         return startRef;

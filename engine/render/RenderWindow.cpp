@@ -10,6 +10,8 @@
 namespace Engine::Render {
 namespace {
 
+constexpr int kConnectRetries = 3;
+
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -23,9 +25,16 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowSettings& settings,
         error = "no display";
         return nullptr;
     }
-    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (settings.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Only X11 when there is no Wayland display: SDL would otherwise fall back on a windowless
+    // driver when the X server refuses a connection for a moment, and the reason would be lost.
+    const bool onlyX11 = !settings.offscreen && (wayland == nullptr || *wayland == '\0');
+    if (settings.offscreen || onlyX11) SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.offscreen ? "offscreen" : "x11");
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (int retry = 0; !started && onlyX11 && retry < kConnectRetries; ++retry) {
+        SDL_Delay(100);
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (settings.offscreen || onlyX11) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;

@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -50,24 +52,72 @@ template <class Handler, class Call> void Execute(const Ref<GameObject>& target,
         if (IsLive(handler)) call(*handler.Get());
 }
 
-// One pass down the tree: each element is placed from its parent's placement.
+// What a component is to the raycast. Worked out once per dynamic type (a cast through the
+// class hierarchy costs far more than a look at the type), then read from a small table.
+struct RaycastRole {
+    const std::type_info* type;
+    bool rect, group, graphic;
+};
+
+const RaycastRole& RoleOf(const Component& component) {
+    static std::vector<RaycastRole> roles;
+    const std::type_info* type = &typeid(component);
+    for (const RaycastRole& role : roles)
+        if (role.type == type) return role;
+    return roles.emplace_back(RaycastRole{type, dynamic_cast<const RectTransform*>(&component) != nullptr,
+                                          dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                                          dynamic_cast<const Graphic*>(&component) != nullptr});
+}
+
+// The first RectTransform, CanvasGroup and Graphic of an object, as GetComponent finds them.
+struct RaycastParts {
+    const RectTransform* rect = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+};
+
+RaycastParts PartsOf(const GameObject& object) {
+    RaycastParts parts;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const Component& component = object.GetComponentAt(i);
+        if (!component.IsAlive()) continue;
+        const RaycastRole& role = RoleOf(component);
+        if (role.rect && !parts.rect) parts.rect = static_cast<const RectTransform*>(&component);
+        if (role.group && !parts.group) parts.group = static_cast<const CanvasGroup*>(&component);
+        if (role.graphic && !parts.graphic) parts.graphic = static_cast<const Graphic*>(&component);
+    }
+    return parts;
+}
+
+// One pass down the tree: each element is placed from its parent's placement. Calls `hit` for
+// every element under the point, in draw order; allocates nothing.
+template <class Hit>
 void CollectHits(Transform& at, const RectTransform::Placement& parentPlacement, bool blocksFromParents,
-                 Vector2 point, std::vector<Ref<GameObject>>& hits) {
+                 Vector2 point, Hit& hit) {
     GameObject& object = at.gameObject();
     if (!object.activeSelf()) return;
+    const RaycastParts parts = PartsOf(object);
     bool blocks = blocksFromParents;
-    if (Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); group && group->enabled())
-        blocks = (group->ignoreParentGroups ? true : blocks) && group->blocksRaycasts;
-    Ref<RectTransform> rect = object.GetComponent<RectTransform>();
-    RectTransform::Placement placement = rect ? rect->PlaceIn(parentPlacement) : parentPlacement;
-    if (blocks && rect) {
-        Ref<Graphic> graphic = object.GetComponent<Graphic>();
-        if (graphic && graphic->enabled() && graphic->raycastTarget &&
-            RectTransform::WorldRectOf(placement).Contains(point))
-            hits.emplace_back(object);
-    }
+    if (parts.group && parts.group->enabled())
+        blocks = (parts.group->ignoreParentGroups ? true : blocks) && parts.group->blocksRaycasts;
+    const RectTransform::Placement placement =
+        parts.rect ? parts.rect->PlaceIn(parentPlacement) : parentPlacement;
+    if (blocks && parts.rect && parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget &&
+        RectTransform::WorldRectOf(placement).Contains(point))
+        hit(object);
     for (int i = 0; i < at.childCount(); ++i)
-        CollectHits(at.GetChild(i), placement, blocks, point, hits);
+        CollectHits(at.GetChild(i), placement, blocks, point, hit);
+}
+
+// Walks every root canvas in draw order, calling `hit` for each element under the point.
+template <class Hit> void RaycastInDrawOrder(Vector2 screenPoint, Hit& hit) {
+    for (const Ref<Canvas>& canvas : Canvas::RootsInDrawOrder()) {
+        // A root canvas is placed in whatever holds it (the screen, as a rule).
+        Ref<Transform> holder = canvas->transform().parent();
+        Ref<RectTransform> holderRect = holder ? holder->GetComponent<RectTransform>() : nullptr;
+        RectTransform::Placement start = holderRect ? holderRect->Place() : RectTransform::ScreenPlacement();
+        CollectHits(canvas->transform(), start, true, screenPoint, hit);
+    }
 }
 
 } // namespace
@@ -101,20 +151,18 @@ void EventSystem::SetInputEnabled(bool enabled) {
 
 std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<Ref<GameObject>> hits;
-    for (const Ref<Canvas>& canvas : Canvas::RootsInDrawOrder()) {
-        // A root canvas is placed in whatever holds it (the screen, as a rule).
-        Ref<Transform> holder = canvas->transform().parent();
-        Ref<RectTransform> holderRect = holder ? holder->GetComponent<RectTransform>() : nullptr;
-        RectTransform::Placement start = holderRect ? holderRect->Place() : RectTransform::ScreenPlacement();
-        CollectHits(canvas->transform(), start, true, screenPoint, hits);
-    }
+    auto collect = [&hits](GameObject& object) { hits.emplace_back(object); };
+    RaycastInDrawOrder(screenPoint, collect);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
 
+// The last element drawn under the point: only it is kept.
 Ref<GameObject> EventSystem::RaycastTopmost(Vector2 screenPoint) {
-    auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? Ref<GameObject>() : hits.front();
+    GameObject* topmost = nullptr;
+    auto keep = [&topmost](GameObject& object) { topmost = &object; };
+    RaycastInDrawOrder(screenPoint, keep);
+    return topmost ? Ref<GameObject>(*topmost) : Ref<GameObject>();
 }
 
 EventSystem::Pointer* EventSystem::Find(int fingerId) {

@@ -11,6 +11,7 @@
 #include "data/tables/l_RoomLvlConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
+#include "places/common/ItemAdsBoxView.h"
 #include "services/hud/AdsCashPropMediator.h"
 #include "tests/services/HubFixture.h"
 
@@ -77,6 +78,25 @@ TEST_F(HubBoostersTest, TheNearestEligibleBoxIsShownAndTheOthersHidden) {
     EXPECT_FALSE(floor[1].shown);
     EXPECT_FALSE(floor[2].shown);
     EXPECT_FALSE(floor[3].shown) << "boxes of other kinds are left alone";
+}
+
+TEST_F(HubBoostersTest, WithoutAHookTheBoxesAreTheLevelsBoxViews) {
+    Hub().Hooks.AdsBoxesOfKind = nullptr;
+    auto makeBox = [this](float x, Config::AdsType type) {
+        auto object = Engine::GameObject::Create("Box");
+        object->transform().SetPosition({x, 0, 0});
+        Engine::Ref<Level::ItemAdsBoxView> box = object->AddComponent<Level::ItemAdsBoxView>();
+        box->adsType = type;
+        box->SetArea(1);
+        manager->AdsBoxViews.push_back(box.Get());
+        return box;
+    };
+    auto near = makeBox(2, AdsType::Money), far = makeBox(4, AdsType::Money),
+         other = makeBox(1, AdsType::Pet);
+    Hub().OnRefVoxViewClick({0, 0, 0}, AdsType::Money);
+    EXPECT_TRUE(near->gameObject().activeSelf());
+    EXPECT_FALSE(far->gameObject().activeSelf());
+    EXPECT_TRUE(other->gameObject().activeSelf()) << "another kind is left alone";
 }
 
 TEST_F(HubBoostersTest, ARideBoxRefreshWhileTheRideRunsHidesEveryRideBox) {
@@ -250,6 +270,21 @@ TEST_F(HubBoostersTest, AutomaticPopUpsAlternateMoneyAndRide) {
         EXPECT_FALSE(manager->IsShowAdsUI);
     }
     EXPECT_EQ(opened, (std::vector<AdsType>{AdsType::Money, AdsType::Ride, AdsType::Money}));
+}
+
+TEST_F(HubBoostersTest, APopUpWhoseWindowIsNotBuiltLetsTheNextOneCome) {
+    LoadResourceController::IsAutoPop = true;
+    config->AdsUIShowAutoTime = 1;
+    Hub().Initialize();
+    Engine::LogCapture log;
+    for (int second = 0; second < 4; ++second)
+        Hub().OnFixedTick();
+    EXPECT_FALSE(manager->IsShowAdsUI);
+    EXPECT_EQ(Hub().ShowAdsIndex, 2) << "two pop-ups came, neither could open";
+    int warnings = 0;
+    for (const auto& entry : log.Entries())
+        warnings += entry.level == Engine::LogLevel::Warning;
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(HubBoostersTest, TouchingTheJoystickHoldsThePopUpBack) {

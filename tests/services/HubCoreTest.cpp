@@ -5,6 +5,8 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/l_IncomeAdditionConfig.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/files/Files.h"
 #include "places/area/AreaController.h"
 #include "progression/map/MapHudMediator.h"
 #include "tests/services/HubFixture.h"
@@ -170,6 +172,15 @@ TEST_F(HubCoreTest, TheLevelStartResetsTheBoostersAndTheSpecialRequests) {
     EXPECT_FALSE(LoadResourceController::IsChickenBloodIng);
     EXPECT_FALSE(LoadResourceController::IsSpecialNeed);
     EXPECT_TRUE(LoadResourceController::IsNeedComplete);
+}
+
+TEST_F(HubCoreTest, ASharePictureNameThatIsNoPlainFileNameIsRefused) {
+    std::vector<bool> answers;
+    Engine::LogCapture log;
+    for (const char* picture : {"../Share1", "sub/Share1", "/tmp/Share1"})
+        Hub().ShareClick([&answers](bool shared) { answers.push_back(shared); }, 4, 0, "t", "c", picture);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(Engine::Files::Exists(Engine::Application::persistentDataPath().parent_path() / "Share1"));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "characters/common/PlayerController.h"
 #include "characters/common/RunBrotherUnitView.h"
-#include "engine/physics/BoxCollider.h"
 #include "characters/common/UnitViewComponents.h"
 #include "characters/goods/InventoryController.h"
 #include "characters/player/PlayerState.h"
@@ -15,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Template.h"
 #include "framework/core/Context.h"
 #include "framework/core/EventManager.h"
@@ -24,13 +24,13 @@
 
 namespace {
 
+using Engine::Vector3;
 using Game::Config::InventoryType;
 using Game::Config::RideType;
 using Game::Level::InventoryController;
 using Game::Level::PlayerController;
 using Game::Level::PlayerView;
 using Game::Level::RideView;
-using Engine::Vector3;
 
 class PlayerCleaningState : public Game::Level::Player::PlayerState {
 public:
@@ -45,10 +45,12 @@ public:
 
 // A ride template: the mount with its offsets.
 Engine::Template RideTemplate(const char* kind) {
-    return Engine::Template::FromJson(nlohmann::ordered_json::parse(std::string(R"({"name": "Ride", "components": [
+    return Engine::Template::FromJson(
+        nlohmann::ordered_json::parse(std::string(R"({"name": "Ride", "components": [
         {"type": "RideView", "fields": {"OffSet": [0, 0.2, 0], "OwnerOffSet": [0, 0.8, -0.1],
-                                        "OwnerOffSetRotate": [10, 0, 0], "rideType": ")") + kind + R"("}}]})"),
-                                      std::string("Rides/") + kind);
+                                        "OwnerOffSetRotate": [10, 0, 0], "rideType": ")") +
+                                      kind + R"("}}]})"),
+        std::string("Rides/") + kind);
 }
 
 // A built player on a figure with both holders, a broom and a cleaning effect, in a level
@@ -164,7 +166,8 @@ TEST_F(PlayerControllerTest, MountingPosesTheRideHolderAndAnnouncesTheSwitch) {
     EXPECT_EQ(player->Ride_View()->transform().parent().Get(), &view->transform());
     EXPECT_EQ(rider->localPosition(), Vector3(0, 0.8f, -0.1f));
     EXPECT_EQ(view->RideInventoryHolder->localPosition(), Vector3(0, 0.3f, 1.55f));
-    EXPECT_EQ(player->Model->WalkSpeed, Game::LoadResourceController::GetInstance().GetAdditionSpeed(RideType::Ox));
+    EXPECT_EQ(player->Model->WalkSpeed,
+              Game::LoadResourceController::GetInstance().GetAdditionSpeed(RideType::Ox));
     EXPECT_EQ(player->GetInventoryHolder().Get(), view->RideInventoryHolder.Get());
 
     // Mounting again replaces the mount without a dismount.
@@ -172,7 +175,8 @@ TEST_F(PlayerControllerTest, MountingPosesTheRideHolderAndAnnouncesTheSwitch) {
     Mount(RideType::SuanPan);
     world->RunFrame(1.0f / 60.0f);
     EXPECT_EQ(first, nullptr);
-    EXPECT_EQ(switches, (std::vector<bool>{true, false})) << "the abacus carries nothing: the switch says false";
+    EXPECT_EQ(switches, (std::vector<bool>{true, false}))
+        << "the abacus carries nothing: the switch says false";
     EXPECT_EQ(player->GetInventoryHolder().Get(), view->InventoryHolder.Get());
 
     Game::LoadResourceController::RideId_using = 0;

@@ -5,21 +5,21 @@
 
 #include "characters/common/CleanerUnitView.h"
 #include "characters/common/CustomerUnitView.h"
-#include "characters/common/LoaderUnitView.h"
-#include "characters/common/RoleSkinSaoBaView.h"
-#include "characters/common/ReceptionUnitView.h"
-#include "characters/common/UnitViewComponents.h"
-#include "engine/scene/WorldComponents.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/Template.h"
 #include "characters/common/EnvHorseAudioItem.h"
+#include "characters/common/LoaderUnitView.h"
 #include "characters/common/ParkingHorseUnitView.h"
 #include "characters/common/PetUnitView.h"
+#include "characters/common/ReceptionUnitView.h"
+#include "characters/common/RoleSkinSaoBaView.h"
 #include "characters/common/RoleSkinView.h"
+#include "characters/common/UnitViewComponents.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/WorldComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "services/LoadResourceController.h"
 #include "tests/support/PlayTest.h"
 
@@ -95,7 +95,8 @@ TEST_F(UnitViewTest, CarryAndRideLayerWeights) {
         int rideIndex;
         int layer;
     };
-    const Case cases[] = {{0, 0, -1}, {3, 0, 1}, {6, 0, 1}, {7, 0, 2}, {0, 2, 5}, {1, 2, 6}, {0, 4, 9}, {9, 1, 4}};
+    const Case cases[] = {{0, 0, -1}, {3, 0, 1}, {6, 0, 1}, {7, 0, 2},
+                          {0, 2, 5},  {1, 2, 6}, {0, 4, 9}, {9, 1, 4}};
     for (const Case& c : cases) {
         view->RideIndex = c.rideIndex;
         view->Walk(c.inventories);
@@ -109,7 +110,8 @@ TEST_F(UnitViewTest, CarryAndRideLayerWeights) {
 TEST_F(UnitViewTest, ASingleLayerAnimatorOnlyRecordsTheCount) {
     std::string error;
     animator->SetController(Engine::AnimatorController::Parse(
-        nlohmann::ordered_json::parse(R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}]}]})"), error));
+        nlohmann::ordered_json::parse(R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}]}]})"),
+        error));
     view->SetLayerWeight(4);
     EXPECT_EQ(view->layerCount, 1);
     EXPECT_EQ(view->Inventories, 4);
@@ -140,9 +142,9 @@ TEST_F(UnitViewTest, IdleOverAWalkOnlyClearsTheWalkFlag) {
 
 TEST_F(UnitViewTest, PlaysByNameAndReplaysTheRememberedAnimation) {
     const std::pair<std::function<void()>, const char*> plays[] = {
-        {[&] { view->Clean(2); }, "Clean_2"},   {[&] { view->Clean(3); }, "Clean_3"},
-        {[&] { view->Clean(1); }, "Clean"},     {[&] { view->Walk_S(3); }, "Walk_3"},
-        {[&] { view->Parking(); }, "Welcome"},  {[&] { view->PlayerClean(); }, "Clean"},
+        {[&] { view->Clean(2); }, "Clean_2"},    {[&] { view->Clean(3); }, "Clean_3"},
+        {[&] { view->Clean(1); }, "Clean"},      {[&] { view->Walk_S(3); }, "Walk_3"},
+        {[&] { view->Parking(); }, "Welcome"},   {[&] { view->PlayerClean(); }, "Clean"},
         {[&] { view->Server("Work"); }, "Work"}, {[&] { view->Bartender(); }, "DropWine"},
         {[&] { view->Idle(); }, "Idle"}};
     for (const auto& [play, state] : plays) {
@@ -182,7 +184,8 @@ TEST_F(UnitViewTest, EveryPlayTakesThePropsOffAndTheEyesShowThreeSecondsIntoSlee
 TEST_F(UnitViewTest, ArrivalNeedsThePathAndRest) {
     EXPECT_FALSE(view->IsAIArrival()) << "no mesh";
     ASSERT_TRUE(Engine::NavMesh::Bake(
-        std::vector<Engine::NavBox>{{{0, -0.5f, 0}, {10, 1, 10}, Engine::Quaternion::identity(), Engine::NavBox::Kind::Walkable}},
+        std::vector<Engine::NavBox>{
+            {{0, -0.5f, 0}, {10, 1, 10}, Engine::Quaternion::identity(), Engine::NavBox::Kind::Walkable}},
         "test"));
     RunFrames(1);
     agent->SetDestination(view->Position());
@@ -229,12 +232,13 @@ TEST_F(UnitViewTest, HorseNeighsAtTheFirstStopAfterAWalkThenEveryTenth) {
     Engine::Ref<Engine::GameObject> horse = Engine::GameObject::Create("Horse");
     Engine::Ref<Engine::AudioSource> source = horse->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
-    Engine::Ref<Game::Level::EnvHorseAudioItem> sounds = horse->AddComponent<Game::Level::EnvHorseAudioItem>();
+    Engine::Ref<Game::Level::EnvHorseAudioItem> sounds =
+        horse->AddComponent<Game::Level::EnvHorseAudioItem>();
     auto neighs = [&] {
         int count = 0;
         for (const auto& event : Engine::AudioBackend::Events())
-            count += event.action == Engine::AudioBackend::Action::Play && event.clip.find("env_hoursecry") == 0 &&
-                     event.clip.size() > 13;
+            count += event.action == Engine::AudioBackend::Action::Play &&
+                     event.clip.find("env_hoursecry") == 0 && event.clip.size() > 13;
         return count;
     };
     Engine::AudioBackend::Clear();
@@ -297,7 +301,8 @@ TEST_F(UnitViewTest, WorkerViewsShowTheStarOfTheirLevelAndTheirEffects) {
     for (int i = 0; i < 3; ++i)
         cleaner->stars.push_back(Engine::GameObject::Create("Star"));
     cleaner->skinView = Engine::GameObject::Create("Skins")->AddComponent<Game::Level::RoleSkinView>();
-    cleaner->skinView->lvlArray = {{0, Engine::GameObject::Create("Plain")}, {1, Engine::GameObject::Create("Fancy")}};
+    cleaner->skinView->lvlArray = {{0, Engine::GameObject::Create("Plain")},
+                                   {1, Engine::GameObject::Create("Fancy")}};
     worker->SetActive(true);
     EXPECT_FALSE(cleaner->particles->isPlaying()) << "stopped when the view wakes";
     EXPECT_FALSE(cleaner->clearVfx->activeSelf());
@@ -323,7 +328,8 @@ TEST_F(UnitViewTest, WorkerViewsShowTheStarOfTheirLevelAndTheirEffects) {
 }
 
 TEST_F(UnitViewTest, SkinsAreColoursOfTheRenderer) {
-    Engine::Ref<Engine::MeshRenderer> body = Engine::GameObject::Create("Body")->AddComponent<Engine::MeshRenderer>();
+    Engine::Ref<Engine::MeshRenderer> body =
+        Engine::GameObject::Create("Body")->AddComponent<Engine::MeshRenderer>();
     view->skinRenderer = body;
     view->SetSkinMaterial(); // an empty list changes nothing
     EXPECT_EQ(body->color, Engine::Color::white());
@@ -380,7 +386,8 @@ TEST_F(UnitViewTest, TheGuestAndReceptionistTemplatesBuildTheirFigures) {
     Game::Level::RegisterUnitViewComponents();
     Engine::LogCapture log;
     Engine::Ref<Engine::GameObject> guest = Engine::Instantiate(Engine::Template::Load("Prefabs/Guest"));
-    Engine::Ref<Engine::GameObject> desk = Engine::Instantiate(Engine::Template::Load("Prefabs/Receptionist"));
+    Engine::Ref<Engine::GameObject> desk =
+        Engine::Instantiate(Engine::Template::Load("Prefabs/Receptionist"));
     ASSERT_NE(guest, nullptr);
     ASSERT_NE(desk, nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
@@ -390,7 +397,8 @@ TEST_F(UnitViewTest, TheGuestAndReceptionistTemplatesBuildTheirFigures) {
     ASSERT_NE(figure->agent(), nullptr);
     ASSERT_NE(figure->animator(), nullptr);
     EXPECT_EQ(figure->animator()->layerCount(), 11);
-    for (const char* state : {"Walk", "Idle", "Sleep", "Work", "Walk_2", "Walk_3", "Clean_2", "Clean_3", "Run", "Jump"})
+    for (const char* state :
+         {"Walk", "Idle", "Sleep", "Work", "Walk_2", "Walk_3", "Clean_2", "Clean_3", "Run", "Jump"})
         EXPECT_TRUE(figure->animator()->HasState(state)) << state;
     ASSERT_NE(figure->Need(), nullptr);
     EXPECT_FALSE(figure->Need()->gameObject().activeSelf());
@@ -399,7 +407,8 @@ TEST_F(UnitViewTest, TheGuestAndReceptionistTemplatesBuildTheirFigures) {
     EXPECT_NE(figure->eyes, nullptr);
     EXPECT_FALSE(figure->eyes->activeSelf());
 
-    Engine::Ref<Game::Level::ReceptionUnitView> receptionist = desk->GetComponent<Game::Level::ReceptionUnitView>();
+    Engine::Ref<Game::Level::ReceptionUnitView> receptionist =
+        desk->GetComponent<Game::Level::ReceptionUnitView>();
     ASSERT_NE(receptionist, nullptr);
     ASSERT_NE(receptionist->particles, nullptr);
     EXPECT_FALSE(receptionist->particles->isPlaying());

@@ -116,7 +116,8 @@ TEST_F(AnimatorTest, TriggerFloatAndIntConditions) {
     EXPECT_EQ(animator->CurrentStateName(), "Run");
     EXPECT_FLOAT_EQ(animator->GetFloat("pace"), 1.6f);
     animator->Update(0.5f);
-    EXPECT_FLOAT_EQ(animator->CurrentStateTime(), 0.5f) << "an Any transition does not restart its own target";
+    EXPECT_FLOAT_EQ(animator->CurrentStateTime(), 0.5f)
+        << "an Any transition does not restart its own target";
 
     animator->SetFloat("pace", 0.0f);
     animator->SetInteger("seat", 2);
@@ -140,8 +141,9 @@ TEST_F(AnimatorTest, UnknownStatesAndParametersWarnOnce) {
 
 TEST_F(AnimatorTest, AnUnreadableControllerGivesAnEmptyAnimator) {
     std::string error;
-    EXPECT_EQ(AnimatorController::Parse(Json::parse(R"({"layers": [{"name": "Base", "states": []}]})"), error),
-              nullptr);
+    EXPECT_EQ(
+        AnimatorController::Parse(Json::parse(R"({"layers": [{"name": "Base", "states": []}]})"), error),
+        nullptr);
     EXPECT_NE(error.find("no states"), std::string::npos);
     EXPECT_EQ(AnimatorController::Parse(Json::parse(R"({"layers": [{"name": "B", "states": [{"name": "A"}],
         "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "nope"}]}]}]})"),

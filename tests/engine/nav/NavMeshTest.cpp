@@ -154,10 +154,12 @@ TEST_F(NavMeshTest, AgentWalksAroundTheWallAndBrakesToRestAtTheStoppingDistance)
     EXPECT_FALSE(Arrived(*agent));
 
     float fastest = 0.0f;
-    ASSERT_TRUE(RunUntil(60 * 30, [&] {
-        fastest = std::max(fastest, agent->velocity().magnitude());
-        return Arrived(*agent);
-    })) << agent->transform().position().x << "," << agent->transform().position().z << " left "
+    ASSERT_TRUE(RunUntil(60 * 30,
+                         [&] {
+                             fastest = std::max(fastest, agent->velocity().magnitude());
+                             return Arrived(*agent);
+                         }))
+        << agent->transform().position().x << "," << agent->transform().position().z << " left "
         << agent->remainingDistance() << " v " << agent->velocity().magnitude();
     EXPECT_LE(fastest, 3.0f + 1e-3f);
     EXPECT_LT(agent->velocity().sqrMagnitude(), 0.1f);
