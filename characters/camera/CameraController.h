@@ -35,6 +35,8 @@ public:
     Engine::Ref<Engine::Transform> PlayerTransform;
     // The rig's camera (the pads' fill bars turn toward what it sees).
     Engine::Ref<Engine::Camera> Camera;
+    // The rig's follow transform: its local yaw is the heading the joystick's "up" walks to.
+    Engine::Ref<Engine::Transform> FollowTra;
     bool IsAutoZoomOut = false;
     float _speedPosition = 10.0f;
     float _duration = 0.8f;

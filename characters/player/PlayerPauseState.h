@@ -8,8 +8,11 @@ namespace Game::Level::Player {
 // here after a purchase or an upgrade so the pad is not entered again at once.
 class PlayerPauseState : public PlayerState {
 public:
-    void Initialize() override {}
-    void Dispose() override {}
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnTick();
 };
 
 } // namespace Game::Level::Player

@@ -1,6 +1,8 @@
 #include "framework/flow/LaunchComponents.h"
 
+#include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/player/PlayerComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
@@ -34,6 +36,8 @@ void RegisterLaunchComponents() {
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
+    Level::RegisterCashComponents();
+    Level::RegisterPlayerComponents();
 }
 
 } // namespace Game

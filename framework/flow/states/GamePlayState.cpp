@@ -1,5 +1,6 @@
 #include "framework/flow/states/GamePlayState.h"
 
+#include "characters/cash/CashModule.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
@@ -102,6 +103,7 @@ void GamePlayState::InitLevelModules() {
     _receptionModule =
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
+    _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
             *_gameView, *_injector);

@@ -1,0 +1,43 @@
+#include "characters/player/PlayerIdleState.h"
+
+#include "characters/common/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "framework/flow/GameManager.h"
+#include "places/common/ItemController.h"
+#include "services/LoadResourceController.h"
+
+namespace Game::Level::Player {
+
+void PlayerIdleState::Initialize() {
+    if (UnitView* view = _player->View.Get()) {
+        if (Engine::NavMeshAgent* agent = view->agent().Get()) agent->SetEnabled(false);
+        view->Idle(CarriedCount());
+    }
+    if (RideView* ride = _player->Ride_View().Get()) ride->Idle();
+    _player->FireIdle();
+    PlayerFindEntityState::Initialize();
+    LookAtClosestPad();
+}
+
+void PlayerIdleState::LookAtClosestPad() {
+    ItemController* item = _gameManager->FindClosestUsedItem();
+    if (!item || !item->Transform() || !item->Transform()->gameObject().activeInHierarchy()) return;
+    if (item->Type() == ItemType::Ads) {
+        // The advert box's offer window is not part of the game yet.
+        Engine::Log::Warning("player: the advert box state (PlayerShowAdsBoxState) is not built");
+    } else if (item->Type() == ItemType::Elevator) {
+        LoadResourceController::GetInstance().OnElevatorClick();
+    }
+}
+
+void PlayerIdleState::OnTick() {
+    if (IsJoystickTouched()) {
+        SwitchToWalk();
+        return;
+    }
+    FindClosestUsedItem();
+}
+
+} // namespace Game::Level::Player
