@@ -14,7 +14,8 @@
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
-#include "places/common/ReceptionController.h"
+#include "places/common/ReceptionView.h"
+#include "places/reception/ReceptionController.h"
 
 namespace Game::Level {
 

@@ -38,7 +38,8 @@ void UnitWalkToRoomState::Dispose() {
     _timer->TICK() -= {this, &UnitWalkToRoomState::OnSleepTick};
 }
 
-void UnitWalkToRoomState::OnArrived() {
+void UnitWalkToRoomState::OnReachDistance() {
+    UnitWalkState::Dispose(); // the walk is over: stop its tick before the stay begins
     _room->SwitchToState(std::make_unique<Room::RoomState::RoomOccupiedState>());
     _sleepLeft = _room->Model->StayDuration;
     _sleeping = true;

@@ -17,14 +17,14 @@ namespace Game::Level::Unit {
 // routing states exist, this is their whole road from the desk to the exit.
 class UnitWalkToRoomState : public UnitWalkState {
 public:
-    UnitWalkToRoomState() : UnitWalkState({}) {}
+    UnitWalkToRoomState() = default;
 
     void Initialize() override;
     void Dispose() override;
     Injection::InjectFieldList InjectFields() const override;
 
 protected:
-    void OnArrived() override;
+    void OnReachDistance() override;
 
 private:
     void OnSleepTick();

@@ -102,7 +102,7 @@ TEST_F(ScenePainterTest, AMovedRecolouredOrReplacedObjectIsDrawnAsItIsNow) {
     // One painter for every picture: what it keeps from a frame must not outlive a change.
     Engine::Render::GamePainter painter(*window);
     auto paint = [&] {
-        painter.paint();
+        painter.Paint();
         return window->ReadPixels();
     };
     EXPECT_TRUE(WindowTest::Near(At(paint(), {-2, 1.0f, 0}), Lit(red, Vector3::up()), 3));
