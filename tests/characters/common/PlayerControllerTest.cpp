@@ -16,6 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Template.h"
+#include "framework/core/Timer.h"
+#include "framework/ui/HudManager.h"
 #include "framework/core/Context.h"
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameView.h"
@@ -68,7 +70,10 @@ protected:
         gameView = Engine::GameObject::Create("GameView")->AddComponent<Game::UI::GameView>();
         for (const char* kind : {"JiaoTaChe", "SuanPan", "WoodHorse", "Wolf", "Ox", "Gazelle"})
             gameView->Ride.push_back(RideTemplate(kind));
-        context.Install(*gameView, *manager, config);
+        // The player's real states take the window manager and the timer from the context.
+        hudManager = std::make_unique<Game::Managers::HudManager>();
+        timer = std::make_unique<Game::Core::Timer>();
+        context.Install(*gameView, *manager, config, *hudManager, *timer);
 
         Engine::Ref<Engine::GameObject> figure = Engine::GameObject::Create("Player");
         Engine::Ref<Engine::GameObject> model = Engine::GameObject::Create("Model");
@@ -90,6 +95,8 @@ protected:
         player.reset();
         manager->RIDE_SWITCH -= {this, &PlayerControllerTest::OnRideSwitch};
         manager.reset();
+        hudManager.reset();
+        timer.reset();
         world.reset();
         Game::LoadResourceController::RideId_using = 0;
         GameManagerFixture::TearDown();
@@ -111,6 +118,8 @@ protected:
 
     std::unique_ptr<Engine::World> world;
     std::unique_ptr<Game::GameManager> manager;
+    std::unique_ptr<Game::Managers::HudManager> hudManager;
+    std::unique_ptr<Game::Core::Timer> timer;
     Engine::Ref<Game::UI::GameView> gameView;
     Injection::Context context;
     Engine::Ref<PlayerView> view;
