@@ -248,6 +248,8 @@ public:
     void ShopCashUpdateRefTime();
     int GetActivityPrice(const Config::l_ShopConfig& row, std::string_view name, int index);
     void RefActionBtn_Activity();
+    // What closing a gift window does: the automatic pop-ups may go on, the gift buttons redraw.
+    void OnGiftWindowClosed();
 
     const Config::l_ShopConfig* highGift = nullptr;
     const Config::l_ShopConfig* surpriseGift = nullptr;
@@ -265,6 +267,8 @@ private:
     int CurrentHotel() const;
     Engine::Vector3 PlayerPosition() const;
     void SendButton(const Config::HudButtonMode& mode) const;
+    // A currency price the player can pay now; a shortfall shows its toast.
+    bool CanPay(AwardType type, int count);
     void DispatchDateMesage() const;
     void RunChainedStep(int step);
     void LogOnce(const std::string& key, const std::string& text);

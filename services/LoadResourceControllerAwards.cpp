@@ -101,7 +101,7 @@ void LoadResourceController::OnGetAward(const std::vector<Config::l_AwardConfig>
     if (action) action();
 }
 
-bool LoadResourceController::IsMoneyDeficit(AwardType type, int count, bool IsHasAffirm) {
+bool LoadResourceController::CanPay(AwardType type, int count) {
     if (!IsCurrency(type)) return false;
     if (count < 0) {
         // A negative price would pay the player; refuse it.
@@ -110,34 +110,27 @@ bool LoadResourceController::IsMoneyDeficit(AwardType type, int count, bool IsHa
     }
     Domain::GameModel* model = Model();
     if (model == nullptr) return false;
-    const int held = Balance(*model, type);
-    if (held < count) {
-        OnCommonHintClick(ShortfallText(type));
-        return false;
-    }
+    if (Balance(*model, type) >= count) return true;
+    OnCommonHintClick(ShortfallText(type));
+    return false;
+}
+
+bool LoadResourceController::IsMoneyDeficit(AwardType type, int count, bool IsHasAffirm) {
+    if (!CanPay(type, count)) return false;
     if (IsHasAffirm) return true;
+    Domain::GameModel& model = *Model();
     {
         Engine::PrefsCommitScope commit; // the balance and the model reach the disk together
-        SetBalance(*model, type, held - count);
-        model->SetChanged();
-        model->Save();
+        SetBalance(model, type, Balance(model, type) - count);
+        model.SetChanged();
+        model.Save();
     }
     DispatchDateMesage();
     return true;
 }
 
 bool LoadResourceController::HasMoneyDeficit(AwardType type, int count) {
-    if (type == AwardType::None) return true;
-    if (!IsCurrency(type)) return false;
-    if (count < 0) {
-        Engine::Log::Error("services hub: refused a negative price " + std::to_string(count));
-        return false;
-    }
-    Domain::GameModel* model = Model();
-    if (model == nullptr) return false;
-    if (Balance(*model, type) >= count) return true;
-    OnCommonHintClick(ShortfallText(type));
-    return false;
+    return type == AwardType::None || CanPay(type, count);
 }
 
 void LoadResourceController::OnCommonHintClick(const std::string& text) {

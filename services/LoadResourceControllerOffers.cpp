@@ -186,6 +186,11 @@ void LoadResourceController::RefGameActivity(bool isOpen) {
     RefActionBtn_Activity();
 }
 
+void LoadResourceController::OnGiftWindowClosed() {
+    if (mGameManager != nullptr) mGameManager->IsShowAdsUI = false;
+    RefActionBtn_Activity();
+}
+
 void LoadResourceController::RefActionBtn_Activity() {
     if (highGift == nullptr || surpriseGift == nullptr || Model() == nullptr) return;
     const std::pair<const Config::l_ShopConfig*, std::string_view> gifts[] = {
