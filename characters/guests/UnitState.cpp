@@ -84,34 +84,25 @@ void UnitState::WalkToToilet() {
         WalkToRemove();
         return;
     }
-    if (ItemToiletController* cabine = toilet->GetAvailableCabine()) {
-        _unit->SwitchToState(std::make_unique<UnitWalkToToiletState>(toilet, cabine));
-        return;
+    if (!SendToToilet(*toilet)) WalkWholeToilet();
+}
+
+bool UnitState::SendToToilet(ToiletController& toilet) {
+    if (ItemToiletController* cabine = toilet.GetAvailableCabine()) {
+        _unit->SwitchToState(std::make_unique<UnitWalkToToiletState>(&toilet, cabine));
+        return true;
     }
-    if (toilet->Line && toilet->Line->GetAvailablePlace()) {
-        _unit->UnitVeerIndex = toilet->CameraAngleSign;
-        JoinLine(toilet->Line);
-        return;
+    if (toilet.Line && toilet.Line->GetAvailablePlace()) {
+        _unit->UnitVeerIndex = toilet.CameraAngleSign;
+        JoinLine(toilet.Line);
+        return true;
     }
-    WalkWholeToilet();
+    return false;
 }
 
 void UnitState::WalkWholeToilet() {
     ToiletController* toilet = _gameManager->FindToilet(-1);
-    if (!toilet) {
-        WalkToRemove();
-        return;
-    }
-    if (ItemToiletController* cabine = toilet->GetAvailableCabine()) {
-        _unit->SwitchToState(std::make_unique<UnitWalkToToiletState>(toilet, cabine));
-        return;
-    }
-    if (toilet->Line && toilet->Line->GetAvailablePlace()) {
-        _unit->UnitVeerIndex = toilet->CameraAngleSign;
-        JoinLine(toilet->Line);
-        return;
-    }
-    WalkToRemove();
+    if (!toilet || !SendToToilet(*toilet)) WalkToRemove();
 }
 
 void UnitState::WalkToCanteen() {

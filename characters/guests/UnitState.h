@@ -15,6 +15,7 @@ class GameView;
 }
 namespace Game::Level {
 class LineController;
+class ToiletController;
 class UnitController;
 } // namespace Game::Level
 
@@ -61,6 +62,8 @@ protected:
 private:
     // Takes the line's first free place for the guest and walks there; false when full.
     bool JoinLine(LineController* line);
+    // Sends the guest to a free cabin of this toilet, else into its queue; false when both are full.
+    bool SendToToilet(ToiletController& toilet);
 };
 
 } // namespace Game::Level::Unit
