@@ -13,7 +13,8 @@ namespace Game {
 
 void FlowComponents::Register() {
     using Game::UI::GameView;
-    // The Joystick and CameraController components are registered by the characters that define them.
+    // The Joystick and CameraController components themselves are registered by the characters
+    // that define them.
     Engine::ComponentRegistry::Register<GameView>("GameView")
         .Field("IsTestPattern", &GameView::IsTestPattern)
         .Field("IsCloseBeginTween", &GameView::IsCloseBeginTween)
