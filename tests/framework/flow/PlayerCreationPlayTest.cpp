@@ -119,8 +119,11 @@ TEST_F(PlayerCreationPlayTest, ANewSkinRebuildsTheCharacterWhereTheOldOneStood) 
                                              [&](const std::any&) { ++switched; });
     launch->Manager().Model->SetPiFuId(3);
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_UsingPlayer, std::any(3));
-    launch->RunUntil([] { return false; }, 2);
     Events::EventManager::Instance().offEvent(ConstConfig::Event_AlreadySwitchPifu, &switched);
+    // The new character starts idle (a pad under it may take it further on the next frame).
+    EXPECT_NE(dynamic_cast<Game::Level::Player::PlayerIdleState*>(launch->Manager().Player->CurrentState()),
+              nullptr);
+    launch->RunUntil([] { return false; }, 2);
 
     EXPECT_FALSE(oldObject) << "the old figure is destroyed";
     Game::Level::PlayerView* figure = launch->Figure();
@@ -131,8 +134,6 @@ TEST_F(PlayerCreationPlayTest, ANewSkinRebuildsTheCharacterWhereTheOldOneStood) 
     EXPECT_NEAR(at.z, stood.z, 1e-3f);
     EXPECT_EQ(switched, 1);
     EXPECT_EQ(launch->Rig()->PlayerTransform.Get(), &figure->transform());
-    EXPECT_NE(dynamic_cast<Game::Level::Player::PlayerIdleState*>(launch->Manager().Player->CurrentState()),
-              nullptr);
 }
 
 // Skins beyond the list take its last template, below 1 the first; hotels 2 and 3 start the
