@@ -1,5 +1,8 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/graphics/MeshRendererRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -16,6 +19,14 @@ void MeshRenderer::Register() {
         .Field("size", &MeshRenderer::size)
         .Field("center", &MeshRenderer::center)
         .Field("color", &MeshRenderer::color);
+}
+
+void MeshRenderer::OnEnable() {
+    gameObject().world().System<MeshRendererRegistry>().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    gameObject().world().System<MeshRendererRegistry>().Remove(*this);
 }
 
 } // namespace Engine

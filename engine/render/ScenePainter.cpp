@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/MeshRendererRegistry.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace Engine::Render {
@@ -49,9 +50,9 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     far_ = camera.farClipPlane;
     ++frame_;
     faces_.clear();
-    for (const Ref<MeshRenderer>& renderer : SceneObject::FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled() || !camera.SeesLayer(renderer->gameObject().layer)) continue;
-        const PlacedShape& placed = PlacedShapeOf(renderer);
+    for (const MeshRenderer* renderer : MeshRendererRegistry::OfCurrentWorld()) {
+        if (!camera.SeesLayer(renderer->gameObject().layer)) continue;
+        const PlacedShape& placed = PlacedShapeOf(*renderer);
         if (!OutsideView(placed.boundsCenter, placed.boundsRadius)) AddShape(placed);
     }
     // Renderers gone or hidden since the last frame give their memory back.
@@ -72,13 +73,11 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     return static_cast<int>(faces_.size());
 }
 
-const ScenePainter::PlacedShape& ScenePainter::PlacedShapeOf(const Ref<MeshRenderer>& renderer) {
-    const MeshRenderer& source = *renderer.Get();
-    PlacedShape& placed = placed_[&source];
+const ScenePainter::PlacedShape& ScenePainter::PlacedShapeOf(const MeshRenderer& source) {
+    PlacedShape& placed = placed_[source.Handle()];
     const std::uint64_t stamp = source.transform().chainChangeStamp();
-    if (placed.renderer != renderer || placed.stamp != stamp || placed.shape != source.shape ||
-        placed.size != source.size || placed.center != source.center || placed.color != source.color) {
-        placed.renderer = renderer;
+    if (placed.stamp != stamp || placed.shape != source.shape || placed.size != source.size ||
+        placed.center != source.center || placed.color != source.color) {
         placed.stamp = stamp;
         Place(source, placed);
     }

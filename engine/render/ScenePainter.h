@@ -48,7 +48,6 @@ private:
     };
     // One renderer's triangles as of its transform's change stamp and its fields.
     struct PlacedShape {
-        Ref<MeshRenderer> renderer; // a new renderer at a freed address is not taken for the old
         std::uint64_t stamp = UINT64_MAX; // none yet
         PrimitiveShape shape = PrimitiveShape::Box;
         Vector3 size, center;
@@ -59,7 +58,7 @@ private:
         std::vector<PlacedTriangle> triangles;
     };
 
-    const PlacedShape& PlacedShapeOf(const Ref<MeshRenderer>& renderer);
+    const PlacedShape& PlacedShapeOf(const MeshRenderer& renderer);
     static void Place(const MeshRenderer& renderer, PlacedShape& placed);
     bool OutsideView(Vector3 center, float radius) const;
     void AddShape(const PlacedShape& placed);
@@ -76,7 +75,9 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<Face> faces_;
     std::vector<SDL_Vertex> vertices_;
-    std::unordered_map<const MeshRenderer*, PlacedShape> placed_;
+    // By the renderer's handle, never its address: a handle is not given out again, so a new
+    // renderer is never taken for a destroyed one, and a stale entry is never read.
+    std::unordered_map<ObjectHandle, PlacedShape> placed_;
 };
 
 } // namespace Engine::Render
