@@ -29,7 +29,7 @@
 #include "places/common/RepastView.h"
 #include "places/room/RoomController.h"
 #include "places/common/RoomView.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
 #include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {
