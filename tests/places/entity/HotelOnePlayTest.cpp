@@ -2,6 +2,7 @@
 // saved values, the entity and reception modules built as the play state builds them, and a
 // test pad worker standing in for the player at the desk and the beds.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,11 @@
 #include "characters/common/UnitController.h"
 #include "characters/common/UnitViewComponents.h"
 #include "data/config/ConstConfig.h"
+#include "data/config/GameUIConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
@@ -22,6 +25,7 @@
 #include "framework/ui/HudManager.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/ItemRoomController.h"
+#include "places/common/EntityUpdatableController.h"
 #include "places/common/LineController.h"
 #include "places/entity/EntityModule.h"
 #include "places/reception/ReceptionController.h"
@@ -60,9 +64,11 @@ protected:
     }
 
     // The level as the play state builds it: the scene, the timer driven each frame, the
-    // entity module, then the reception module.
-    void Play() {
+    // entity module, then the reception module. `beforeModules` runs on the fresh game
+    // manager before the places are built.
+    void Play(const std::function<void()>& beforeModules = {}) {
         StartLevel(1);
+        if (beforeModules) beforeModules();
         ASSERT_TRUE(LoadHotel(1));
         levelView = Engine::SceneObject::FindObjectOfType<LevelView>();
         ASSERT_TRUE(levelView);
@@ -79,6 +85,29 @@ protected:
             &modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
                 *levelView, *injector);
         worker = std::make_unique<TestPadWorker>(*manager, *timer);
+    }
+    // Leaves the level as a stopped game does (places disposed, the hotel scene unloaded) and
+    // plays it again from what was saved.
+    void Replay() {
+        modules.DisposeLevelModules();
+        worker.reset();
+        Engine::SceneObject::DestroyImmediate(startScene);
+        const auto unloading = Engine::SceneManager::UnloadSceneAsync(1);
+        ASSERT_TRUE(RunUntil(60, [&] { return unloading->isDone(); }));
+        LoadResourceController::GetInstance().mGameManager = nullptr;
+        injector.reset();
+        root.reset();
+        hudManager.reset();
+        timer.reset();
+        manager.reset();
+        Play();
+    }
+    // The guide as a player leaves it who cleaned room 1: steps 1 and 2 finished.
+    void FinishFirstGuideSteps() const {
+        for (const Config::GuideMode& step : Config::GameUIConfig::Load().GuideModeList)
+            if (step.hotel == 1 && step.id <= Level::EntityUpdatableController::GuideStepBeforeOffers)
+                manager->Model->GuideModeList.push_back(step);
+        manager->Model->Save();
     }
     RoomController& Room(int number) const {
         return **std::find_if(manager->Rooms.begin(), manager->Rooms.end(),
@@ -162,6 +191,43 @@ TEST_F(HotelOnePlayTest, TheFirstGuestChecksInSleepsLeavesAndTheCleanRoomOpensTh
                manager->Customers.end();
     }));
     EXPECT_EQ(manager->CustomerRoomMap.count(guest), 0u);
+}
+
+TEST_F(HotelOnePlayTest, RoomTwoIsPaidInChunksAcrossARestartAndBoughtOnce) {
+    Engine::PlayerPrefs::SetInt(account + "_Cash1", 100);
+    Play([&] { FinishFirstGuideSteps(); });
+    RoomController* second = &Room(2);
+    ASSERT_TRUE(IsIn<RoomState::RoomReadyToPurchaseState>(*second));
+    ASSERT_EQ(second->Model->PricePurchase, 40);
+    int progress = 0;
+    manager->ADD_GAME_PROGRESS.Add({this, [&](Engine::Vector3, int stars, int) { progress += stars; }});
+
+    // 40 from a purse of 100, an eighth of what is left each time: 5, 4, 3 ...
+    worker->Pay(*second->ItemBuyUpdate());
+    for (const int left : {35, 31, 28}) {
+        ASSERT_TRUE(RunUntil(30, [&] { return second->Model->PricePurchase <= left; }));
+        EXPECT_EQ(second->Model->PricePurchase, left);
+    }
+    worker->Leave();
+    EXPECT_EQ(Saved("UnlockResidue1" + second->Model->ID), 28);
+    EXPECT_EQ(Saved("Cash1"), 100 - 12);
+    EXPECT_EQ(progress, 0);
+
+    // Stopped and played again on the same data: the price starts from the residue.
+    Replay();
+    second = &Room(2);
+    ASSERT_TRUE(IsIn<RoomState::RoomReadyToPurchaseState>(*second));
+    EXPECT_EQ(second->Model->PricePurchase, 28);
+    manager->ADD_GAME_PROGRESS.Add({this, [&](Engine::Vector3, int stars, int) { progress += stars; }});
+    worker->Pay(*second->ItemBuyUpdate());
+    ASSERT_TRUE(RunUntil(600, [&] { return !IsIn<RoomState::RoomReadyToPurchaseState>(*second); }));
+    worker->Leave();
+    EXPECT_TRUE(IsIn<RoomState::RoomAvailableState>(*second));
+    EXPECT_TRUE(second->Model->IsPurchased);
+    EXPECT_EQ(Saved("isPurchasedWord" + second->Model->ID), 1);
+    EXPECT_EQ(Saved("UnlockResidue1" + second->Model->ID), -1) << "residue gone";
+    EXPECT_EQ(Saved("Cash1"), 100 - 40) << "paid once in all";
+    EXPECT_EQ(progress, 1);
 }
 
 TEST_F(HotelOnePlayTest, TwoReceptionistsCheckGuestsInToTwoRoomsWithNoPlayer) {
