@@ -242,5 +242,52 @@ TEST_F(HotelOnePlayTest, TwoReceptionistsCheckGuestsInToTwoRoomsWithNoPlayer) {
     EXPECT_EQ(manager->CustomerRoomMap.size(), 2u);
 }
 
+TEST_F(HotelOnePlayTest, LeavingTheLevelWhileTheQueueFillsStopsTheFillingAndForgetsTheGuests) {
+    Play();
+    ASSERT_TRUE(RunUntil(300, [&] { return Queued(0) == 2; }));
+    reception->Dispose();
+    modules.DisposeLevelModules(); // disposes the reception again
+    EXPECT_TRUE(manager->Customers.empty());
+    RunFrames(180); // the fill's waits would have come due
+    EXPECT_TRUE(manager->Customers.empty());
+}
+
+TEST_F(HotelOnePlayTest, ARoomsTipIsKeptAcrossARestart) {
+    SaveLevel(1, 1, Config::EntityType::Reception, 0, 2);
+    SavePurchased(1, 1, Config::EntityType::Room, 2);
+    Play();
+    const std::string firstId = Room(1).Model->ID;
+    ASSERT_TRUE(RunUntil(2400, [&] { return IsIn<RoomState::RoomUsedState>(Room(1)); }));
+    EXPECT_EQ(Saved("Cash" + firstId), 2) << "saved when paid";
+
+    Replay();
+    EXPECT_EQ(Room(1).Model->Cash, 2);
+    EXPECT_TRUE(IsIn<RoomState::RoomUsedState>(Room(1))) << "still waits to be cleaned";
+}
+
+TEST_F(HotelOnePlayTest, APaidRoomUpgradeIsKeptAcrossARestartAndNeverPaidAgain) {
+    // Area 1 bought whole (rooms 1 to 3): its first room's upgrade opens the round.
+    SavePurchased(1, 1, Config::EntityType::Room, 2);
+    SavePurchased(1, 1, Config::EntityType::Room, 3);
+    Engine::PlayerPrefs::SetInt(account + "_Key_StarBuild1", 9);
+    Engine::PlayerPrefs::SetInt(account + "_Cash1", 1000);
+    Play();
+    RoomController* first = &Room(1);
+    ASSERT_TRUE(manager->ContainsItem(first->ItemBuyUpdate())) << "the first upgrade is offered";
+    worker->Pay(*first->ItemBuyUpdate());
+    ASSERT_TRUE(RunUntil(600, [&] { return first->Model->Lvl == 1; }));
+    worker->Leave();
+    EXPECT_EQ(Saved("Key_Entitylvl" + first->Model->ID), 1) << "saved at payment";
+    EXPECT_EQ(Saved("UnlockResidue1" + first->Model->ID + "Update"), -1);
+    EXPECT_EQ(Saved("Cash1"), 1000 - 60);
+
+    Replay();
+    first = &Room(1);
+    EXPECT_EQ(first->Model->Lvl, 1);
+    EXPECT_EQ(first->Model->PriceUpdate, 90) << "the next upgrade is priced";
+    RunFrames(60);
+    EXPECT_EQ(Saved("Cash1"), 1000 - 60) << "never paid again";
+}
+
 } // namespace
 } // namespace Game::Testing
