@@ -9,25 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "characters/common/UnitController.h"
-#include "characters/common/UnitViewComponents.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameUIConfig.h"
 #include "data/model/GameModel.h"
-#include "engine/core/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/core/EventManager.h"
-#include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
-#include "framework/flow/LevelModules.h"
-#include "framework/flow/LevelView.h"
-#include "framework/ui/HudManager.h"
 #include "places/common/ItemReceptionController.h"
-#include "places/common/ItemRoomController.h"
 #include "places/common/EntityUpdatableController.h"
-#include "places/common/LineController.h"
-#include "places/entity/EntityModule.h"
+#include "places/common/ItemRoomController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
 #include "places/room/RoomAvailableState.h"
@@ -37,8 +28,7 @@
 #include "places/room/RoomUsedState.h"
 #include "services/LoadResourceController.h"
 #include "tests/places/support/TestPadWorker.h"
-#include "tests/support/HotelSceneFixture.h"
-#include "tests/support/LevelFixture.h"
+#include "tests/support/HotelLevelFixture.h"
 
 namespace Game::Testing {
 namespace {
@@ -46,60 +36,22 @@ namespace {
 namespace RoomState = Level::Room::RoomState;
 using Level::RoomController;
 
-class HotelOnePlayTest : public HotelSceneFixture {
+class HotelOnePlayTest : public HotelLevelFixture {
 protected:
-    void SetUp() override {
-        HotelSceneFixture::SetUp();
-        LoadResourceController::ResetForTests();
-        LoadResourceController::IsGuidPattern = true;
-        Level::RegisterUnitViewComponents();
-    }
     void TearDown() override {
-        modules.DisposeLevelModules();
         worker.reset();
-        timer.reset();
-        hudManager.reset();
-        LoadResourceController::ResetForTests();
-        HotelSceneFixture::TearDown();
+        HotelLevelFixture::TearDown();
     }
 
-    // The level as the play state builds it: the scene, the timer driven each frame, the
-    // entity module, then the reception module. `beforeModules` runs on the fresh game
-    // manager before the places are built.
+    // Hotel 1 from what is saved, with the pad worker standing in for the player.
     void Play(const std::function<void()>& beforeModules = {}) {
-        StartLevel(1);
-        if (beforeModules) beforeModules();
-        ASSERT_TRUE(LoadHotel(1));
-        levelView = Engine::SceneObject::FindObjectOfType<LevelView>();
-        ASSERT_TRUE(levelView);
-        timer = std::make_unique<Core::Timer>();
-        startScene->AddComponent<TimerDriver>()->timer = timer.get();
-        hudManager = std::make_unique<Managers::HudManager>();
-        injector = std::make_unique<Injection::Injector>(*root);
-        root->Install(*timer, *hudManager, *levelView, *injector);
-        LoadResourceController::GetInstance().mLevelView = levelView;
-        LoadResourceController::GetInstance().Initialize(); // as the play state does
-        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView,
-                                                                                        *injector);
-        reception =
-            &modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
-                *levelView, *injector);
+        ASSERT_TRUE(HotelLevelFixture::Play(1, beforeModules));
         worker = std::make_unique<TestPadWorker>(*manager, *timer);
     }
-    // Leaves the level as a stopped game does (places disposed, the hotel scene unloaded) and
-    // plays it again from what was saved.
+    // Stopped and started again on the same saved data.
     void Replay() {
-        modules.DisposeLevelModules();
         worker.reset();
-        Engine::SceneObject::DestroyImmediate(startScene);
-        const auto unloading = Engine::SceneManager::UnloadSceneAsync(1);
-        ASSERT_TRUE(RunUntil(60, [&] { return unloading->isDone(); }));
-        LoadResourceController::GetInstance().mGameManager = nullptr;
-        injector.reset();
-        root.reset();
-        hudManager.reset();
-        timer.reset();
-        manager.reset();
+        ASSERT_TRUE(Leave());
         Play();
     }
     // The guide as a player leaves it who cleaned room 1: steps 1 and 2 finished.
@@ -109,34 +61,14 @@ protected:
                 manager->Model->GuideModeList.push_back(step);
         manager->Model->Save();
     }
-    RoomController& Room(int number) const {
-        return **std::find_if(manager->Rooms.begin(), manager->Rooms.end(),
-                              [number](RoomController* room) { return room->Model->Number == number; });
-    }
     template <class State> static bool IsIn(const RoomController& room) {
         return dynamic_cast<State*>(room.CurrentState()) != nullptr;
     }
     int Saved(const std::string& suffix) const {
         return Engine::PlayerPrefs::GetInt(account + "_" + suffix, -1);
     }
-    Level::ItemReceptionController& Desk(int index) const {
-        return *reception->Reception()->Items()[static_cast<size_t>(index)];
-    }
-    int Queued(int queue) const {
-        int count = 0;
-        for (const auto& [place, unit] :
-             reception->Reception()->Lines()[static_cast<size_t>(queue)]->PlaceUnitMap)
-            count += unit != nullptr;
-        return count;
-    }
     float Seconds() const { return timer->Time(); }
 
-    Engine::Ref<LevelView> levelView;
-    std::unique_ptr<Core::Timer> timer;
-    std::unique_ptr<Managers::HudManager> hudManager;
-    std::unique_ptr<Injection::Injector> injector;
-    Level::LevelModules modules;
-    Level::Reception::ReceptionModule* reception = nullptr;
     std::unique_ptr<TestPadWorker> worker;
 };
 
