@@ -1,5 +1,6 @@
 #include "framework/flow/LaunchComponents.h"
 
+#include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
 #include "characters/player/PlayerComponents.h"
@@ -40,6 +41,7 @@ void RegisterLaunchComponents() {
     Level::Interface::RegisterInterfaceComponents();
     Level::RegisterCashComponents();
     Level::RegisterPlayerComponents();
+    Level::RegisterCameraComponents();
 }
 
 } // namespace Game

@@ -459,11 +459,13 @@ def scene():
         comp("EntityModuleView"),
         comp("ToiletModuleView"),
         comp("ReceptionModuleView", ReceptionView=ref("reception"), Customers=ref("guest_pool"),
-             Receptionist=ref("receptionist_pool"))], children=[
+             Receptionist=ref("receptionist_pool")),
+        comp("CashModuleView", templates=["Prefabs/Cash"], _content=ref("cash_pool"))], children=[
         obj("UnitSpawnPoint", (0, 0, -12), oid="spawn"),
         obj("UnitRemovePoint", (0, 0, -16), oid="exit"),
         figure_pool("Guests", "guest_pool", "Prefabs/Guest"),
         figure_pool("Receptionists", "receptionist_pool", "Prefabs/Receptionist"),
+        obj("CashPacks", oid="cash_pool"),
         street,
         *[area_view(a) for a in HOTEL.areas],
         slots(),
