@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/graphics/MaterialField.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -15,7 +16,8 @@ void MeshRenderer::Register() {
         .Field("shape", &MeshRenderer::shape)
         .Field("size", &MeshRenderer::size)
         .Field("center", &MeshRenderer::center)
-        .Field("color", &MeshRenderer::color);
+        .Field("color", &MeshRenderer::color)
+        .Field("material", &MeshRenderer::material);
 }
 
 } // namespace Engine

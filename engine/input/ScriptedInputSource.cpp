@@ -2,18 +2,31 @@
 
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace Engine {
+
+namespace {
+
+ScriptedInputSource::ClickResolver& Resolver() {
+    static ScriptedInputSource::ClickResolver resolver;
+    return resolver;
+}
+
+} // namespace
+
+void ScriptedInputSource::SetClickResolver(ClickResolver resolver) {
+    Resolver() = std::move(resolver);
+}
 
 ScriptedInputSource::ScriptedInputSource(std::vector<ScriptedInputEvent> events)
     : events_(std::move(events)) {}
 
 bool ScriptedInputSource::Apply(const ScriptedInputEvent& event, InputFrame& frame, ChangedFingers& changed) {
     const Vector2 position(event.x, event.y);
-    const bool isTouch = event.kind == ScriptedInputKind::TouchDown || event.kind == ScriptedInputKind::TouchMove ||
-                         event.kind == ScriptedInputKind::TouchUp;
+    const bool isTouch = event.kind != ScriptedInputKind::BackKey && event.kind != ScriptedInputKind::Stick;
     if (isTouch) {
         if (changed[static_cast<size_t>(event.finger)]) return false;
         changed[static_cast<size_t>(event.finger)] = true;
@@ -34,6 +47,22 @@ bool ScriptedInputSource::Apply(const ScriptedInputEvent& event, InputFrame& fra
     case ScriptedInputKind::Stick:
         frame.SetStick(position);
         break;
+    case ScriptedInputKind::ClickDown: {
+        std::optional<Vector2>& click = clicks_[static_cast<size_t>(event.finger)];
+        click = Resolver() ? Resolver()(event.target) : std::nullopt;
+        if (click)
+            frame.Press(event.finger, *click);
+        else
+            Log::Warning("input script line " + std::to_string(event.line) + ": click '" + event.target +
+                         "': no such active object on screen, skipped");
+        break;
+    }
+    case ScriptedInputKind::ClickUp: {
+        std::optional<Vector2>& click = clicks_[static_cast<size_t>(event.finger)];
+        if (click) frame.Release(event.finger, *click);
+        click.reset();
+        break;
+    }
     }
     return true;
 }
