@@ -26,7 +26,8 @@ ScriptedInputSource::ScriptedInputSource(std::vector<ScriptedInputEvent> events)
 
 bool ScriptedInputSource::Apply(const ScriptedInputEvent& event, InputFrame& frame, ChangedFingers& changed) {
     const Vector2 position(event.x, event.y);
-    const bool isTouch = event.kind != ScriptedInputKind::BackKey && event.kind != ScriptedInputKind::Stick;
+    const bool isTouch = event.kind == ScriptedInputKind::TouchDown || event.kind == ScriptedInputKind::TouchMove ||
+                         event.kind == ScriptedInputKind::TouchUp;
     if (isTouch) {
         if (changed[static_cast<size_t>(event.finger)]) return false;
         changed[static_cast<size_t>(event.finger)] = true;
@@ -47,30 +48,37 @@ bool ScriptedInputSource::Apply(const ScriptedInputEvent& event, InputFrame& fra
     case ScriptedInputKind::Stick:
         frame.SetStick(position);
         break;
-    case ScriptedInputKind::ClickDown: {
-        std::optional<Vector2>& click = clicks_[static_cast<size_t>(event.finger)];
-        click = Resolver() ? Resolver()(event.target) : std::nullopt;
-        if (click)
-            frame.Press(event.finger, *click);
-        else
-            Log::Warning("input script line " + std::to_string(event.line) + ": click '" + event.target +
-                         "': no such active object on screen, skipped");
+    case ScriptedInputKind::ClickDown:
+    case ScriptedInputKind::ClickUp:
         break;
     }
-    case ScriptedInputKind::ClickUp: {
-        std::optional<Vector2>& click = clicks_[static_cast<size_t>(event.finger)];
+    return true;
+}
+
+bool ScriptedInputSource::ApplyClick(const ScriptedInputEvent& event, InputFrame& frame, ChangedFingers& changed) {
+    if (changed[static_cast<size_t>(event.finger)]) return false;
+    changed[static_cast<size_t>(event.finger)] = true;
+    std::optional<Vector2>& click = clicks_[static_cast<size_t>(event.finger)];
+    if (event.kind == ScriptedInputKind::ClickUp) {
         if (click) frame.Release(event.finger, *click);
         click.reset();
-        break;
+        return true;
     }
-    }
+    click = Resolver() ? Resolver()(event.target) : std::nullopt;
+    if (click)
+        frame.Press(event.finger, *click);
+    else
+        Log::Warning("input script line " + std::to_string(event.line) + ": click '" + event.target +
+                     "': no such active object on screen, skipped");
     return true;
 }
 
 void ScriptedInputSource::Poll(double secondsSinceAttached, InputFrame& frame) {
     ChangedFingers changed{};
     while (next_ < events_.size() && events_[next_].time <= secondsSinceAttached) {
-        if (!Apply(events_[next_], frame, changed)) return;
+        const ScriptedInputEvent& event = events_[next_];
+        const bool isClick = event.kind == ScriptedInputKind::ClickDown || event.kind == ScriptedInputKind::ClickUp;
+        if (!(isClick ? ApplyClick(event, frame, changed) : Apply(event, frame, changed))) return;
         ++next_;
     }
 }
