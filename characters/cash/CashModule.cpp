@@ -13,9 +13,15 @@
 #include "framework/flow/GameManager.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/common/EntityModel.h"
+#include "places/common/CanteenController.h"
+#include "places/common/CanteenRepastController.h"
 #include "places/common/ItemController.h"
 #include "places/common/ReceptionView.h"
+#include "places/common/RoomView.h"
 #include "places/reception/ReceptionController.h"
+#include "places/room/RoomController.h"
+#include "places/toilet/ToiletController.h"
+#include "places/toilet/ToiletView.h"
 
 namespace Game::Level {
 
@@ -50,8 +56,39 @@ Injection::InjectFieldList CashModule::InjectFields() const {
 }
 
 void CashModule::Initialize() {
+    RegisterPlacePiles();
     _gameManager->FLY_TO_REMOVE_CASH += {this, &CashModule::CashFlyToRemove};
     _timer->TICK() += {this, &CashModule::OnTick};
+}
+
+template <class Place> void CashModule::AddPlacePile(const Place* place) {
+    if (!place || !place->View) return;
+    AddCashPile(place->View->CashPileView(), place->ItemCashPile(), place->Model.get());
+}
+
+// The hotel's own piles in the order the collection check visits them: the reception, the hotel's
+// drinks place (the parking in hotel 1, the bar elsewhere), the canteen tables, the hotel's
+// special place (horse park in hotel 2, bonfire in hotel 3), the rooms, the toilets, the VIP.
+// A place whose controller does not carry a pile yet is passed over.
+void CashModule::RegisterPlacePiles() {
+    GameManager& level = *_gameManager;
+    AddPlacePile(level.Reception);
+    if (level.Model->Hotel() != 1) {
+        if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased) SetCanteenCashPile();
+        else level.CANTEEN_PURCHASED += {this, &CashModule::PlayerBuyCanteen};
+    }
+    for (const RoomController* room : level.Rooms) AddPlacePile(room);
+    for (const ToiletController* toilet : level.Toilets) AddPlacePile(toilet);
+}
+
+void CashModule::SetCanteenCashPile() {
+    for (const CanteenRepastController* table : _gameManager->CanteenRepasts)
+        if (table) AddCashPile(table->CashPile, table->ItemCashPile, table->Model.get());
+}
+
+void CashModule::PlayerBuyCanteen() {
+    _gameManager->CANTEEN_PURCHASED -= {this, &CashModule::PlayerBuyCanteen};
+    SetCanteenCashPile();
 }
 
 void CashModule::AddCashPile(Engine::Ref<CashPileView> pile, ItemController* item, EntityModel* model) {
@@ -181,6 +218,7 @@ void CashModule::UpdateCash(CashPileView& pile, int amount) {
         game.Save();
     }
     game.SetChanged();
+    if (pile.IsReception() && _gameManager->Reception) _gameManager->Reception->SetMaxCashText();
 }
 
 void CashModule::CashFlyToPile(CashPileView* pile, Vector3 endPosition) {
@@ -273,6 +311,7 @@ Engine::Ref<CashView> CashModule::GetCashView(const CashPileView* pile, Vector3 
 void CashModule::Dispose() {
     if (_gameManager) _gameManager->FLY_TO_REMOVE_CASH -= {this, &CashModule::CashFlyToRemove};
     if (_timer) _timer->TICK() -= {this, &CashModule::OnTick};
+    if (_gameManager) _gameManager->CANTEEN_PURCHASED -= {this, &CashModule::PlayerBuyCanteen};
     for (auto& [view, controller] : _cashPilesMap)
         if (CashPileView* pile = controller->View.Get()) pile->CASH_FLY_TO_PILE -= {this, &CashModule::CashFlyToPile};
     for (auto& cash : _coins) {

@@ -60,6 +60,9 @@ public:
 
     // Registers a place's pile with its cash-pile pad and the place's model.
     void AddCashPile(Engine::Ref<CashPileView> pile, ItemController* item, EntityModel* model);
+    // The canteen tables' piles; `PlayerBuyCanteen` does it once, when the canteen is bought.
+    void SetCanteenCashPile();
+    void PlayerBuyCanteen();
 
     void OnTick();
     void PlayerOnItem(CashPileView& pile);
@@ -78,6 +81,9 @@ public:
     const CashController* LastTempCashController() const { return _lastTempCashController; }
 
 private:
+    void RegisterPlacePiles();
+    // A built place with its own pile: `View->CashPileView()`, `ItemCashPile()` and `Model`.
+    template <class Place> void AddPlacePile(const Place* place);
     std::optional<Engine::Vector3> PlayerPosition() const;
     std::optional<Engine::Vector3> PetPosition() const;
     float PickUpRadius() const;

@@ -1,5 +1,7 @@
 #include "framework/flow/FlowComponents.h"
 
+#include "characters/camera/CameraController.h"
+#include "characters/player/Joystick.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +13,8 @@ namespace Game {
 
 void FlowComponents::Register() {
     using Game::UI::GameView;
-    // Joystick and CameraController are registered by the characters that define them.
+    // The Joystick and CameraController components themselves are registered by the characters
+    // that define them.
     Engine::ComponentRegistry::Register<GameView>("GameView")
         .Field("IsTestPattern", &GameView::IsTestPattern)
         .Field("IsCloseBeginTween", &GameView::IsCloseBeginTween)
@@ -26,6 +29,8 @@ void FlowComponents::Register() {
         .Field("ChickenBlood", &GameView::ChickenBlood)
         .Field("RunBrother", &GameView::RunBrother)
         .Field("Huds", &GameView::Huds)
+        .Field("Joystick", &GameView::Joystick)
+        .Field("CameraController", &GameView::CameraController)
         .Field("HudBG", &GameView::HudBG);
     Engine::ComponentRegistry::Register<LevelView>("LevelView")
         .Field("_unitSpawnPoint", &LevelView::_unitSpawnPoint)

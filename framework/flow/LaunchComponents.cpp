@@ -1,5 +1,6 @@
 #include "framework/flow/LaunchComponents.h"
 
+#include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
 #include "characters/player/PlayerComponents.h"
@@ -13,6 +14,7 @@
 #include "places/entity/EntityModuleView.h"
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
+#include "places/toilet/ToiletModuleView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
@@ -33,11 +35,13 @@ void RegisterLaunchComponents() {
     Level::RegisterAreaComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
+    Level::Toilet::ToiletModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
     Level::RegisterCashComponents();
     Level::RegisterPlayerComponents();
+    Level::RegisterCameraComponents();
 }
 
 } // namespace Game

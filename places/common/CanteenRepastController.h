@@ -5,11 +5,14 @@
 #include "engine/core/Ref.h"
 #include "places/common/EntityController.h"
 #include "places/common/EntityModel.h"
+#include "places/common/CashPileView.h"
 #include "places/common/EntityView.h"
 #include "places/common/ItemRepastController.h"
 #include "places/common/RepastView.h"
 
 namespace Game::Level {
+
+class ItemController;
 
 // A canteen table.
 // This is what the game manager's registry and queries read of it; the code of the place
@@ -24,6 +27,10 @@ public:
     ItemRepastController* Item = nullptr;
     // The dish display over the table; its marker is where the player is matched to the table.
     Engine::Ref<RepastView> Repast;
+    // The table's cash pile and its pad; empty until the canteen's own code builds them (the cash
+    // module registers them once the canteen is bought).
+    Engine::Ref<CashPileView> CashPile;
+    ItemController* ItemCashPile = nullptr;
 
     Engine::Ref<Engine::Transform> Transform() const override;
 };

@@ -40,6 +40,15 @@ Rgb ToRgb(Engine::Color color) {
             static_cast<int>(color.b * 255.0f + 0.5f)};
 }
 
+// Whether a drawn interface element covers the point (the joystick's clear touch area does not).
+bool InterfaceCovers(Engine::Vector2 point) {
+    for (const Ref<Engine::GameObject>& hit : Engine::EventSystem::RaycastAll(point)) {
+        const Ref<Engine::Graphic> graphic = hit->GetComponent<Engine::Graphic>();
+        if (graphic && graphic->color.a > 0.0f) return true;
+    }
+    return false;
+}
+
 class LaunchInWindowTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -172,7 +181,7 @@ TEST_F(LaunchInWindowTest, HotelOneShowsItsObjectsWhereTheCameraProjectsThem) {
         const Engine::Vector3 screen = camera->WorldToScreenPoint(top);
         const Engine::Vector2 pixel = window->mapping().ToPixels({screen.x, screen.y});
         if (screen.z <= camera->nearClipPlane || pixel.x < 0 || pixel.y < 0 || pixel.x >= picture.width ||
-            pixel.y >= picture.height || !Engine::EventSystem::RaycastAll({screen.x, screen.y}).empty())
+            pixel.y >= picture.height || InterfaceCovers({screen.x, screen.y}))
             continue;
         ++checked;
         const Engine::Vector3 up = at.TransformDirection(Engine::Vector3::up()).normalized();

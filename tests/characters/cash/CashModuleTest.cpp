@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Template.h"
+#include "places/common/CanteenRepastController.h"
 #include "places/common/EntityModel.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/common/ItemController.h"
@@ -239,6 +240,35 @@ TEST_F(CashModuleTest, TheLastReleasedPackIsReusedForTheNextPileFlight) {
     SetCash(bar, 10);
     EXPECT_EQ(module->CoinCount(), coins);
     EXPECT_EQ(module->LastTempCashController(), nullptr);
+}
+
+TEST_F(CashModuleTest, ACanteenBoughtDuringPlayRegistersItsTablesOnceAndHotelOneHasNone) {
+    // Two canteen tables with their piles, as the canteen builds them.
+    std::vector<std::unique_ptr<Level::CanteenRepastController>> tables;
+    std::vector<std::unique_ptr<ItemController>> pads;
+    for (int i = 0; i < 2; ++i) {
+        auto object = Engine::GameObject::Create("Table" + std::to_string(i));
+        object->transform().SetPosition({20.0f + 3.0f * i, 0.0f, 0.0f});
+        auto& table = *tables.emplace_back(std::make_unique<Level::CanteenRepastController>());
+        table.CashPile = object->AddComponent<CashPileView>();
+        pads.push_back(std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()), 1.0f,
+                                                        Level::ItemType::CashPile));
+        table.ItemCashPile = pads.back().get();
+        manager->CanteenRepasts.push_back(&table);
+    }
+    manager->FirePlayerBuyCanteen();
+    EXPECT_EQ(module->PileController(*tables[0]->CashPile), nullptr) << "hotel 1 has no canteen";
+
+    module->Dispose();
+    manager->Model->SetHotel(2);
+    module = std::make_unique<CashModule>(pool);
+    injector->Inject(*module);
+    module->Initialize();
+    EXPECT_EQ(module->PileController(*tables[0]->CashPile), nullptr) << "not bought yet";
+    manager->FirePlayerBuyCanteen();
+    for (const auto& table : tables) EXPECT_NE(module->PileController(*table->CashPile), nullptr);
+    EXPECT_TRUE(manager->CANTEEN_PURCHASED.Empty()) << "the module stops listening once registered";
+    manager->CanteenRepasts.clear();
 }
 
 TEST(CashPathTest, TheArcHopsThreeTenthsMidwayAndEndsExactlyOnTheEnd) {
