@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/graphics/MaterialField.h"
 #include "engine/graphics/MeshRendererRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -18,7 +19,8 @@ void MeshRenderer::Register() {
         .Field("shape", &MeshRenderer::shape)
         .Field("size", &MeshRenderer::size)
         .Field("center", &MeshRenderer::center)
-        .Field("color", &MeshRenderer::color);
+        .Field("color", &MeshRenderer::color)
+        .Field("material", &MeshRenderer::material);
 }
 
 void MeshRenderer::OnEnable() {

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/graphics/Material.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ public:
     Vector3 size{1.0f, 1.0f, 1.0f};
     Vector3 center; // offset of the shape's middle from the pivot, local units
     Color color = Color::white();
+    Material material; // this renderer's own copy
 
     // Registers "MeshRenderer" and its fields for scene and template files. Safe to call again.
     static void Register();
