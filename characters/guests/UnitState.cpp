@@ -25,7 +25,7 @@
 #include "places/common/CanteenController.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/LineController.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
 
 namespace Game::Level::Unit {
 
