@@ -93,7 +93,7 @@ void GamePlayState::Initialize() {
 
     CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()),
                  Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    WireHubToPlayer();
+    WireHubHooks();
 
     InitLevelModules();
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
@@ -184,7 +184,7 @@ void GamePlayState::DisposePlayer() {
     _playerView = nullptr;
 }
 
-void GamePlayState::WireHubToPlayer() {
+void GamePlayState::WireHubHooks() {
     ServicesHubHooks& hooks = LoadResourceController::GetInstance().Hooks;
     hooks.PlayerShowsRide = [this] { return _player && _player->Ride_View(); };
     hooks.CreateRideView = [this](Config::RideType ride) {
@@ -192,6 +192,16 @@ void GamePlayState::WireHubToPlayer() {
     };
     hooks.DestroyRideView = [this] {
         if (_player) _player->DestroyRideView(false);
+    };
+    hooks.FlyCameraTo = [this](Engine::Ref<Engine::Transform> target, std::function<void()> onArrive) {
+        ::CameraController* rig = CameraRig(_gameView);
+        const int waiting = rig != nullptr ? rig->QueuedCount() : 0;
+        if (rig != nullptr) {
+            rig->SetTarget(target, onArrive, false);
+            rig->ZoomIn(true, 10.0f, 0.8f);
+        }
+        // A flight the rig refused (no rig, a full queue, a guide follow) still gives what it led to.
+        if ((rig == nullptr || rig->QueuedCount() == waiting) && onArrive) onArrive();
     };
 }
 
@@ -219,7 +229,8 @@ void GamePlayState::InitLevelModules() {
     _receptionModule =
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
-    _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView, *_injector);
+    _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView,
+                                                                                          *_injector);
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
@@ -249,6 +260,7 @@ void GamePlayState::Dispose() {
     hubHooks.PlayerShowsRide = nullptr;
     hubHooks.CreateRideView = nullptr;
     hubHooks.DestroyRideView = nullptr;
+    hubHooks.FlyCameraTo = nullptr;
     DisposePlayer();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
