@@ -2,6 +2,7 @@
 
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
@@ -37,6 +38,7 @@ void RegisterLaunchComponents() {
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
     Level::RegisterCashComponents();
+    Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
 }
 
