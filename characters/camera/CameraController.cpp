@@ -1,5 +1,6 @@
 #include "characters/camera/CameraController.h"
 
+#include <algorithm>
 #include <utility>
 
 void CameraController::SetTarget(Engine::Ref<Engine::Transform> target, std::function<void()> action,
@@ -15,5 +16,8 @@ void CameraController::ZoomIn(bool isAutoZoomOut, float speed, float duration) {
 }
 
 void CameraController::SetTargetNoTween(Engine::Ref<Engine::Transform> target, bool) {
+    if (target && target != PlayerTransform &&
+        std::find(_prevUnlockQueue.begin(), _prevUnlockQueue.end(), target) == _prevUnlockQueue.end())
+        _prevUnlockQueue.push_back(target);
     _target = std::move(target);
 }

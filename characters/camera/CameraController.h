@@ -31,6 +31,9 @@ public:
     Engine::Ref<Engine::Transform> Target() const { return _target; }
 
     const std::vector<QueuedTarget>& Queued() const { return _queued; }
+    // Forgets the places remembered for the compass (every payment step at a buy pad).
+    void UnlockAreaDequeue() { _prevUnlockQueue.clear(); }
+    const std::vector<Engine::Ref<Engine::Transform>>& UnlockQueue() const { return _prevUnlockQueue; }
     // The transform the camera follows (the player's, or the first guest's during the guide).
     Engine::Ref<Engine::Transform> PlayerTransform;
     // The rig's camera (the pads' fill bars turn toward what it sees).
@@ -44,5 +47,6 @@ public:
 private:
     int _sign = 0;
     std::vector<QueuedTarget> _queued;
+    std::vector<Engine::Ref<Engine::Transform>> _prevUnlockQueue;
     Engine::Ref<Engine::Transform> _target;
 };

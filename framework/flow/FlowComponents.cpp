@@ -1,5 +1,6 @@
 #include "framework/flow/FlowComponents.h"
 
+#include "characters/camera/CameraController.h"
 #include "characters/player/Joystick.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -29,6 +30,7 @@ void FlowComponents::Register() {
         .Field("RunBrother", &GameView::RunBrother)
         .Field("Huds", &GameView::Huds)
         .Field("Joystick", &GameView::Joystick)
+        .Field("CameraController", &GameView::CameraController)
         .Field("HudBG", &GameView::HudBG);
     Engine::ComponentRegistry::Register<LevelView>("LevelView")
         .Field("_unitSpawnPoint", &LevelView::_unitSpawnPoint)

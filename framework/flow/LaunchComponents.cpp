@@ -1,5 +1,6 @@
 #include "framework/flow/LaunchComponents.h"
 
+#include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
 #include "characters/goods/GoodsComponents.h"
@@ -40,6 +41,7 @@ void RegisterLaunchComponents() {
     Level::RegisterCashComponents();
     Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
+    Level::RegisterCameraComponents();
 }
 
 } // namespace Game

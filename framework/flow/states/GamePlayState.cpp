@@ -1,12 +1,23 @@
 #include "framework/flow/states/GamePlayState.h"
 
+#include <algorithm>
+#include <any>
+
+#include "characters/camera/CameraController.h"
 #include "characters/cash/CashModule.h"
+#include "characters/common/PlayerController.h"
+#include "characters/player/Joystick.h"
+#include "characters/player/PlayerIdleState.h"
+#include "characters/player/PlayerView.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/StatusLine.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Instantiate.h"
 #include "framework/core/Context.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
@@ -29,6 +40,26 @@ namespace Game::States {
 using Game::Config::ConstConfig;
 using Game::Domain::GameModel;
 
+namespace {
+
+// Where the character starts in each hotel, from the world origin.
+Engine::Vector3 PlayerStartOffset(int hotel) {
+    switch (hotel) {
+    case 2:
+        return {0.0f, 0.95f, 5.0f};
+    case 3:
+        return {0.0f, 8.3f, 12.5f};
+    default:
+        return Engine::Vector3::zero();
+    }
+}
+
+::CameraController* CameraRig(const Game::UI::GameView* gameView) {
+    return gameView != nullptr ? gameView->CameraController.Get() : nullptr;
+}
+
+} // namespace
+
 GamePlayState::GamePlayState() = default;
 GamePlayState::~GamePlayState() = default;
 
@@ -41,6 +72,8 @@ Injection::InjectFieldList GamePlayState::InjectFields() const {
 void GamePlayState::Initialize() {
     LoadResourceController& hub = LoadResourceController::GetInstance();
     hub.RefNewScene(); // boosters never carry over into another level
+    Events::EventManager::Instance().onEvent(ConstConfig::Event_UsingPlayer, this,
+                                             [this](const std::any&) { OnRefUsePlayer(); });
     _gameManager = std::make_unique<GameManager>(*_config, LevelHooks());
     _context->Install(*_gameManager);
     _gameManager->Enable();
@@ -57,7 +90,11 @@ void GamePlayState::Initialize() {
         sound->SetHapticVoulme(GameModel::LoadHaptic());
     }
 
+    CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()), Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    WireHubToPlayer();
+
     InitLevelModules();
+    if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
     _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
     ShowStatus();
     GameStartBehaviour::RememberPlayReached();
@@ -83,6 +120,76 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("rooms", [manager] { return std::to_string(manager->CustomerRoomMap.size()); });
 }
 
+void GamePlayState::CreatePlayer(Engine::Vector3 position, Engine::Quaternion rotation) {
+    if (_gameView == nullptr || _gameView->Players.empty()) {
+        Engine::Log::Error("play: the start scene has no player templates; the hotel is played without a player");
+        return;
+    }
+    const int last = static_cast<int>(_gameView->Players.size()) - 1;
+    const int index = std::clamp(_gameManager->Model->PiFuId() - 1, 0, last);
+    const Engine::Ref<Engine::GameObject> figure = Engine::Instantiate(
+        _gameView->Players[static_cast<std::size_t>(index)], Engine::Vector3::zero(), Engine::Quaternion::identity());
+    _playerView = figure ? figure->GetComponent<Level::PlayerView>() : nullptr;
+    if (!_playerView) {
+        Engine::Log::Error("play: player template " + std::to_string(index) + " has no PlayerView");
+        if (figure) Engine::SceneObject::Destroy(figure);
+        return;
+    }
+    Engine::Transform& transform = _playerView->transform();
+    transform.SetRotation(rotation);
+    transform.SetPosition(position);
+    // Placed by code, not walked there: the agent starts where the figure stands.
+    if (const Engine::Ref<Engine::NavMeshAgent> agent = figure->GetComponent<Engine::NavMeshAgent>())
+        agent->Warp(position);
+    _player = std::make_unique<Level::PlayerController>(_playerView, *_context);
+    _gameManager->Player = _player.get();
+    FollowPlayerWithCamera();
+}
+
+void GamePlayState::FollowPlayerWithCamera() {
+    ::CameraController* rig = CameraRig(_gameView);
+    if (rig == nullptr || !_playerView) return;
+    const Engine::Ref<Engine::Transform> followed(&_playerView->transform());
+    rig->PlayerTransform = followed;
+    rig->SetTargetNoTween(followed, true);
+    rig->SetEnabled(true);
+    if (rig->Camera) rig->Camera->SetEnabled(true);
+}
+
+void GamePlayState::OnRefUsePlayer() {
+    if (!_gameManager) return;
+    Engine::Vector3 position = Engine::Vector3::zero();
+    Engine::Quaternion rotation = Engine::Quaternion::identity();
+    if (_playerView) {
+        position = _playerView->transform().position();
+        rotation = _playerView->transform().rotation();
+    }
+    DisposePlayer();
+    CreatePlayer(position, rotation);
+    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AlreadySwitchPifu, std::any(std::string()));
+    if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    LoadResourceController::GetInstance().UseNewRide(
+        static_cast<Config::RideType>(LoadResourceController::RideId_using), false);
+}
+
+void GamePlayState::DisposePlayer() {
+    if (_gameManager && _gameManager->Player == _player.get()) _gameManager->Player = nullptr;
+    if (_player) _player->Dispose();
+    _player.reset();
+    _playerView = nullptr;
+}
+
+void GamePlayState::WireHubToPlayer() {
+    ServicesHubHooks& hooks = LoadResourceController::GetInstance().Hooks;
+    hooks.PlayerShowsRide = [this] { return _player && _player->Ride_View(); };
+    hooks.CreateRideView = [this](Config::RideType ride) {
+        if (_player) _player->CreateRideView(ride);
+    };
+    hooks.DestroyRideView = [this] {
+        if (_player) _player->DestroyRideView(false);
+    };
+}
+
 GameManagerHooks GamePlayState::LevelHooks() {
     GameManagerHooks hooks = GameManagerHooks::Defaults();
     hooks.IsHasGuid = [](int step) { return LoadResourceController::GetInstance().IsHasGuid(step); };
@@ -91,6 +198,10 @@ GameManagerHooks GamePlayState::LevelHooks() {
     hooks.IsNeedComplete = [] { return LoadResourceController::IsNeedComplete; };
     hooks.ChannelName = [] { return U8SDKInterface::Instance().ChannelName(); };
     hooks.ShareClick = [] { TapDBUtil::ShareClick(); };
+    hooks.UnlockAreaDequeue = [] {
+        if (::CameraController* rig = CameraRig(LoadResourceController::GetInstance().mGameView))
+            rig->UnlockAreaDequeue();
+    };
     return hooks;
 }
 
@@ -122,8 +233,16 @@ void GamePlayState::OnOneSecond() {
 }
 
 void GamePlayState::Dispose() {
+    Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
+    if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
     DisposeLevelModules();
+    if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
+    ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
+    hubHooks.PlayerShowsRide = nullptr;
+    hubHooks.CreateRideView = nullptr;
+    hubHooks.DestroyRideView = nullptr;
+    DisposePlayer();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
         Engine::StatusLine::Remove(field);

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "framework/flow/GameManagerHooks.h"
 #include "framework/flow/LevelModules.h"
 #include "framework/flow/states/GameState.h"
@@ -30,12 +33,17 @@ class GameManager;
 namespace Game::Level::Reception {
 class ReceptionModule;
 }
+namespace Game::Level {
+class PlayerController;
+class PlayerView;
+} // namespace Game::Level
 
 namespace Game::States {
 
 // Plays the loaded hotel: builds the level's game manager, hands it to the services hub,
-// applies the saved sound switches and builds the level's modules. Leaving it tears the
-// level down; the root context and everything saved survive.
+// applies the saved sound switches, creates the player's character from the saved skin with
+// the camera rig following it, and builds the level's modules. Leaving it tears the level
+// down; the root context and everything saved survive.
 class GamePlayState : public GameState {
 public:
     GamePlayState();
@@ -45,7 +53,7 @@ public:
     void Dispose() override;
     Injection::InjectFieldList InjectFields() const override;
 
-    // The game manager's view of the live services (the camera is not built yet).
+    // The game manager's view of the live services.
     static GameManagerHooks LevelHooks();
     void InitLevelModules();
     // The headless status line shows the hotel, its level, the purse, the pearls, the stored
@@ -56,9 +64,22 @@ public:
     void OnOneSecond();
 
     GameManager* Manager() const { return _gameManager.get(); }
+    // The player's character of this level (also GameManager::Player); none before Initialize,
+    // after Dispose, or when the start scene has no player template.
+    Level::PlayerController* Player() const { return _player.get(); }
     const Level::LevelModules& Modules() const { return _levelModules; }
 
 private:
+    // Builds the character of the saved skin at the position and rotation, makes it the game
+    // manager's player and points the camera rig at it.
+    void CreatePlayer(Engine::Vector3 position, Engine::Quaternion rotation);
+    void FollowPlayerWithCamera();
+    // A new skin was put on: the character is rebuilt where the old one stood.
+    void OnRefUsePlayer();
+    void DisposePlayer();
+    // The services hub mounts and dismounts the player's ride through these.
+    void WireHubToPlayer();
+
     Injection::Injector* _injector = nullptr;
     Injection::Context* _context = nullptr;
     Game::UI::GameView* _gameView = nullptr;
@@ -68,6 +89,8 @@ private:
     Game::Core::Timer* _timer = nullptr;
 
     std::unique_ptr<GameManager> _gameManager;
+    std::unique_ptr<Level::PlayerController> _player;
+    Engine::Ref<Level::PlayerView> _playerView;
     Level::LevelModules _levelModules;
     Level::Reception::ReceptionModule* _receptionModule = nullptr;
 };

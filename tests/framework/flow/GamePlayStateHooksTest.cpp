@@ -4,9 +4,7 @@
 
 namespace {
 
-// The play state hands the game manager every hook whose service runs in this build; the
-// camera's hook stays empty until the camera exists (the manager then answers as with the
-// service absent). When it lands, its hook moves to the first list.
+// The play state hands the game manager every hook whose service runs in this build.
 TEST(GamePlayStateHooks, EveryHookOfARunningServiceIsInstalled) {
     const Game::GameManagerHooks hooks = Game::States::GamePlayState::LevelHooks();
     const std::pair<const char*, bool> installed[] = {
@@ -18,11 +16,10 @@ TEST(GamePlayStateHooks, EveryHookOfARunningServiceIsInstalled) {
         {"ShareClick", static_cast<bool>(hooks.ShareClick)},
         {"IsHasGuid", static_cast<bool>(hooks.IsHasGuid)},
         {"IsIngGuid", static_cast<bool>(hooks.IsIngGuid)},
+        {"UnlockAreaDequeue", static_cast<bool>(hooks.UnlockAreaDequeue)},
     };
     for (const auto& [name, present] : installed)
         EXPECT_TRUE(present) << name;
-    // Not built yet (README): the following camera.
-    EXPECT_FALSE(hooks.UnlockAreaDequeue);
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Writes the player's skin templates content/templates/Prefabs/Players/Player1..8.json.
+
+Skin n (l_PersonPifuConfig's Id) is GameView.Players entry n - 1. Every skin is the same
+figure: tag "Player" on layer 10 (the camera can hide that layer), a navigation agent (walls
+stop it), the goods holders on foot and on a mount, the cleaning ring, the broom shown only
+while cleaning, the food and wine pot props and the cleaning and cash effects. Skins differ
+in their robe and hat colours.
+
+Run: python3 tools/scenegen/players.py
+"""
+import json
+import os
+
+# (robe, hat) per skin, in table order.
+SKINS = [
+    ("#8C5A2BFF", "#3B2A1AFF"),
+    ("#3D5A80FF", "#1B263BFF"),
+    ("#6A994EFF", "#386641FF"),
+    ("#9D4EDDFF", "#5A189AFF"),
+    ("#D62828FF", "#6A040FFF"),
+    ("#E9C46AFF", "#8D6A00FF"),
+    ("#2A9D8FFF", "#14524AFF"),
+    ("#F4F1DEFF", "#3D405BFF"),
+]
+
+
+def mesh(shape, size, color, center=None):
+    fields = {"shape": shape, "size": size, "color": color}
+    if center is not None:
+        fields["center"] = center
+    return {"type": "MeshRenderer", "fields": fields}
+
+
+def player(index, robe, hat):
+    return {
+        "name": f"Player{index}",
+        "tag": "Player",
+        "layer": 10,
+        "components": [
+            {"type": "NavMeshAgent", "fields": {"speed": 4.0, "angularSpeed": 720, "acceleration": 20}},
+            {"type": "PlayerView", "fields": {
+                "LocalTransform": {"ref": "model"}, "InventoryHolder": {"ref": "holder"},
+                "RideInventoryHolder": {"ref": "rideholder"}, "CircleRange": {"ref": "circle"},
+                "broom": {"ref": "broom"}, "food": {"ref": "food"}, "winePot": {"ref": "winepot"},
+                "ViewVfx": {"ref": "vfx"}}},
+        ],
+        "children": [
+            {"name": "Model", "id": "model", "layer": 10,
+             "components": [{"type": "Animator", "fields": {"controller": "Animators/Unit"}}],
+             "children": [
+                 {"name": "Body", "layer": 10,
+                  "components": [mesh("Capsule", [0.55, 1.65, 0.55], robe, [0, 0.82, 0])]},
+                 {"name": "Head", "layer": 10,
+                  "components": [mesh("Box", [0.38, 0.38, 0.38], "#F2C8A0FF", [0, 1.82, 0])]},
+                 {"name": "Hat", "layer": 10,
+                  "components": [mesh("Cylinder", [0.46, 0.14, 0.46], hat, [0, 2.06, 0])]},
+                 {"name": "Holder", "id": "holder", "transform": {"position": [0, 1.0, 0.38]}},
+                 {"name": "Broom", "id": "broom", "active": False, "layer": 10,
+                  "transform": {"position": [0.35, 0.6, 0.25], "rotation": [20, 0, 0]},
+                  "components": [mesh("Cylinder", [0.06, 1.3, 0.06], "#A0522DFF")]},
+                 {"name": "Food", "id": "food", "active": False, "layer": 10,
+                  "transform": {"position": [0, 1.0, 0.4]},
+                  "components": [mesh("Box", [0.4, 0.1, 0.3], "#E76F51FF")]},
+                 {"name": "WinePot", "id": "winepot", "active": False, "layer": 10,
+                  "transform": {"position": [0.32, 1.0, 0.2]},
+                  "components": [mesh("Cylinder", [0.2, 0.32, 0.2], "#7B2D26FF")]},
+             ]},
+            {"name": "RideHolder", "id": "rideholder", "transform": {"position": [0, 0, 1.7]}},
+            {"name": "Circle", "id": "circle", "active": False,
+             "components": [mesh("Cylinder", [2.0, 0.02, 2.0], "#FFFFFF55")]},
+            {"name": "Vfx", "id": "vfx",
+             "components": [{"type": "PlayerViewVfx", "fields": {"cleanVfx": {"ref": "cleanvfx"},
+                                                                 "cashVfx": {"ref": "cashvfx"}}}],
+             "children": [
+                 {"name": "Clean", "id": "cleanvfx", "transform": {"position": [0, 0.2, 0.5]},
+                  "components": [{"type": "ParticleSystem",
+                                  "fields": {"effect": "clean", "loop": True, "playOnAwake": False}}]},
+                 {"name": "Cash", "id": "cashvfx", "transform": {"position": [0, 1.2, 0]},
+                  "components": [{"type": "ParticleSystem",
+                                  "fields": {"effect": "cash", "loop": False, "playOnAwake": False}}]},
+             ]},
+        ],
+    }
+
+
+def main():
+    root = os.path.join(os.path.dirname(__file__), "..", "..", "content", "templates", "Prefabs", "Players")
+    os.makedirs(root, exist_ok=True)
+    for index, (robe, hat) in enumerate(SKINS, start=1):
+        path = os.path.join(root, f"Player{index}.json")
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump(player(index, robe, hat), out, indent=1, ensure_ascii=False)
+            out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
