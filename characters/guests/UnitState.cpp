@@ -24,7 +24,7 @@
 #include "places/common/CanteenController.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/LineController.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
 
 namespace Game::Level::Unit {
 

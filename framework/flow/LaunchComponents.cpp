@@ -15,6 +15,7 @@
 #include "places/entity/EntityModuleView.h"
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
+#include "places/toilet/ToiletModuleView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
@@ -35,6 +36,7 @@ void RegisterLaunchComponents() {
     Level::RegisterAreaComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
+    Level::Toilet::ToiletModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();

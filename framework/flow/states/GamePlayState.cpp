@@ -29,6 +29,7 @@
 #include "places/entity/EntityModule.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
+#include "places/toilet/ToiletModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
@@ -207,14 +208,15 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity and reception modules come first; the toilet, utility and cash modules follow
-    // them as they are built; the flying sprites and the notices come last, their views on the
+    // The entity, reception and toilet modules come first; the utility module joins them before
+    // the cash module once it is built; the flying sprites and the notices come last, their views on the
     // start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
     _receptionModule =
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
+    _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView, *_injector);
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
