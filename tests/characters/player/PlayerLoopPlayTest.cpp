@@ -1,7 +1,9 @@
 // Play tests of the player on the authored hotel 1, in the real game launched headless: the
 // scripted stick steers the character through the scene and standing still is the action.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -17,7 +19,9 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/states/GamePlayState.h"
+#include "places/common/CashPileView.h"
 #include "places/common/RoomModel.h"
+#include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
 #include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"
@@ -26,6 +30,23 @@ namespace Game::Testing {
 namespace {
 
 using Engine::Vector3;
+
+constexpr float kWalkSpeed = 3.38f; // the player's walking speed on foot
+
+// How long to hold the stick for a straight walk of that length after a turn (the turn takes
+// one frame on the spot).
+float Seconds(float distance) {
+    return distance / kWalkSpeed + TestSupport::kFrameStep;
+}
+
+Vector3 Middle(const std::vector<Vector3>& points) {
+    Vector3 low = points.front(), high = points.front();
+    for (const Vector3& point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+    }
+    return (low + high) * 0.5f;
+}
 
 class PlayerLoopPlayTest : public ::testing::Test {
 protected:
@@ -43,7 +64,7 @@ protected:
         ASSERT_NE(level->Player, nullptr);
     }
     // Plays a scripted input from now on.
-    static void Script(std::string_view text) {
+    static void Script(const std::string& text) {
         Engine::ScriptedInputParse script = Engine::ScriptedInput::Parse(text);
         ASSERT_TRUE(script.ok()) << script.error;
         Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script.events)));
@@ -74,17 +95,27 @@ TEST_F(PlayerLoopPlayTest, ThePlayerWalksToRoomOnesPileWallsHoldingAndItsCashRea
     Run(60);
     EXPECT_EQ(level->Model->Cash(), purse) << "nobody near room 1's pile yet";
 
-    // Spawn (0, 0, 0); room 1's pile lies at (-7, 0.5) in front of its wall, the area's west
-    // wall at x = -8. The stick pushes toward -x for twice the way: the wall holds the player.
-    Script("0.0 stick -1 0\n4.0 stick 0 0\n");
-    Run(180);
-    const Vector3 stopped = PlayerAt();
-    EXPECT_GT(stopped.x, -8.0f) << "the area's wall holds";
-    EXPECT_LT(stopped.x, -6.0f);
-    Run(60);
-    EXPECT_NEAR(PlayerAt().x, stopped.x, 0.05f) << "pushing into the wall does not move the player on";
+    // Spawn (0, 0, 0); room 1's pile lies at (-7, 0.5) with its packs in front of it, the area's
+    // west wall at x = -8. The stick pushes toward -x for longer than the way: the wall holds.
+    Script("0.0 stick -1 0\n3.0 stick 0 0\n");
+    Run(150);
+    const Vector3 atWall = PlayerAt();
+    EXPECT_GT(atWall.x, -8.0f) << "the area's wall holds";
+    EXPECT_LT(atWall.x, -7.0f);
+    EXPECT_NEAR(atWall.z, 0.0f, 0.05f);
+    Run(30);
+    EXPECT_NEAR(PlayerAt().x, atWall.x, 0.01f);
 
-    ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash == 0; }, 120)) << "at " << PlayerAt().x;
+    // Then onto the middle of the packs: back along +x, then toward -z, and stop.
+    const Vector3 packs = Middle(room.View->CashPileView()->PackPositions());
+    const float east = Seconds(packs.x - atWall.x);
+    Script("0.0 stick 1 0\n" + std::to_string(east) + " stick 0 -1\n" + std::to_string(east + Seconds(-packs.z)) +
+           " stick 0 0\n");
+    Run(120);
+    EXPECT_NEAR(PlayerAt().x, packs.x, 0.1f);
+    EXPECT_NEAR(PlayerAt().z, packs.z, 0.1f);
+
+    ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash == 0; }, 60));
     EXPECT_EQ(level->Model->Cash(), purse + 6);
     EXPECT_EQ(level->Model->LoadPlaceCash(roomId), 0);
 
