@@ -112,8 +112,9 @@ TEST_F(PlayerLoopPlayTest, ThePlayerWalksToRoomOnesPileWallsHoldingAndItsCashRea
     Script("0.0 stick 1 0\n" + std::to_string(east) + " stick 0 -1\n" + std::to_string(east + Seconds(-packs.z)) +
            " stick 0 0\n");
     Run(120);
-    EXPECT_NEAR(PlayerAt().x, packs.x, 0.1f);
-    EXPECT_NEAR(PlayerAt().z, packs.z, 0.1f);
+    // A stick change lands on the next frame: a frame's walk either way.
+    EXPECT_NEAR(PlayerAt().x, packs.x, 0.15f);
+    EXPECT_NEAR(PlayerAt().z, packs.z, 0.15f);
 
     ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash == 0; }, 60));
     EXPECT_EQ(level->Model->Cash(), purse + 6);
@@ -124,6 +125,25 @@ TEST_F(PlayerLoopPlayTest, ThePlayerWalksToRoomOnesPileWallsHoldingAndItsCashRea
     Engine::PlayerPrefs::Open(data.path());
     EXPECT_EQ(level->Model->Cash(), purse + 6);
     EXPECT_EQ(level->Model->LoadPlaceCash(roomId), 0);
+}
+
+// The input script the headless game ships with plays the main road of a fresh game.
+TEST_F(PlayerLoopPlayTest, TheShippedLoopScriptServesTheDeskAndCollectsRoomOnesPile) {
+    Engine::ScriptedInputParse script = Engine::ScriptedInput::LoadFile("tests/fixtures/input/hotel1-loop.txt");
+    ASSERT_TRUE(script.ok()) << script.error;
+    Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script.events)));
+    Launch();
+    const int purse = level->Model->Cash();
+    Level::RoomController& room = Room(1);
+    ASSERT_TRUE(launch->RunUntil([&] { return !level->CustomerRoomMap.empty(); }, 60 * 10))
+        << "the player serves the desk and the first guest checks in to room 1";
+    EXPECT_EQ(level->CustomerRoomMap.begin()->second, &room);
+    ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash > 0; }, 60 * 30)) << "the guest sleeps and pays";
+    const int tip = room.Model->Cash;
+    ASSERT_TRUE(launch->RunUntil([&] { return level->Model->Cash() > purse; }, 60 * 20))
+        << "the player collects the pile; at " << PlayerAt().x << ", " << PlayerAt().z;
+    EXPECT_EQ(level->Model->Cash(), purse + tip);
+    EXPECT_EQ(room.Model->Cash, 0);
 }
 
 } // namespace
