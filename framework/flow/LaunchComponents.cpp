@@ -3,6 +3,7 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
@@ -40,6 +41,7 @@ void RegisterLaunchComponents() {
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
     Level::RegisterCashComponents();
+    Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
 }

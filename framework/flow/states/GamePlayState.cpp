@@ -97,6 +97,7 @@ void GamePlayState::Initialize() {
 
     InitLevelModules();
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    EnableJoystickNextFrame();
     _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
     ShowStatus();
     GameStartBehaviour::RememberPlayReached();
@@ -246,6 +247,15 @@ void GamePlayState::DisposeLevelModules() {
     _levelModules.DisposeLevelModules();
 }
 
+void GamePlayState::EnableJoystickNextFrame() {
+    _timer->TICK() += {this, &GamePlayState::EnableJoystick};
+}
+
+void GamePlayState::EnableJoystick() {
+    _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
+    if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(true);
+}
+
 void GamePlayState::OnOneSecond() {
     LoadResourceController::GetInstance().OnRefSceneIncom();
 }
@@ -254,6 +264,7 @@ void GamePlayState::Dispose() {
     Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
+    if (_timer) _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
     DisposeLevelModules();
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
     ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
