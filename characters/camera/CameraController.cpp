@@ -21,3 +21,9 @@ void CameraController::SetTargetNoTween(Engine::Ref<Engine::Transform> target, b
         _prevUnlockQueue.push_back(target);
     _target = std::move(target);
 }
+
+void CameraController::OnCompassZoom(Engine::Ref<Engine::Transform> target, float speed, float duration) {
+    if (!target) return;
+    SetTarget(std::move(target), {}, false);
+    ZoomIn(true, speed, duration);
+}

@@ -33,6 +33,13 @@ public:
     const std::vector<QueuedTarget>& Queued() const { return _queued; }
     // Forgets the places remembered for the compass (every payment step at a buy pad).
     void UnlockAreaDequeue() { _prevUnlockQueue.clear(); }
+    // The camera-distance slider of the main HUD (0..1).
+    void UpdateOffect(float offset) { _offset = offset; }
+    float Offset() const { return _offset; }
+    // The compass: shows the target at that speed for that long, then comes back.
+    void OnCompassZoom(Engine::Ref<Engine::Transform> target, float speed, float duration);
+    // Forgets the places queued to be shown.
+    void ClearTagget() { _queued.clear(); }
     const std::vector<Engine::Ref<Engine::Transform>>& UnlockQueue() const { return _prevUnlockQueue; }
     // The transform the camera follows (the player's, or the first guest's during the guide).
     Engine::Ref<Engine::Transform> PlayerTransform;
@@ -45,6 +52,7 @@ public:
     float _duration = 0.8f;
 
 private:
+    float _offset = 0.5f;
     int _sign = 0;
     std::vector<QueuedTarget> _queued;
     std::vector<Engine::Ref<Engine::Transform>> _prevUnlockQueue;
