@@ -3,6 +3,7 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
@@ -42,6 +43,7 @@ void RegisterLaunchComponents() {
     Level::Interface::RegisterInterfaceComponents();
     Game::UI::Hud::RegisterHudComponents();
     Level::RegisterCashComponents();
+    Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
 }
