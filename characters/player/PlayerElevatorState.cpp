@@ -4,7 +4,7 @@
 #include "framework/core/Timer.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemModel.h"
-#include "progression/hotels/HotelsHudMediator.h"
+#include "progression/map/HotelsHudMediator.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level::Player {

@@ -28,7 +28,7 @@
 #include "places/common/ItemController.h"
 #include "places/common/ItemHorseMewsController.h"
 #include "places/common/ItemModel.h"
-#include "progression/hotels/HotelsHudMediator.h"
+#include "progression/map/HotelsHudMediator.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/AdsCashPropMediator.h"
 #include "tests/support/LevelFixture.h"

@@ -4,8 +4,8 @@
 
 namespace Game::UI::Hud {
 
-// The hotel switch window's view (its slots come with the window).
-class HotelsHudView : public BaseHud {
+// The knapsack's view (its widgets come with the window).
+class KnapsackHudView : public BaseHud {
 public:
     void OnEnable() override {}
     void OnDisable() override {}

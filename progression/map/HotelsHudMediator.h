@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/ui/Mediator.h"
-#include "progression/hotels/HotelsHudView.h"
+#include "progression/map/HotelsHudView.h"
 
 namespace Game::UI::Hud {
 
-// The hotel switch window (one slot per hotel), opened with no arguments from the hotel-window
-// pad. Declared here; the window itself is not built yet (its view is not in the start scene).
+// The hotel switch window of the developer panel. Declared here; the window itself is not
+// built yet (its view is not in the start scene).
 class HotelsHudMediator : public Game::Core::UI::Mediator<HotelsHudView> {
 public:
     void Show() override {}
