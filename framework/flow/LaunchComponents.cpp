@@ -17,6 +17,7 @@
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
+#include "services/hud/PlayWindows.h"
 #include "services/modules/InterfaceComponents.h"
 
 namespace Game {
@@ -28,6 +29,7 @@ void RegisterLaunchComponents() {
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
+    Game::UI::Hud::RegisterPlayWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
