@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "services/hud/ComAwardHudView.h"
 #include "services/hud/ComAwardItemView.h"
+#include "services/hud/LevelUpHudView.h"
 
 namespace Game::UI::Hud {
 
@@ -19,6 +20,19 @@ void RegisterPlayWindows() {
         .Field("_sureButton", &ComAwardHudView::_sureButton)
         .Field("_panelType", &ComAwardHudView::_panelType)
         .Field("canvasGroups", &ComAwardHudView::canvasGroups);
+    ComponentRegistry::Register<LevelUpHudView>("LevelUpHudView")
+        .Field("_lvlText", &LevelUpHudView::_lvlText)
+        .Field("_getButton", &LevelUpHudView::_getButton)
+        .Field("_diaGetButtonDia", &LevelUpHudView::_diaGetButtonDia)
+        .Field("_videoGetButton", &LevelUpHudView::_videoGetButton)
+        .Field("_container", &LevelUpHudView::_container)
+        .Field("_awardItem", &LevelUpHudView::_awardItem)
+        .Field("_rideItem", &LevelUpHudView::_rideItem)
+        .Field("_itemRideSprite", &LevelUpHudView::_itemRideSprite)
+        .Field("_wallItem", &LevelUpHudView::_wallItem)
+        .Field("_itemWallSprite", &LevelUpHudView::_itemWallSprite)
+        .Field("_doublePriceText", &LevelUpHudView::_doublePriceText)
+        .Field("canvasGroups", &LevelUpHudView::canvasGroups);
 }
 
 } // namespace Game::UI::Hud

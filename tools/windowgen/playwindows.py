@@ -100,7 +100,40 @@ def com_award_hud():
     ], w, active=False)
 
 
-WINDOWS = [com_award_hud]
+def level_up_hud():
+    w = "LevelUpHud"
+    return node(w, [full(), {"type": "LevelUpHudView", "fields": {
+        "_lvlText": ref(w + ".Level"), "_getButton": ref(w + ".Get"), "_diaGetButtonDia": ref(w + ".DiaGet"),
+        "_videoGetButton": ref(w + ".VideoGet"), "_container": ref(w + ".Container"),
+        "_awardItem": ref(w + ".Container.AwardItem"), "_rideItem": ref(w + ".Ride"),
+        "_itemRideSprite": ref(w + ".Ride.Sprite"), "_wallItem": ref(w + ".Wall"),
+        "_itemWallSprite": ref(w + ".Wall.Sprite"), "_doublePriceText": ref(w + ".DiaGet.Price"),
+        "canvasGroups": [ref(w + ".Panel")]}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (980, 1300)), image("UI/Common/Panel", PAPER),
+                       {"type": "CanvasGroup"}], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("客栈升级", 52)]),
+            node("Level", [rect((0.5, 1), None, (0, -170), (300, 100)), text("", 72)], object_id=w + ".Level"),
+            node("Wall", [rect((0.5, 1), None, (-200, -360), (260, 220))], [
+                node("Sprite", [full(), image("")], object_id=w + ".Wall.Sprite")], w + ".Wall"),
+            node("Ride", [rect((0.5, 1), None, (200, -360), (260, 220))], [
+                node("Sprite", [full(), image("")], object_id=w + ".Ride.Sprite")], w + ".Ride"),
+            grid(w + ".Container", (940, 450), (170, 210), [award_item(w + ".Container")]),
+            button("GetButton", w + ".Get", "领取", (-300, 110), (260, 110), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+            node("DiaGetButton", [rect((0.5, 0), None, (0, 110), (260, 110)), image("UI/Common/ButtonYellow",
+                                                                                    [1.0, 0.8, 0.25, 1]),
+                                  {"type": "Button"}], [
+                node("Label", [rect((0, 0.5), (1, 1)), text("双倍领取", 34)]),
+                node("Price", [rect((0, 0), (1, 0.5)), text("3", 34, WHITE)], object_id=w + ".DiaGet.Price"),
+            ], w + ".DiaGet"),
+            button("VideoGetButton", w + ".VideoGet", "看视频双倍", (300, 110), (260, 110),
+                   "UI/Common/ButtonGreen", (0.45, 0.8, 0.35, 1)),
+        ], w + ".Panel"),
+    ], w, active=False)
+
+
+WINDOWS = [com_award_hud, level_up_hud]
 
 
 def write_template(tree):
