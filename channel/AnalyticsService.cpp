@@ -7,8 +7,14 @@
 
 namespace Channel {
 
-AnalyticsService::AnalyticsService(std::filesystem::path dataFolder)
-    : file_(dataFolder / "analytics.jsonl") {}
+AnalyticsService::AnalyticsService(std::filesystem::path dataFolder) {
+    SetDataFolder(dataFolder);
+}
+
+void AnalyticsService::SetDataFolder(const std::filesystem::path& dataFolder) {
+    folder_ = dataFolder;
+    file_ = dataFolder.empty() ? std::filesystem::path() : dataFolder / "analytics.jsonl";
+}
 
 void AnalyticsService::Init(std::string_view clientId, std::string_view channel, std::string_view version,
                             bool region) {
@@ -49,6 +55,7 @@ void AnalyticsService::Track(std::string_view eventName, std::string_view proper
 }
 
 void AnalyticsService::Append(const std::string& line) {
+    if (file_.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     std::ofstream out(file_, std::ios::app);

@@ -37,7 +37,8 @@
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
 #include "places/common/RoomView.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
+#include "places/toilet/ToiletView.h"
 #include "places/common/UtilityController.h"
 #include "places/common/WaiterController.h"
 

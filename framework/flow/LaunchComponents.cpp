@@ -3,6 +3,7 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
@@ -14,6 +15,7 @@
 #include "places/entity/EntityModuleView.h"
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
+#include "places/toilet/ToiletModuleView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/LaunchWindows.h"
@@ -36,10 +38,12 @@ void RegisterLaunchComponents() {
     Level::RegisterAreaComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
+    Level::Toilet::ToiletModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
     Level::RegisterCashComponents();
+    Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
 }

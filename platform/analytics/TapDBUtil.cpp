@@ -48,8 +48,11 @@ std::string TapDBUtil::CilentId() {
 
 Channel::AnalyticsService& TapDBUtil::Service() {
     auto& service = StoredService();
+    const std::filesystem::path& dataFolder = Engine::Application::persistentDataPath();
     if (!service)
-        service = std::make_unique<Channel::AnalyticsService>(Engine::Application::persistentDataPath());
+        service = std::make_unique<Channel::AnalyticsService>(dataFolder);
+    else if (service->DataFolder() != dataFolder)
+        service->SetDataFolder(dataFolder); // the run's data folder moved: follow it
     return *service;
 }
 

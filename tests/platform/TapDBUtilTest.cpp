@@ -101,4 +101,25 @@ TEST_F(TapDBUtilTest, SettingTheUserNeverLogsTheDeviceId) {
     EXPECT_EQ(nlohmann::json::parse(line)["user"], "device-1234");
 }
 
+TEST_F(TapDBUtilTest, EventsGoToTheRunsDataFolderAndNowhereWithoutOne) {
+    TapDBUtil::ShareClick();
+    const auto other = folder / "other";
+    std::filesystem::create_directories(other);
+    Engine::Application::SetPersistentDataPath(other);
+    TapDBUtil::NewbieGuide(5);
+    EXPECT_EQ(Names(), std::vector<std::string>{"#share_Number"});
+    std::ifstream moved(other / "analytics.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(moved, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["event"], "#newbie_guide5");
+
+    // No data folder: nothing is written, least of all into the working folder.
+    const auto stray = std::filesystem::current_path() / "analytics.jsonl";
+    const auto strayBefore = std::filesystem::exists(stray) ? std::filesystem::file_size(stray) : 0;
+    Engine::Application::SetPersistentDataPath({});
+    TapDBUtil::NewbieGuide(2);
+    EXPECT_TRUE(TapDBUtil::Service().File().empty());
+    EXPECT_EQ(std::filesystem::exists(stray) ? std::filesystem::file_size(stray) : 0, strayBefore);
+}
+
 } // namespace

@@ -67,6 +67,8 @@ void HotelSceneFixture::StartLevel(int hotel) {
 }
 
 bool HotelSceneFixture::LoadHotel(int hotel) {
+    // Captures restore the sink they replaced: the old one goes before a new one is made.
+    loadLog.reset();
     loadLog = std::make_unique<Engine::LogCapture>();
     const bool loaded = Engine::SceneManager::LoadScene(hotel, Engine::LoadSceneMode::Additive);
     RunFrames(1);

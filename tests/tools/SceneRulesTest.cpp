@@ -67,6 +67,11 @@ struct SceneCase {
     const char* expected;               // a fragment of the error
 };
 
+// Readable case names in the test list.
+void PrintTo(const SceneCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BrokenSceneTest : public SceneRulesTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(BrokenSceneTest, IsRejected) {

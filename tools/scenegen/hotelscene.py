@@ -346,21 +346,29 @@ def room_view(number, index, count):
 
 # --- Toilets and the reception ---------------------------------------------------------------
 
+TOILET_CABINS = 3        # cabins per toilet
+TOILET_QUEUE = 4         # places of a toilet's queue
+# The good a hotel's cabins are restocked with.
+TOILET_GOODS = {1: "Booze", 2: "MilkTea", 3: "Elixir"}
+
+
 def toilet_view(number):
     tid = f"toilet{number}"
     cabins = []
-    for i in range(2):
+    width = 1.6 * TOILET_CABINS + 0.2
+    for i in range(TOILET_CABINS):
         cid = f"{tid}_cabin{i}"
         available, available_view = variants("Available", f"{cid}_av", 1, (0.8, 1.6, 0.8), PLASTER, (0, 0.8, 0))
         used, used_view = variants("Used", f"{cid}_us", 1, (0.8, 1.6, 0.8), DIRTY, (0, 0.8, 0))
-        cabins.append(obj(f"Cabin_{i}", (-0.8 + 1.6 * i, 0, 0.8), oid=cid, children=[
+        cabins.append(obj(f"Cabin_{i}", (1.6 * (i - (TOILET_CABINS - 1) / 2), 0, 0.8), oid=cid, children=[
             obj("Available", oid=f"{cid}_av", children=available, components=[available_view]),
             obj("Used", oid=f"{cid}_us", children=used, components=[used_view]),
             obj("Aim", (0, 1, 0), oid=f"{cid}_aim"),
             obj("CustomerPosition", (0, 0, -0.4), oid=f"{cid}_customer"),
             fill_bar(f"{cid}_bar"),
         ], components=[comp("ItemToiletCabineView", _type="DropInventory", _fillBar=ref(f"{cid}_bar"),
-                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Bucket",
+                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"),
+                            _targetInventory=TOILET_GOODS.get(HOTEL.number, "Booze"),
                             _aimTransform=ref(f"{cid}_aim"), _customerPosition=ref(f"{cid}_customer"),
                             _unitAngle=180.0, _unitAnimationType=4)]))
     pile_view = cash_pile(f"{tid}_pile")
@@ -368,23 +376,24 @@ def toilet_view(number):
         hud(f"{tid}_hud"),
         pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -1.8)),
         obj("Meshes", oid=f"{tid}_meshes", children=cabins),
-        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS, (0, 1.2, 1.4), size=(3.4, 2.4, 0.15)),
+        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS, (0, 1.2, 1.4), size=(width, 2.4, 0.15)),
         obj("WallsHidden", oid=f"{tid}_wh", children=[
-            piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(3.4, 1.2, 0.15), colours=DIRTY)]),
+            piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(width, 1.2, 0.15), colours=DIRTY)]),
         obj("WallsPurchased", oid=f"{tid}_wp", children=[
-            piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (1.7, 1.2, 0), size=(0.15, 2.4, 2.8))]),
-        obj("CashPile", (1.6, 0, -1.2), (), [pile_view], oid=f"{tid}_pile"),
-        pad("CashPad", f"{tid}_cashpad", "CashPile", (1.6, 0, -1.2)),
-        route("Line", f"{tid}_line", (0, 0, -1.4), (0.8, 0, 0)),
+            piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (width / 2, 1.2, 0), size=(0.15, 2.4, 2.8))]),
+        obj("CashPile", (width / 2 + 0.6, 0, -1.2), (), [pile_view], oid=f"{tid}_pile"),
+        pad("CashPad", f"{tid}_cashpad", "CashPile", (width / 2 + 0.6, 0, -1.2)),
+        # The queue runs away from the cabins, its front place before the middle cabin.
+        route("Line", f"{tid}_line", (0, 0, -1.4), (0, 0, -0.8), TOILET_QUEUE),
         obj("FloorVolume", (0, 0.5, 0), oid=f"{tid}_floor",
-            components=[box(size=(3.2, 1, 2.4), trigger=True), comp("ToiletFloorCollider", _toiletView=ref(tid))]),
+            components=[box(size=(width, 1, 2.4), trigger=True), comp("ToiletFloorCollider", _toiletView=ref(tid))]),
     ]
     view = comp("ToiletView", _type="WC", _number=number, _hudView=ref(f"{tid}_hud"),
                 _itemBuyUpdateView=ref(f"{tid}_buy"), _meshesHolder=ref(f"{tid}_meshes"), _cameraAngleSign=1,
                 _outsideWalls=ref(f"{tid}_outside"), _wallsHiddenStateHolder=ref(f"{tid}_wh"),
                 _wallsPurchasedStateHolder=ref(f"{tid}_wp"), _cashPileView=ref(f"{tid}_pile"),
                 _itemCashPileView=ref(f"{tid}_cashpad"), _line=ref(f"{tid}_line"),
-                _items=[ref(f"{tid}_cabin{i}") for i in range(2)])
+                _items=[ref(f"{tid}_cabin{i}") for i in range(TOILET_CABINS)])
     # _unitAnimationType 4: the guest plays its toilet animation in the cabin.
     return obj(f"Toilet_{number}", (-6, 0, -2), children, [view], oid=tid)
 
@@ -448,6 +457,7 @@ def scene():
     level = obj("Level", oid="level", components=[
         comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
         comp("EntityModuleView"),
+        comp("ToiletModuleView"),
         comp("ReceptionModuleView", ReceptionView=ref("reception"), Customers=ref("guest_pool"),
              Receptionist=ref("receptionist_pool")),
         comp("CashModuleView", templates=["Prefabs/Cash"], _content=ref("cash_pool"))], children=[

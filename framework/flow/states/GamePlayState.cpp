@@ -29,6 +29,7 @@
 #include "places/entity/EntityModule.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
+#include "places/toilet/ToiletModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
@@ -90,11 +91,13 @@ void GamePlayState::Initialize() {
         sound->SetHapticVoulme(GameModel::LoadHaptic());
     }
 
-    CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()), Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()),
+                 Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     WireHubToPlayer();
 
     InitLevelModules();
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    EnableJoystickNextFrame();
     _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
     ShowStatus();
     GameStartBehaviour::RememberPlayReached();
@@ -122,13 +125,15 @@ void GamePlayState::ShowStatus() {
 
 void GamePlayState::CreatePlayer(Engine::Vector3 position, Engine::Quaternion rotation) {
     if (_gameView == nullptr || _gameView->Players.empty()) {
-        Engine::Log::Error("play: the start scene has no player templates; the hotel is played without a player");
+        Engine::Log::Error(
+            "play: the start scene has no player templates; the hotel is played without a player");
         return;
     }
     const int last = static_cast<int>(_gameView->Players.size()) - 1;
     const int index = std::clamp(_gameManager->Model->PiFuId() - 1, 0, last);
-    const Engine::Ref<Engine::GameObject> figure = Engine::Instantiate(
-        _gameView->Players[static_cast<std::size_t>(index)], Engine::Vector3::zero(), Engine::Quaternion::identity());
+    const Engine::Ref<Engine::GameObject> figure =
+        Engine::Instantiate(_gameView->Players[static_cast<std::size_t>(index)], Engine::Vector3::zero(),
+                            Engine::Quaternion::identity());
     _playerView = figure ? figure->GetComponent<Level::PlayerView>() : nullptr;
     if (!_playerView) {
         Engine::Log::Error("play: player template " + std::to_string(index) + " has no PlayerView");
@@ -166,7 +171,8 @@ void GamePlayState::OnRefUsePlayer() {
     }
     DisposePlayer();
     CreatePlayer(position, rotation);
-    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AlreadySwitchPifu, std::any(std::string()));
+    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AlreadySwitchPifu,
+                                                   std::any(std::string()));
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
     LoadResourceController::GetInstance().UseNewRide(
         static_cast<Config::RideType>(LoadResourceController::RideId_using), false);
@@ -206,26 +212,37 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity and reception modules come first; the toilet, utility and cash modules follow
-    // them as they are built; the flying sprites and the notices come last, their views on the
+    // The entity, reception and toilet modules come first; the utility module joins them before
+    // the cash module once it is built; the flying sprites and the notices come last, their views on the
     // start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
     _receptionModule =
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
+    _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView, *_injector);
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
             *_gameView, *_injector);
-        _levelModules.AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
-            *_gameView, *_injector);
+        _levelModules
+            .AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
+                *_gameView, *_injector);
     }
 }
 
 void GamePlayState::DisposeLevelModules() {
     _receptionModule = nullptr;
     _levelModules.DisposeLevelModules();
+}
+
+void GamePlayState::EnableJoystickNextFrame() {
+    _timer->TICK() += {this, &GamePlayState::EnableJoystick};
+}
+
+void GamePlayState::EnableJoystick() {
+    _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
+    if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(true);
 }
 
 void GamePlayState::OnOneSecond() {
@@ -236,6 +253,7 @@ void GamePlayState::Dispose() {
     Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
+    if (_timer) _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
     DisposeLevelModules();
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
     ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;

@@ -79,6 +79,10 @@ private:
     void DisposePlayer();
     // The services hub mounts and dismounts the player's ride through these.
     void WireHubToPlayer();
+    // The joystick takes the player's touches from the frame after play starts (the intro
+    // flight and the guide switch it off and on again from there).
+    void EnableJoystickNextFrame();
+    void EnableJoystick();
 
     Injection::Injector* _injector = nullptr;
     Injection::Context* _context = nullptr;

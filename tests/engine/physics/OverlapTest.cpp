@@ -46,6 +46,11 @@ struct OverlapCase {
     bool overlaps;
 };
 
+// Readable case names in the test list.
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const OverlapCase kCases[] = {
     {"SpheresTouching", {Sphere(), {0, 0, 0}}, {Sphere(), {1, 0, 0}}, true},
     {"SpheresApart", {Sphere(), {0, 0, 0}}, {Sphere(), {1.001f, 0, 0}}, false},

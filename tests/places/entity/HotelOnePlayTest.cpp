@@ -2,28 +2,23 @@
 // saved values, the entity and reception modules built as the play state builds them, and a
 // test pad worker standing in for the player at the desk and the beds.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "characters/common/UnitController.h"
-#include "characters/common/UnitViewComponents.h"
 #include "data/config/ConstConfig.h"
+#include "data/config/GameUIConfig.h"
 #include "data/model/GameModel.h"
-#include "engine/core/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
-#include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
-#include "framework/flow/LevelModules.h"
-#include "framework/flow/LevelView.h"
-#include "framework/ui/HudManager.h"
 #include "places/common/ItemReceptionController.h"
+#include "places/common/EntityUpdatableController.h"
 #include "places/common/ItemRoomController.h"
-#include "places/common/LineController.h"
-#include "places/entity/EntityModule.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
 #include "places/room/RoomAvailableState.h"
@@ -33,8 +28,7 @@
 #include "places/room/RoomUsedState.h"
 #include "services/LoadResourceController.h"
 #include "tests/places/support/TestPadWorker.h"
-#include "tests/support/HotelSceneFixture.h"
-#include "tests/support/LevelFixture.h"
+#include "tests/support/HotelLevelFixture.h"
 
 namespace Game::Testing {
 namespace {
@@ -42,47 +36,30 @@ namespace {
 namespace RoomState = Level::Room::RoomState;
 using Level::RoomController;
 
-class HotelOnePlayTest : public HotelSceneFixture {
+class HotelOnePlayTest : public HotelLevelFixture {
 protected:
-    void SetUp() override {
-        HotelSceneFixture::SetUp();
-        LoadResourceController::ResetForTests();
-        LoadResourceController::IsGuidPattern = true;
-        Level::RegisterUnitViewComponents();
-    }
     void TearDown() override {
-        modules.DisposeLevelModules();
         worker.reset();
-        timer.reset();
-        hudManager.reset();
-        LoadResourceController::ResetForTests();
-        HotelSceneFixture::TearDown();
+        HotelLevelFixture::TearDown();
     }
 
-    // The level as the play state builds it: the scene, the timer driven each frame, the
-    // entity module, then the reception module.
-    void Play() {
-        StartLevel(1);
-        ASSERT_TRUE(LoadHotel(1));
-        levelView = Engine::SceneObject::FindObjectOfType<LevelView>();
-        ASSERT_TRUE(levelView);
-        timer = std::make_unique<Core::Timer>();
-        startScene->AddComponent<TimerDriver>()->timer = timer.get();
-        hudManager = std::make_unique<Managers::HudManager>();
-        injector = std::make_unique<Injection::Injector>(*root);
-        root->Install(*timer, *hudManager, *levelView, *injector);
-        LoadResourceController::GetInstance().mLevelView = levelView;
-        LoadResourceController::GetInstance().Initialize(); // as the play state does
-        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView,
-                                                                                        *injector);
-        reception =
-            &modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
-                *levelView, *injector);
+    // Hotel 1 from what is saved, with the pad worker standing in for the player.
+    void Play(const std::function<void()>& beforeModules = {}) {
+        ASSERT_TRUE(HotelLevelFixture::Play(1, beforeModules));
         worker = std::make_unique<TestPadWorker>(*manager, *timer);
     }
-    RoomController& Room(int number) const {
-        return **std::find_if(manager->Rooms.begin(), manager->Rooms.end(),
-                              [number](RoomController* room) { return room->Model->Number == number; });
+    // Stopped and started again on the same saved data.
+    void Replay() {
+        worker.reset();
+        ASSERT_TRUE(Leave());
+        Play();
+    }
+    // The guide as a player leaves it who cleaned room 1: steps 1 and 2 finished.
+    void FinishFirstGuideSteps() const {
+        for (const Config::GuideMode& step : Config::GameUIConfig::Load().GuideModeList)
+            if (step.hotel == 1 && step.id <= Level::EntityUpdatableController::GuideStepBeforeOffers)
+                manager->Model->GuideModeList.push_back(step);
+        manager->Model->Save();
     }
     template <class State> static bool IsIn(const RoomController& room) {
         return dynamic_cast<State*>(room.CurrentState()) != nullptr;
@@ -90,24 +67,8 @@ protected:
     int Saved(const std::string& suffix) const {
         return Engine::PlayerPrefs::GetInt(account + "_" + suffix, -1);
     }
-    Level::ItemReceptionController& Desk(int index) const {
-        return *reception->Reception()->Items()[static_cast<size_t>(index)];
-    }
-    int Queued(int queue) const {
-        int count = 0;
-        for (const auto& [place, unit] :
-             reception->Reception()->Lines()[static_cast<size_t>(queue)]->PlaceUnitMap)
-            count += unit != nullptr;
-        return count;
-    }
     float Seconds() const { return timer->Time(); }
 
-    Engine::Ref<LevelView> levelView;
-    std::unique_ptr<Core::Timer> timer;
-    std::unique_ptr<Managers::HudManager> hudManager;
-    std::unique_ptr<Injection::Injector> injector;
-    Level::LevelModules modules;
-    Level::Reception::ReceptionModule* reception = nullptr;
     std::unique_ptr<TestPadWorker> worker;
 };
 
@@ -164,6 +125,43 @@ TEST_F(HotelOnePlayTest, TheFirstGuestChecksInSleepsLeavesAndTheCleanRoomOpensTh
     EXPECT_EQ(manager->CustomerRoomMap.count(guest), 0u);
 }
 
+TEST_F(HotelOnePlayTest, RoomTwoIsPaidInChunksAcrossARestartAndBoughtOnce) {
+    Engine::PlayerPrefs::SetInt(account + "_Cash1", 100);
+    Play([&] { FinishFirstGuideSteps(); });
+    RoomController* second = &Room(2);
+    ASSERT_TRUE(IsIn<RoomState::RoomReadyToPurchaseState>(*second));
+    ASSERT_EQ(second->Model->PricePurchase, 40);
+    int progress = 0;
+    manager->ADD_GAME_PROGRESS.Add({this, [&](Engine::Vector3, int stars, int) { progress += stars; }});
+
+    // 40 from a purse of 100, an eighth of what is left each time: 5, 4, 3 ...
+    worker->Pay(*second->ItemBuyUpdate());
+    for (const int left : {35, 31, 28}) {
+        ASSERT_TRUE(RunUntil(30, [&] { return second->Model->PricePurchase <= left; }));
+        EXPECT_EQ(second->Model->PricePurchase, left);
+    }
+    worker->Leave();
+    EXPECT_EQ(Saved("UnlockResidue1" + second->Model->ID), 28);
+    EXPECT_EQ(Saved("Cash1"), 100 - 12);
+    EXPECT_EQ(progress, 0);
+
+    // Stopped and played again on the same data: the price starts from the residue.
+    Replay();
+    second = &Room(2);
+    ASSERT_TRUE(IsIn<RoomState::RoomReadyToPurchaseState>(*second));
+    EXPECT_EQ(second->Model->PricePurchase, 28);
+    manager->ADD_GAME_PROGRESS.Add({this, [&](Engine::Vector3, int stars, int) { progress += stars; }});
+    worker->Pay(*second->ItemBuyUpdate());
+    ASSERT_TRUE(RunUntil(600, [&] { return !IsIn<RoomState::RoomReadyToPurchaseState>(*second); }));
+    worker->Leave();
+    EXPECT_TRUE(IsIn<RoomState::RoomAvailableState>(*second));
+    EXPECT_TRUE(second->Model->IsPurchased);
+    EXPECT_EQ(Saved("isPurchasedWord" + second->Model->ID), 1);
+    EXPECT_EQ(Saved("UnlockResidue1" + second->Model->ID), -1) << "residue gone";
+    EXPECT_EQ(Saved("Cash1"), 100 - 40) << "paid once in all";
+    EXPECT_EQ(progress, 1);
+}
+
 TEST_F(HotelOnePlayTest, TwoReceptionistsCheckGuestsInToTwoRoomsWithNoPlayer) {
     SaveLevel(1, 1, Config::EntityType::Reception, 0, 2);
     SavePurchased(1, 1, Config::EntityType::Room, 2);
@@ -174,6 +172,53 @@ TEST_F(HotelOnePlayTest, TwoReceptionistsCheckGuestsInToTwoRoomsWithNoPlayer) {
     EXPECT_EQ(reception->ReservedRoom(&Desk(1)), &Room(2));
     ASSERT_TRUE(RunUntil(1200, [&] { return reception->CheckInCount() == 2; }));
     EXPECT_EQ(manager->CustomerRoomMap.size(), 2u);
+}
+
+TEST_F(HotelOnePlayTest, LeavingTheLevelWhileTheQueueFillsStopsTheFillingAndForgetsTheGuests) {
+    Play();
+    ASSERT_TRUE(RunUntil(300, [&] { return Queued(0) == 2; }));
+    reception->Dispose();
+    modules.DisposeLevelModules(); // disposes the reception again
+    EXPECT_TRUE(manager->Customers.empty());
+    RunFrames(180); // the fill's waits would have come due
+    EXPECT_TRUE(manager->Customers.empty());
+}
+
+TEST_F(HotelOnePlayTest, ARoomsTipIsKeptAcrossARestart) {
+    SaveLevel(1, 1, Config::EntityType::Reception, 0, 2);
+    SavePurchased(1, 1, Config::EntityType::Room, 2);
+    Play();
+    const std::string firstId = Room(1).Model->ID;
+    ASSERT_TRUE(RunUntil(2400, [&] { return IsIn<RoomState::RoomUsedState>(Room(1)); }));
+    EXPECT_EQ(Saved("Cash" + firstId), 2) << "saved when paid";
+
+    Replay();
+    EXPECT_EQ(Room(1).Model->Cash, 2);
+    EXPECT_TRUE(IsIn<RoomState::RoomUsedState>(Room(1))) << "still waits to be cleaned";
+}
+
+TEST_F(HotelOnePlayTest, APaidRoomUpgradeIsKeptAcrossARestartAndNeverPaidAgain) {
+    // Area 1 bought whole (rooms 1 to 3): its first room's upgrade opens the round.
+    SavePurchased(1, 1, Config::EntityType::Room, 2);
+    SavePurchased(1, 1, Config::EntityType::Room, 3);
+    Engine::PlayerPrefs::SetInt(account + "_Key_StarBuild1", 9);
+    Engine::PlayerPrefs::SetInt(account + "_Cash1", 1000);
+    Play();
+    RoomController* first = &Room(1);
+    ASSERT_TRUE(manager->ContainsItem(first->ItemBuyUpdate())) << "the first upgrade is offered";
+    worker->Pay(*first->ItemBuyUpdate());
+    ASSERT_TRUE(RunUntil(600, [&] { return first->Model->Lvl == 1; }));
+    worker->Leave();
+    EXPECT_EQ(Saved("Key_Entitylvl" + first->Model->ID), 1) << "saved at payment";
+    EXPECT_EQ(Saved("UnlockResidue1" + first->Model->ID + "Update"), -1);
+    EXPECT_EQ(Saved("Cash1"), 1000 - 60);
+
+    Replay();
+    first = &Room(1);
+    EXPECT_EQ(first->Model->Lvl, 1);
+    EXPECT_EQ(first->Model->PriceUpdate, 90) << "the next upgrade is priced";
+    RunFrames(60);
+    EXPECT_EQ(Saved("Cash1"), 1000 - 60) << "never paid again";
 }
 
 } // namespace

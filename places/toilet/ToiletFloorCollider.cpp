@@ -1,4 +1,4 @@
-#include "places/common/ToiletFloorCollider.h"
+#include "places/toilet/ToiletFloorCollider.h"
 
 #include "framework/core/Tags.h"
 #include "places/common/PlaceTriggers.h"

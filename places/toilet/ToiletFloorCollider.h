@@ -2,7 +2,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "places/common/ToiletView.h"
+#include "places/toilet/ToiletView.h"
 
 namespace Game::UI {
 class GameView;
