@@ -18,6 +18,7 @@
 #include "places/toilet/ToiletModuleView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
+#include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
 #include "services/hud/PlayWindows.h"
 #include "services/modules/InterfaceComponents.h"
@@ -42,6 +43,7 @@ void RegisterLaunchComponents() {
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
+    Game::UI::Hud::RegisterHudComponents();
     Level::RegisterCashComponents();
     Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
