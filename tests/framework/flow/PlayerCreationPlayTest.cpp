@@ -177,4 +177,38 @@ TEST_F(PlayerCreationPlayTest, PayingAtABuyPadForgetsThePlacesRememberedForTheCo
     EXPECT_TRUE(rig->UnlockQueue().empty());
 }
 
+TEST_F(PlayerCreationPlayTest, TheRigGlidesAfterTheWalkingPlayerAndAFlightGivesItsActionOnArrival) {
+    auto launch = Play();
+    ::CameraController* rig = launch->Rig();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_TRUE(rig->FollowTra);
+    Engine::Transform& figure = launch->Figure()->transform();
+    const auto following = [&] {
+        return (rig->FollowTra->position() - (figure.position() + Engine::Vector3{0.0f, 1.0f, 0.0f}))
+                   .magnitude() < CameraController::threshold;
+    };
+    ASSERT_TRUE(launch->RunUntil(following, 120));
+    figure.SetPosition(figure.position() + Engine::Vector3{3.0f, 0.0f, 2.0f});
+    EXPECT_FALSE(following());
+    ASSERT_TRUE(launch->RunUntil(following, 120));
+
+    auto place = Engine::GameObject::Create("Cleaner");
+    place->transform().SetPosition({8.0f, 0.0f, 4.0f});
+    int arrived = 0;
+    LoadResourceController::GetInstance().Hooks.FlyCameraTo(
+        Engine::Ref<Engine::Transform>(&place->transform()), [&] { ++arrived; });
+    EXPECT_EQ(arrived, 0);
+    ASSERT_TRUE(launch->RunUntil([&] { return arrived > 0; }, 300));
+    EXPECT_LT((rig->FollowTra->position() - Engine::Vector3{8.0f, 1.0f, 4.0f}).magnitude(),
+              CameraController::threshold);
+    ASSERT_TRUE(launch->RunUntil([&] { return rig->Target().Get() == &figure && following(); }, 600));
+    EXPECT_EQ(arrived, 1);
+
+    // While a guide step follows someone else the rig takes no flight: the action comes at once.
+    rig->PlayerTransform = Engine::Ref<Engine::Transform>(&place->transform());
+    LoadResourceController::GetInstance().Hooks.FlyCameraTo(
+        Engine::Ref<Engine::Transform>(&place->transform()), [&] { ++arrived; });
+    EXPECT_EQ(arrived, 2);
+}
+
 } // namespace
