@@ -226,7 +226,7 @@ def outer_sides(area):
 def area_view(area):
     a = f"area{area}"
     ox, oz = area_origin(area)
-    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
+    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, -0.025, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
     hiding = []
     for other in neighbours(area):
         centre, size = side_toward(area, other)
