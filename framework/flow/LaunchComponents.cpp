@@ -18,7 +18,9 @@
 #include "places/toilet/ToiletModuleView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
+#include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
+#include "services/hud/PlayWindows.h"
 #include "services/modules/InterfaceComponents.h"
 
 namespace Game {
@@ -30,6 +32,7 @@ void RegisterLaunchComponents() {
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
+    Game::UI::Hud::RegisterPlayWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
@@ -40,6 +43,7 @@ void RegisterLaunchComponents() {
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
+    Game::UI::Hud::RegisterHudComponents();
     Level::RegisterCashComponents();
     Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();

@@ -33,6 +33,8 @@
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/GamePlayHudMediator.h"
+#include "services/hud/JumpOverHudMediator.h"
 #include "services/modules/UINotificationModule.h"
 #include "services/modules/UISpritesModule.h"
 
@@ -261,6 +263,11 @@ void GamePlayState::OnOneSecond() {
 }
 
 void GamePlayState::Dispose() {
+    // The main HUD (and a skip window still up) close with play, before the level they show goes.
+    if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
+        _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
+    }
     Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
