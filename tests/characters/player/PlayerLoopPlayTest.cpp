@@ -11,6 +11,7 @@
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerView.h"
+#include "characters/player/PlayerWalkState.h"
 #include "data/model/GameModel.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -23,6 +24,7 @@
 #include "places/common/RoomModel.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
+#include "services/LoadResourceController.h"
 #include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"
 
@@ -52,10 +54,18 @@ class PlayerLoopPlayTest : public ::testing::Test {
 protected:
     void TearDown() override { Engine::Input::Reset(); }
 
-    // Launches a fresh game up to play in hotel 1.
-    void Launch() {
+    // Launches a fresh game up to play in hotel 1, playing the script from the launch on (the
+    // script's clock is the new world's).
+    void Launch(const std::string& script = {}) {
+        Level::Player::PlayerWalkState::ResetForTests(); // as in a new game process
+        LoadResourceController::ResetForTests();
         launch = std::make_unique<TestSupport::GameLaunch>(data.path(), Game::LaunchOptions{});
         ASSERT_TRUE(launch->loaded);
+        if (!script.empty()) {
+            Engine::ScriptedInputParse parse = Engine::ScriptedInput::LoadFile(script);
+            ASSERT_TRUE(parse.ok()) << parse.error;
+            Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(parse.events)));
+        }
         ASSERT_TRUE(launch->RunUntil([&] { return launch->Playing(); }));
         auto* play = dynamic_cast<States::GamePlayState*>(launch->Start()->StateManager()->Current());
         ASSERT_NE(play, nullptr);
@@ -129,10 +139,7 @@ TEST_F(PlayerLoopPlayTest, ThePlayerWalksToRoomOnesPileWallsHoldingAndItsCashRea
 
 // The input script the headless game ships with plays the main road of a fresh game.
 TEST_F(PlayerLoopPlayTest, TheShippedLoopScriptServesTheDeskAndCollectsRoomOnesPile) {
-    Engine::ScriptedInputParse script = Engine::ScriptedInput::LoadFile("tests/fixtures/input/hotel1-loop.txt");
-    ASSERT_TRUE(script.ok()) << script.error;
-    Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script.events)));
-    Launch();
+    Launch("tests/fixtures/input/hotel1-loop.txt");
     const int purse = level->Model->Cash();
     Level::RoomController& room = Room(1);
     ASSERT_TRUE(launch->RunUntil([&] { return !level->CustomerRoomMap.empty(); }, 60 * 10))
