@@ -37,8 +37,7 @@ protected:
     AdsCashPropTest() {
         PlaceTables::LoadShippedTables();
         view = AddWindow<AdsCashPropView>("AdsCashProp");
-        context.Install(config);
-        StartPlayLevel();
+        StartLevel();
         for (const char* name : {ConstConfig::Event_ShowRide3D.data(), ConstConfig::Event_AdsFireItemFinished.data(),
                                  ConstConfig::Event_OpenCashTwen.data()})
             Listen(name);
