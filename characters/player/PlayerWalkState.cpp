@@ -14,6 +14,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "services/LoadResourceController.h"
+#include "services/guide/AnimatedPathDrawer.h"
 
 namespace Game::Level::Player {
 
@@ -79,6 +80,9 @@ void PlayerWalkState::OnTick() {
     Vector3 step = direction * (steering.speed * dt);
     if (step.z < 0.0f && _gameManager->IsPlayerStop) step.z = 0.0f;
     figure.SetPosition(figure.position() + step);
+    // The guide's path line follows the player while it shows.
+    if (Guide::AnimatedPathDrawer* path = LoadResourceController::GetInstance().PathNav.Get(); path && path->IsVisible())
+        path->DrawPath(figure.position());
     FadeSceneryAndCloseGuide(dt);
 
     if (IsJoystickTouched()) {

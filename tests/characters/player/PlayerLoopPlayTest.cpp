@@ -35,6 +35,7 @@
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
 #include "services/LoadResourceController.h"
+#include "services/guide/AnimatedPathDrawer.h"
 #include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"
 
@@ -302,6 +303,44 @@ TEST_F(PlayerLoopPlayTest, AtTheUnmannedDeskThePlayerAsksEveryFrameUntilAGuestCa
     EXPECT_NEAR(PlayerAt().z, -4.5f, 0.01f) << "placed at the desk";
     ASSERT_TRUE(launch->RunUntil([&] { return !level->CustomerRoomMap.empty(); }, 60 * 10));
     EXPECT_EQ(level->CustomerRoomMap.begin()->second, &Room(1));
+}
+
+// While the guide's path line shows, the walking player redraws it from where it stands.
+TEST_F(PlayerLoopPlayTest, TheGuidesPathLineFollowsTheWalkingPlayer) {
+    Launch();
+    Guide::AnimatedPathDrawer* line = LoadResourceController::GetInstance().PathNav.Get();
+    ASSERT_NE(line, nullptr);
+    line->SetVisible(true);
+    line->DrawPath(PlayerAt(), {5.0f, 0.0f, -4.0f}); // toward the reception's pile
+    ASSERT_FALSE(line->path.corners.empty());
+    Script("0.0 stick 1 0\n1.0 stick 0 0\n");
+    Run(30);
+    ASSERT_TRUE(PlayerIs<Level::Player::PlayerWalkState>());
+    EXPECT_NEAR(line->path.corners.front().x, PlayerAt().x, 0.1f);
+    EXPECT_NEAR(line->path.corners.front().z, PlayerAt().z, 0.1f);
+    EXPECT_GT(PlayerAt().x, 0.5f);
+
+    line->SetVisible(false);
+    const Vector3 drawn = line->path.corners.front();
+    Run(20);
+    EXPECT_EQ(line->path.corners.front(), drawn) << "a hidden line is left alone";
+}
+
+// A room's pile is checked from twice the pick-up radius: 1.6 radii from room 1's pad, on the
+// side where its packs lie, the player takes the packs within its reach.
+TEST_F(PlayerLoopPlayTest, ARoomsPileIsCheckedFromOnePointSixRadiiAway) {
+    Launch();
+    Level::RoomController& room = Room(1);
+    room.Model->Cash = 60; // a full pile
+    room.Model->SetChanged();
+    Run(60);
+    const Vector3 pad = room.ItemCashPile()->Transform()->position();
+    Vector3 toPacks = Middle(room.View->CashPileView()->PackPositions()) - pad;
+    toPacks.y = 0.0f;
+    const float reach = 1.6f * level->Config->PlayerCashPileRadius;
+    level->Player->GetPlayerView()->SetPosition(pad + toPacks.normalized() * reach);
+    ASSERT_NEAR(Vector3::Distance(pad, PlayerAt()), reach, 0.06f);
+    ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash < 60; }, 12)) << "the next check takes packs";
 }
 } // namespace
 } // namespace Game::Testing
