@@ -42,7 +42,8 @@ PlayerWalkState::Steering PlayerWalkState::Steer(float cameraYaw, float figureYa
     step.offset = SignedAngle(figureYaw, wanted);
     const float turn = std::clamp(stick.sqrMagnitude() * dt * turnRate, 0.0f, 1.0f);
     step.yaw = figureYaw + turn * step.offset;
-    step.speed = stick.magnitude() * (1.0f - std::min(std::abs(step.offset) / kTurnOnTheSpot, 1.0f)) * walkSpeed;
+    step.speed =
+        stick.magnitude() * (1.0f - std::min(std::abs(step.offset) / kTurnOnTheSpot, 1.0f)) * walkSpeed;
     return step;
 }
 
@@ -81,7 +82,8 @@ void PlayerWalkState::OnTick() {
     if (step.z < 0.0f && _gameManager->IsPlayerStop) step.z = 0.0f;
     figure.SetPosition(figure.position() + step);
     // The guide's path line follows the player while it shows.
-    if (Guide::AnimatedPathDrawer* path = LoadResourceController::GetInstance().PathNav.Get(); path && path->IsVisible())
+    if (Guide::AnimatedPathDrawer* path = LoadResourceController::GetInstance().PathNav.Get();
+        path && path->IsVisible())
         path->DrawPath(figure.position());
     FadeSceneryAndCloseGuide(dt);
 
