@@ -236,13 +236,14 @@ void GamePlayState::Dispose() {
     Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
-    DisposeLevelModules();
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
     ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
     hubHooks.PlayerShowsRide = nullptr;
     hubHooks.CreateRideView = nullptr;
     hubHooks.DestroyRideView = nullptr;
+    // The player goes first: a pad state it is in still holds that pad, which its place owns.
     DisposePlayer();
+    DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
         Engine::StatusLine::Remove(field);
