@@ -20,6 +20,7 @@
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
+#include "services/hud/PlayWindows.h"
 #include "services/modules/InterfaceComponents.h"
 
 namespace Game {
@@ -31,6 +32,7 @@ void RegisterLaunchComponents() {
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
+    Game::UI::Hud::RegisterPlayWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();

@@ -226,7 +226,7 @@ def outer_sides(area):
 def area_view(area):
     a = f"area{area}"
     ox, oz = area_origin(area)
-    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
+    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, -0.025, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
     hiding = []
     for other in neighbours(area):
         centre, size = side_toward(area, other)
@@ -279,7 +279,7 @@ def reusable_item(name, rid, x):
         obj("Available", oid=f"{iid}_av", children=available, components=[available_view]),
         obj("Used", oid=f"{iid}_us", children=used, components=[used_view]),
         obj("CleanPoints", oid=f"{iid}_clean", children=clean),
-        obj("SleepPoint", (0, 0.5, 0), oid=f"{iid}_sleep"),
+        sleep_point(iid, with_poses=name == "Bed"),
         obj("FillBarRadial", (0, 1.5, 0), oid=f"{iid}_radial"),
         fill_bar(bar),
     ]
@@ -287,6 +287,17 @@ def reusable_item(name, rid, x):
                 _used=ref(f"{iid}_us"), _fillBarRadial=ref(f"{iid}_radial"), _cleanPoint=ref(f"{iid}_clean"),
                 _sleepPoint=ref(f"{iid}_sleep"))
     return obj(name, (x, 0, 0.5), children, [view], oid=iid)
+
+
+def sleep_point(iid, with_poses):
+    """Where a guest lies: one child per camera side (signs -1/-2, 1/2, 0), each with one pose per
+    room level. A pose lays the figure on its back along the bed, feet at the foot end."""
+    sides = []
+    if with_poses:
+        sides = [obj(f"Side_{side}", children=[
+            obj(f"Lv_{lvl}", (0, 0.02 * lvl, 0.8), rotation=[-90, 0, 0]) for lvl in range(ROOM_LEVELS)])
+            for side in range(3)]
+    return obj("SleepPoint", (0, 0.5, 0), sides, oid=f"{iid}_sleep")
 
 
 def fill_bar(oid):

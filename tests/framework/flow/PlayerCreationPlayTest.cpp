@@ -11,7 +11,9 @@
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerView.h"
+#include "characters/player/RideView.h"
 #include "data/config/ConstConfig.h"
+#include "data/config/RideType.h"
 #include "data/model/GameModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -209,6 +211,21 @@ TEST_F(PlayerCreationPlayTest, TheRigGlidesAfterTheWalkingPlayerAndAFlightGivesI
     LoadResourceController::GetInstance().Hooks.FlyCameraTo(
         Engine::Ref<Engine::Transform>(&place->transform()), [&] { ++arrived; });
     EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(PlayerCreationPlayTest, EveryRideMountsItsOwnTemplateUnderThePlayer) {
+    auto launch = Play();
+    LoadResourceController& hub = LoadResourceController::GetInstance();
+    for (const auto& member : Game::Config::kRideTypeMembers) {
+        if (member.value == Game::Config::RideType::None) continue;
+        SCOPED_TRACE(std::string(member.name));
+        hub.UseNewRide(member.value, true);
+        const Engine::Ref<Game::Level::RideView> mount = launch->Manager().Player->Ride_View();
+        ASSERT_TRUE(mount);
+        EXPECT_EQ(mount->rideType, member.value);
+        EXPECT_EQ(mount->transform().parent(), &launch->Figure()->transform());
+        EXPECT_TRUE(hub.Hooks.PlayerShowsRide());
+    }
 }
 
 } // namespace
