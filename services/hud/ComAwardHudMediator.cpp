@@ -27,6 +27,10 @@ bool IsFlownCurrency(AwardType type) {
 }
 } // namespace
 
+Injection::InjectFieldList ComAwardHudMediator::InjectFields() const {
+    return Injection::Inject<&ComAwardHudMediator::_hudManager, &ComAwardHudMediator::_gameManager>();
+}
+
 void ComAwardHudMediator::Show() {
     // Heard while open, with no effect: the award window stays whatever the panel state says.
     Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_UiPanelState, this, [](const std::any&) {});

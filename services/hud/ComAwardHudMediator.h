@@ -36,9 +36,7 @@ public:
 
     void Show() override;
     void Hide() override;
-    Injection::InjectFieldList InjectFields() const override {
-        return Injection::Inject<&ComAwardHudMediator::_hudManager, &ComAwardHudMediator::_gameManager>();
-    }
+    Injection::InjectFieldList InjectFields() const override;
 
     // The press of the confirm button.
     void OnSureClick();

@@ -1,4 +1,5 @@
 #include "services/hud/GamePlayHudMediator.h"
+#include "services/hud/SettingsHudMediator.h"
 
 #include <algorithm>
 #include <string>
@@ -388,7 +389,7 @@ void GamePlayHudMediator::OnSpecialTaskClick() {
 
 void GamePlayHudMediator::OnSettingsClick() {
     if (!JoystickEnabled()) return;
-    // The settings window is not in the game yet.
+    _resInstance->OpenWindow<SettingsHudMediator>();
 }
 
 // The developer panel's tools are refused on a plain device, whatever the panel shows.

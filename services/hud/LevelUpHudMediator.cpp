@@ -35,6 +35,10 @@ std::string WallSpritePath(int hotel, int wall) {
 }
 } // namespace
 
+Injection::InjectFieldList LevelUpHudMediator::InjectFields() const {
+    return Injection::Inject<&LevelUpHudMediator::_gameManager, &LevelUpHudMediator::_hudManager, &LevelUpHudMediator::_gameView>();
+}
+
 void LevelUpHudMediator::Show() {
     *_open = true;
     if (auto sound = SoundLoaderManager::Instance()) sound->AddFxSound(kOpenSound, false);

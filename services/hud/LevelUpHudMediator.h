@@ -31,10 +31,7 @@ public:
 
     void Show() override;
     void Hide() override;
-    Injection::InjectFieldList InjectFields() const override {
-        return Injection::Inject<&LevelUpHudMediator::_gameManager, &LevelUpHudMediator::_hudManager,
-                                 &LevelUpHudMediator::_gameView>();
-    }
+    Injection::InjectFieldList InjectFields() const override;
 
     // Passes the rewards, currencies multiplied by `multiple`, to the award window.
     void GetAwardClick(int multiple);

@@ -4,6 +4,7 @@
 #include "services/hud/ComAwardHudView.h"
 #include "services/hud/ComAwardItemView.h"
 #include "services/hud/LevelUpHudView.h"
+#include "services/hud/SettingsHudView.h"
 
 namespace Game::UI::Hud {
 
@@ -33,6 +34,29 @@ void RegisterPlayWindows() {
         .Field("_itemWallSprite", &LevelUpHudView::_itemWallSprite)
         .Field("_doublePriceText", &LevelUpHudView::_doublePriceText)
         .Field("canvasGroups", &LevelUpHudView::canvasGroups);
+    ComponentRegistry::Register<SettingsHudView>("SettingsHudView")
+        .Field("_closeBtnButton", &SettingsHudView::_closeBtnButton)
+        .Field("_loginButton", &SettingsHudView::_loginButton)
+        .Field("_linkButton", &SettingsHudView::_linkButton)
+        .Field("_privacyButton", &SettingsHudView::_privacyButton)
+        .Field("_settingUI", &SettingsHudView::_settingUI)
+        .Field("_linkUI", &SettingsHudView::_linkUI)
+        .Field("_linkPhoneText", &SettingsHudView::_linkPhoneText)
+        .Field("_linkQQText", &SettingsHudView::_linkQQText)
+        .Field("_copyPhoneButton", &SettingsHudView::_copyPhoneButton)
+        .Field("_copyQQButton", &SettingsHudView::_copyQQButton)
+        .Field("_closeLinkButton", &SettingsHudView::_closeLinkButton)
+        .Field("_soundToggle", &SettingsHudView::_soundToggle)
+        .Field("_musicToggle", &SettingsHudView::_musicToggle)
+        .Field("_hapticToggle", &SettingsHudView::_hapticToggle)
+        .Field("_glassToggle", &SettingsHudView::_glassToggle)
+        .Field("_rockerToggle", &SettingsHudView::_rockerToggle)
+        .Field("_versionsText", &SettingsHudView::_versionsText)
+        .Field("_deviceId", &SettingsHudView::_deviceId)
+        .Field("_userText", &SettingsHudView::_userText)
+        .Field("_loginText", &SettingsHudView::_loginText)
+        .Field("_panelType", &SettingsHudView::_panelType)
+        .Field("canvasGroups", &SettingsHudView::canvasGroups);
 }
 
 } // namespace Game::UI::Hud

@@ -133,7 +133,71 @@ def level_up_hud():
     ], w, active=False)
 
 
-WINDOWS = [com_award_hud, level_up_hud]
+def switch(w, name, label, y):
+    """A settings switch: the toggle with its off face (child "Off", shown while off)."""
+    return node(name, [rect((0.5, 1), None, (0, y), (700, 100))], [
+        node("Label", [rect((0, 0), (0.6, 1)), text(label, 40)]),
+        node("Toggle", [rect((1, 0.5), None, (-110, 0), (180, 80)), image("UI/Common/SwitchOn", [0.45, 0.8, 0.35, 1]),
+                        {"type": "Toggle", "fields": {"isOn": True}}], [
+            node("Off", [full(), image("UI/Common/SwitchOff", [0.6, 0.6, 0.6, 1])], active=False),
+        ], "%s.%s" % (w, name)),
+    ])
+
+
+def settings_hud():
+    w = "SettingsHud"
+    s = w + ".Setting"
+    link = w + ".Link"
+    return node(w, [full(), {"type": "SettingsHudView", "fields": {
+        "_closeBtnButton": ref(w + ".Close"), "_loginButton": ref(s + ".Login"), "_linkButton": ref(s + ".LinkOpen"),
+        "_privacyButton": ref(s + ".Privacy"), "_settingUI": ref(s), "_linkUI": ref(link),
+        "_linkPhoneText": ref(link + ".Phone"), "_linkQQText": ref(link + ".QQ"),
+        "_copyPhoneButton": ref(link + ".CopyPhone"), "_copyQQButton": ref(link + ".CopyQQ"),
+        "_closeLinkButton": ref(link + ".Close"),
+        "_soundToggle": ref(w + ".Sound"), "_musicToggle": ref(w + ".Music"), "_hapticToggle": ref(w + ".Haptic"),
+        "_glassToggle": ref(w + ".Glass"), "_rockerToggle": ref(w + ".Rocker"),
+        "_versionsText": ref(w + ".Version"), "_deviceId": ref(w + ".DeviceId"), "_userText": ref(s + ".User"),
+        "_loginText": ref(s + ".Login.Label"), "_panelType": 1,
+        "canvasGroups": [ref(w + ".Background"), ref(w + ".Top"), ref(s), ref(w + ".Bottom")]}}], [
+        node("Background", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "CanvasGroup"}],
+             object_id=w + ".Background"),
+        node("Top", [rect((0.5, 0.5), None, (0, 560), (900, 140)), image("UI/Common/Panel", PAPER),
+                     {"type": "CanvasGroup"}], [
+            node("Title", [full(), text("设置", 52)]),
+            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1), (1, 0.5)),
+        ], w + ".Top"),
+        node("Setting", [rect((0.5, 0.5), None, (0, 0), (900, 960)), image("UI/Common/Panel", PAPER),
+                         {"type": "CanvasGroup"}], [
+            switch(w, "Sound", "音效", -80),
+            switch(w, "Music", "音乐", -190),
+            switch(w, "Haptic", "震动", -300),
+            switch(w, "Glass", "镜头缩放", -410),
+            switch(w, "Rocker", "摇杆", -520),
+            node("User", [rect((0.5, 0), None, (0, 300), (700, 60)), text("", 34)], object_id=s + ".User"),
+            button("LoginButton", s + ".Login", "登录", (-220, 180), (260, 100)),
+            button("PrivacyButton", s + ".Privacy", "隐私政策", (60, 180), (260, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+            button("LinkButton", s + ".LinkOpen", "联系客服", (0, 60), (300, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+        ], s),
+        node("Link", [rect((0.5, 0.5), None, (0, 0), (900, 960)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("联系客服", 48)]),
+            node("Phone", [rect((0.5, 1), None, (-120, -260), (520, 90)), text("", 38)], object_id=link + ".Phone"),
+            button("CopyPhoneButton", link + ".CopyPhone", "复制", (250, -260), (200, 90), anchor=(0.5, 1)),
+            node("QQ", [rect((0.5, 1), None, (-120, -400), (520, 90)), text("", 38)], object_id=link + ".QQ"),
+            button("CopyQQButton", link + ".CopyQQ", "复制", (250, -400), (200, 90), anchor=(0.5, 1)),
+            button("CloseButton", link + ".Close", "返回", (0, 100), (260, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+        ], link, active=False),
+        node("Bottom", [rect((0.5, 0.5), None, (0, -580), (900, 120)), {"type": "CanvasGroup"}], [
+            node("Version", [rect((0, 0.5), (1, 1)), text("", 30, WHITE)], object_id=w + ".Version"),
+            node("DeviceId", [rect((0, 0), (1, 0.5)), text("", 26, WHITE)], object_id=w + ".DeviceId"),
+        ], w + ".Bottom"),
+    ], w, active=False)
+
+
+WINDOWS = [com_award_hud, level_up_hud, settings_hud]
 
 
 def write_template(tree):
@@ -142,7 +206,8 @@ def write_template(tree):
 
 
 def place_in_start(trees):
-    scene = json.loads(START.read_text(encoding="utf-8"))
+    original = START.read_text(encoding="utf-8")
+    scene = json.loads(original)
     game = next(r for r in scene["roots"] if r["name"] == "Game")
     windows = next(c for c in game["children"] if c["name"] == "Windows")
     view = next(c for c in game["components"] if c["type"] == "GameView")
@@ -156,7 +221,8 @@ def place_in_start(trees):
             children[at] = tree
         if ref(tree["id"]) not in huds:
             huds.append(ref(tree["id"]))
-    START.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+    ending = "\n" if original.endswith("\n") else ""  # keep the file's own ending
+    START.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + ending, encoding="utf-8")
 
 
 def main():
