@@ -20,6 +20,8 @@
 #include "places/common/RoomView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
+#include "places/toilet/ToiletController.h"
+#include "places/toilet/ToiletView.h"
 
 namespace Game::Level {
 
@@ -76,6 +78,7 @@ void CashModule::RegisterPlacePiles() {
         else level.CANTEEN_PURCHASED += {this, &CashModule::PlayerBuyCanteen};
     }
     for (const RoomController* room : level.Rooms) AddPlacePile(room);
+    for (const ToiletController* toilet : level.Toilets) AddPlacePile(toilet);
 }
 
 void CashModule::SetCanteenCashPile() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/guests/UnitLaterState.h"
+#include "characters/guests/UnitWalkState.h"
 
 namespace Game::Level {
 class ItemToiletController;
@@ -9,14 +9,20 @@ class ToiletController;
 
 namespace Game::Level::Unit {
 
-// A guest walking to a free toilet cabin. The cabin visit is not played yet (UnitLaterState).
-class UnitWalkToToiletState : public UnitLaterState {
+// A guest walking to a toilet cabin, to the cabin's customer point. The cabin is taken (its
+// free flag cleared) as the walk starts, so no second guest is sent to it on the way.
+class UnitWalkToToiletState : public UnitWalkState {
 public:
     UnitWalkToToiletState(ToiletController* toilet, ItemToiletController* cabine)
-        : UnitLaterState("UnitWalkToToiletState"), Toilet(toilet), Cabine(cabine) {}
+        : Toilet(toilet), Cabine(cabine) {}
+
+    void Initialize() override;
 
     ToiletController* Toilet;
     ItemToiletController* Cabine;
+
+protected:
+    void OnReachDistance() override;
 };
 
 } // namespace Game::Level::Unit

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -59,7 +60,7 @@ template <class Handler, class Call> void Execute(const Ref<GameObject>& target,
 // class hierarchy costs far more than a look at the type), then read from a small table.
 struct RaycastRole {
     const std::type_info* type;
-    bool rect, group, graphic;
+    bool rect, group, graphic, filter;
 };
 
 const RaycastRole& RoleOf(const Component& component) {
@@ -72,12 +73,12 @@ const RaycastRole& RoleOf(const Component& component) {
     if (slot != nullptr && slot->type == type) return *slot;
     const auto known = std::find_if(roles.begin(), roles.end(),
                                     [type](const RaycastRole& role) { return role.type == type; });
-    slot =
-        known != roles.end()
-            ? &*known
-            : &roles.emplace_back(RaycastRole{type, dynamic_cast<const RectTransform*>(&component) != nullptr,
-                                              dynamic_cast<const CanvasGroup*>(&component) != nullptr,
-                                              dynamic_cast<const Graphic*>(&component) != nullptr});
+    slot = known != roles.end() ? &*known
+                                : &roles.emplace_back(RaycastRole{
+                                      type, dynamic_cast<const RectTransform*>(&component) != nullptr,
+                                      dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                                      dynamic_cast<const Graphic*>(&component) != nullptr,
+                                      dynamic_cast<const ICanvasRaycastFilter*>(&component) != nullptr});
     return *slot;
 }
 
@@ -86,11 +87,12 @@ struct RaycastParts {
     const RectTransform* rect = nullptr;
     const CanvasGroup* group = nullptr;
     const Graphic* graphic = nullptr;
+    bool filtered = false; // some component filters where the graphic is hit
 };
 
 RaycastParts PartsOf(const GameObject& object) {
     RaycastParts parts;
-    // Slot 0 is the object's Transform, which is none of the three.
+    // Slot 0 is the object's Transform, which plays none of these parts.
     for (int i = 1; i < object.componentCount(); ++i) {
         const Component& component = object.GetComponentAt(i);
         if (!component.IsAlive()) continue;
@@ -98,8 +100,22 @@ RaycastParts PartsOf(const GameObject& object) {
         if (role.rect && !parts.rect) parts.rect = static_cast<const RectTransform*>(&component);
         if (role.group && !parts.group) parts.group = static_cast<const CanvasGroup*>(&component);
         if (role.graphic && !parts.graphic) parts.graphic = static_cast<const Graphic*>(&component);
+        parts.filtered = parts.filtered || role.filter;
     }
     return parts;
+}
+
+// Whether every enabled raycast filter of the object lets the point through. Only objects that
+// have a filter come here, so plain graphics pay nothing for it.
+bool FiltersAccept(const GameObject& object, Vector2 point) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const Component& component = object.GetComponentAt(i);
+        if (!component.IsAlive() || !RoleOf(component).filter) continue;
+        const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+        if (behaviour != nullptr && !behaviour->enabled()) continue;
+        if (!dynamic_cast<const ICanvasRaycastFilter&>(component).IsRaycastLocationValid(point)) return false;
+    }
+    return true;
 }
 
 // One pass down the tree: each element is placed from its parent's placement. Calls `hit` for
@@ -116,7 +132,8 @@ void CollectHits(Transform& at, const RectTransform::Placement& parentPlacement,
     const RectTransform::Placement placement =
         parts.rect ? parts.rect->PlaceIn(parentPlacement) : parentPlacement;
     if (blocks && parts.rect && parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget &&
-        RectTransform::WorldRectOf(placement).Contains(point))
+        RectTransform::WorldRectOf(placement).Contains(point) &&
+        (!parts.filtered || FiltersAccept(object, point)))
         hit(object);
     for (int i = 0; i < at.childCount(); ++i)
         CollectHits(at.GetChild(i), placement, blocks, point, hit);

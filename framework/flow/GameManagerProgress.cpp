@@ -29,6 +29,7 @@
 #include "places/common/CanteenController.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
+#include "places/common/CleanerView.h"
 #include "places/common/HorseMewsController.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/LoaderController.h"
@@ -37,7 +38,8 @@
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
 #include "places/common/RoomView.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
+#include "places/toilet/ToiletView.h"
 #include "places/common/UtilityController.h"
 #include "places/common/WaiterController.h"
 

@@ -24,7 +24,7 @@
 #include "places/common/ItemUtilityView.h"
 #include "places/common/LoaderController.h"
 #include "places/room/RoomController.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
 
 namespace Game {
 

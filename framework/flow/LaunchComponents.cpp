@@ -3,7 +3,9 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
+#include "characters/staff/StaffComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
@@ -14,9 +16,12 @@
 #include "places/entity/EntityModuleView.h"
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
+#include "places/toilet/ToiletModuleView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
+#include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
+#include "services/hud/PlayWindows.h"
 #include "services/modules/InterfaceComponents.h"
 
 namespace Game {
@@ -28,18 +33,23 @@ void RegisterLaunchComponents() {
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
+    Game::UI::Hud::RegisterPlayWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
+    Level::Toilet::ToiletModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
+    Game::UI::Hud::RegisterHudComponents();
     Level::RegisterCashComponents();
+    Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
+    Level::RegisterStaffComponents();
 }
 
 } // namespace Game

@@ -11,8 +11,8 @@
 #include "places/common/RoomFloorCollider.h"
 #include "places/common/RoomView.h"
 #include "places/common/RouteView.h"
-#include "places/common/ToiletFloorCollider.h"
-#include "places/common/ToiletView.h"
+#include "places/toilet/ToiletFloorCollider.h"
+#include "places/toilet/ToiletView.h"
 
 namespace Game::Level {
 namespace {

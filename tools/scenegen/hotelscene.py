@@ -226,7 +226,7 @@ def outer_sides(area):
 def area_view(area):
     a = f"area{area}"
     ox, oz = area_origin(area)
-    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
+    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, -0.025, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
     hiding = []
     for other in neighbours(area):
         centre, size = side_toward(area, other)
@@ -279,7 +279,7 @@ def reusable_item(name, rid, x):
         obj("Available", oid=f"{iid}_av", children=available, components=[available_view]),
         obj("Used", oid=f"{iid}_us", children=used, components=[used_view]),
         obj("CleanPoints", oid=f"{iid}_clean", children=clean),
-        obj("SleepPoint", (0, 0.5, 0), oid=f"{iid}_sleep"),
+        sleep_point(iid, with_poses=name == "Bed"),
         obj("FillBarRadial", (0, 1.5, 0), oid=f"{iid}_radial"),
         fill_bar(bar),
     ]
@@ -287,6 +287,17 @@ def reusable_item(name, rid, x):
                 _used=ref(f"{iid}_us"), _fillBarRadial=ref(f"{iid}_radial"), _cleanPoint=ref(f"{iid}_clean"),
                 _sleepPoint=ref(f"{iid}_sleep"))
     return obj(name, (x, 0, 0.5), children, [view], oid=iid)
+
+
+def sleep_point(iid, with_poses):
+    """Where a guest lies: one child per camera side (signs -1/-2, 1/2, 0), each with one pose per
+    room level. A pose lays the figure on its back along the bed, feet at the foot end."""
+    sides = []
+    if with_poses:
+        sides = [obj(f"Side_{side}", children=[
+            obj(f"Lv_{lvl}", (0, 0.02 * lvl, 0.8), rotation=[-90, 0, 0]) for lvl in range(ROOM_LEVELS)])
+            for side in range(3)]
+    return obj("SleepPoint", (0, 0.5, 0), sides, oid=f"{iid}_sleep")
 
 
 def fill_bar(oid):
@@ -346,21 +357,29 @@ def room_view(number, index, count):
 
 # --- Toilets and the reception ---------------------------------------------------------------
 
+TOILET_CABINS = 3        # cabins per toilet
+TOILET_QUEUE = 4         # places of a toilet's queue
+# The good a hotel's cabins are restocked with.
+TOILET_GOODS = {1: "Booze", 2: "MilkTea", 3: "Elixir"}
+
+
 def toilet_view(number):
     tid = f"toilet{number}"
     cabins = []
-    for i in range(2):
+    width = 1.6 * TOILET_CABINS + 0.2
+    for i in range(TOILET_CABINS):
         cid = f"{tid}_cabin{i}"
         available, available_view = variants("Available", f"{cid}_av", 1, (0.8, 1.6, 0.8), PLASTER, (0, 0.8, 0))
         used, used_view = variants("Used", f"{cid}_us", 1, (0.8, 1.6, 0.8), DIRTY, (0, 0.8, 0))
-        cabins.append(obj(f"Cabin_{i}", (-0.8 + 1.6 * i, 0, 0.8), oid=cid, children=[
+        cabins.append(obj(f"Cabin_{i}", (1.6 * (i - (TOILET_CABINS - 1) / 2), 0, 0.8), oid=cid, children=[
             obj("Available", oid=f"{cid}_av", children=available, components=[available_view]),
             obj("Used", oid=f"{cid}_us", children=used, components=[used_view]),
             obj("Aim", (0, 1, 0), oid=f"{cid}_aim"),
             obj("CustomerPosition", (0, 0, -0.4), oid=f"{cid}_customer"),
             fill_bar(f"{cid}_bar"),
         ], components=[comp("ItemToiletCabineView", _type="DropInventory", _fillBar=ref(f"{cid}_bar"),
-                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"), _targetInventory="Bucket",
+                            _available=ref(f"{cid}_av"), _used=ref(f"{cid}_us"),
+                            _targetInventory=TOILET_GOODS.get(HOTEL.number, "Booze"),
                             _aimTransform=ref(f"{cid}_aim"), _customerPosition=ref(f"{cid}_customer"),
                             _unitAngle=180.0, _unitAnimationType=4)]))
     pile_view = cash_pile(f"{tid}_pile")
@@ -368,23 +387,24 @@ def toilet_view(number):
         hud(f"{tid}_hud"),
         pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -1.8)),
         obj("Meshes", oid=f"{tid}_meshes", children=cabins),
-        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS, (0, 1.2, 1.4), size=(3.4, 2.4, 0.15)),
+        piece("OutsideWalls", f"{tid}_outside", WALL_VARIANTS, (0, 1.2, 1.4), size=(width, 2.4, 0.15)),
         obj("WallsHidden", oid=f"{tid}_wh", children=[
-            piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(3.4, 1.2, 0.15), colours=DIRTY)]),
+            piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(width, 1.2, 0.15), colours=DIRTY)]),
         obj("WallsPurchased", oid=f"{tid}_wp", children=[
-            piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (1.7, 1.2, 0), size=(0.15, 2.4, 2.8))]),
-        obj("CashPile", (1.6, 0, -1.2), (), [pile_view], oid=f"{tid}_pile"),
-        pad("CashPad", f"{tid}_cashpad", "CashPile", (1.6, 0, -1.2)),
-        route("Line", f"{tid}_line", (0, 0, -1.4), (0.8, 0, 0)),
+            piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (width / 2, 1.2, 0), size=(0.15, 2.4, 2.8))]),
+        obj("CashPile", (width / 2 + 0.6, 0, -1.2), (), [pile_view], oid=f"{tid}_pile"),
+        pad("CashPad", f"{tid}_cashpad", "CashPile", (width / 2 + 0.6, 0, -1.2)),
+        # The queue runs away from the cabins, its front place before the middle cabin.
+        route("Line", f"{tid}_line", (0, 0, -1.4), (0, 0, -0.8), TOILET_QUEUE),
         obj("FloorVolume", (0, 0.5, 0), oid=f"{tid}_floor",
-            components=[box(size=(3.2, 1, 2.4), trigger=True), comp("ToiletFloorCollider", _toiletView=ref(tid))]),
+            components=[box(size=(width, 1, 2.4), trigger=True), comp("ToiletFloorCollider", _toiletView=ref(tid))]),
     ]
     view = comp("ToiletView", _type="WC", _number=number, _hudView=ref(f"{tid}_hud"),
                 _itemBuyUpdateView=ref(f"{tid}_buy"), _meshesHolder=ref(f"{tid}_meshes"), _cameraAngleSign=1,
                 _outsideWalls=ref(f"{tid}_outside"), _wallsHiddenStateHolder=ref(f"{tid}_wh"),
                 _wallsPurchasedStateHolder=ref(f"{tid}_wp"), _cashPileView=ref(f"{tid}_pile"),
                 _itemCashPileView=ref(f"{tid}_cashpad"), _line=ref(f"{tid}_line"),
-                _items=[ref(f"{tid}_cabin{i}") for i in range(2)])
+                _items=[ref(f"{tid}_cabin{i}") for i in range(TOILET_CABINS)])
     # _unitAnimationType 4: the guest plays its toilet animation in the cabin.
     return obj(f"Toilet_{number}", (-6, 0, -2), children, [view], oid=tid)
 
@@ -421,6 +441,51 @@ def reception_view():
     return obj("Reception", (0, 0, 0), children, [view], oid="reception")
 
 
+# --- Staff -----------------------------------------------------------------------------------
+
+# The pads each kind of cleaner works, and where its station stands in its area (local).
+CLEANER_TARGETS = {"Cleaner": "Clean", "HorseParkWaiter": "HorseMews", "BonfireWaiter": "BonfirePlace"}
+CLEANER_STATION = (6.8, 0, -2.0)
+
+
+def staff_figure(name, oid, view, colour, tag):
+    """A worker's walking figure: its agent, its view, a capsule body and a head."""
+    return obj(name, oid=oid, tag=tag, components=[
+        comp("NavMeshAgent", speed=2.0, angularSpeed=540, acceleration=12), view], children=[
+        obj("Model", oid=f"{oid}_model", components=[comp("Animator", controller="Animators/Unit")], children=[
+            obj("Body", components=[look((0.5, 1.6, 0.5), (colour,), 0, (0, 0.8, 0), "Capsule")]),
+            obj("Head", components=[look((0.36, 0.36, 0.36), ("#F2C8A0FF",), 0, (0, 1.78, 0))])]),
+        obj("LevelUp", (0, 1, 0), oid=f"{oid}_levelup",
+            components=[comp("ParticleSystem", effect="role_up", loop=False, playOnAwake=False)]),
+        obj("ClearVfx", (0, 0.2, 0.5), oid=f"{oid}_clear", active=False),
+    ])
+
+
+def cleaner_view(number, area, kind):
+    """A cleaner's station: the figure standing there, its sign, its hire and upgrade pad, its cart."""
+    cid = f"cleaner{number}"
+    x, z = area_origin(area)
+    unit = comp("CleanerUnitView", LocalTransform=ref(f"{cid}_unit_model"), particles=ref(f"{cid}_unit_levelup"),
+                clearVfx=ref(f"{cid}_unit_clear"))
+    children = [
+        hud(f"{cid}_hud"),
+        staff_figure("Unit", f"{cid}_unit", unit, "#5D6D7EFF", "Cleaner"),
+        pad("BuyPad", f"{cid}_buy", "BuyUpdate", (0, 0, -1.4)),
+        obj("Cart", (0.7, 0, 0.3), oid=f"{cid}_cart", active=False,
+            components=[look((0.5, 0.6, 0.7), WOOD, 0, (0, 0.3, 0))]),
+    ]
+    view = comp("CleanerView", _type=kind, _number=number, _hudView=ref(f"{cid}_hud"),
+                _targetItem=CLEANER_TARGETS[kind], _unitView=ref(f"{cid}_unit"),
+                _itemBuyUpdateView=ref(f"{cid}_buy"), _cleanerCar=ref(f"{cid}_cart"))
+    # Facing into the area, toward the rooms.
+    return obj(f"Cleaner_{number}", (x + CLEANER_STATION[0], 0, z + CLEANER_STATION[2]), children, [view],
+               oid=cid)
+
+
+def staff():
+    return obj("Staff", oid="staff", children=[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners])
+
+
 # --- Slots of places built later ---------------------------------------------------------------
 
 def slots():
@@ -431,7 +496,7 @@ def slots():
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
                           oid=f"slot_{kind.lower()}{number}"))
-    for number, area, kind in HOTEL.cleaners + HOTEL.loaders:
+    for number, area, kind in HOTEL.loaders:
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x - 6 + 0.8 * number, 0, z - 1),
                           oid=f"slot_{kind.lower()}{number}"))
@@ -443,11 +508,48 @@ def figure_pool(name, oid, template):
     return obj(name, oid=oid, components=[comp("ComponentPoolFactory", templates=[template], _content=ref(oid))])
 
 
+# Where the game camera looks from at the start of play: the player's start in the hotel (as the
+# play state places it) seen from the rig's camera, 10 up and 10 back, pitched 45 degrees.
+PLAYER_START = {1: (0.0, 0.0, 0.0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
+GAME_CAMERA_OFFSET = (0.0, 10.0, -10.0)
+GAME_CAMERA_PITCH = 45
+
+
+def intro():
+    """The intro flight: the first leg sweeps high along the front of the hotel looking at its
+    middle, the second comes back low over the rooms looking at the reception, and the final move
+    lands on the game camera's pose."""
+    origins = [area_origin(a) for a in HOTEL.areas]
+    far_x = max(x for x, _ in origins) + AREA_W * 0.5
+    back_z = max(z for _, z in origins) + AREA_D
+    middle = (far_x * 0.5, 0.0, back_z * 0.5)
+    start = PLAYER_START.get(HOTEL.number, (0.0, 0.0, 0.0))
+    end = tuple(round(s + o, 3) for s, o in zip(start, GAME_CAMERA_OFFSET))
+    first = [[round(-AREA_W * 0.25 + far_x * t, 3), 18.0, -18.0 + 6.0 * t] for t in (0.33, 0.66, 1.0)]
+    second = [[round(far_x * (1.0 - t), 3), 11.0, round(back_z + 6.0 - 10.0 * t, 3)] for t in (0.33, 0.66, 1.0)]
+    camera = obj("IntroCamera", (-AREA_W * 0.5, 18, -20), oid="intro_camera", active=False, components=[
+        comp("Camera", fieldOfView=50, depth=1),
+        comp("TweenCameraSpecial", _targetTa_Begin=ref("intro_first_begin"), _targetTa=ref("intro_first_look"),
+             paths_Ta=first, _targetRole_Begin=ref("intro_second_begin"), _targetRole=ref("intro_second_look"),
+             paths_Role=second)])
+    return obj("Intro", oid="intro", components=[
+        comp("TweenCamera", Hotel=HOTEL.number, CameraTra=ref("intro_camera"),
+             twenMode={"Tra": ref("intro_end"), "Times": 2})], children=[
+        camera,
+        obj("FirstLegBegin", (-AREA_W * 0.5, 18, -20), oid="intro_first_begin"),
+        obj("FirstLegLook", middle, oid="intro_first_look"),
+        obj("SecondLegBegin", (far_x + 4.0, 12, back_z + 8.0), oid="intro_second_begin"),
+        obj("SecondLegLook", (0.0, 0.0, 2.0), oid="intro_second_look"),
+        obj("EndPose", end, oid="intro_end", rotation=[GAME_CAMERA_PITCH, 0, 0]),
+    ])
+
+
 def scene():
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
     level = obj("Level", oid="level", components=[
         comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
         comp("EntityModuleView"),
+        comp("ToiletModuleView"),
         comp("ReceptionModuleView", ReceptionView=ref("reception"), Customers=ref("guest_pool"),
              Receptionist=ref("receptionist_pool")),
         comp("CashModuleView", templates=["Prefabs/Cash"], _content=ref("cash_pool"))], children=[
@@ -458,9 +560,10 @@ def scene():
         obj("CashPacks", oid="cash_pool"),
         street,
         *[area_view(a) for a in HOTEL.areas],
+        staff(),
         slots(),
     ])
-    return {"name": f"Hotel{HOTEL.number}", "roots": [level]}
+    return {"name": f"Hotel{HOTEL.number}", "roots": [level, intro()]}
 
 
 def dump(node, depth):

@@ -29,9 +29,12 @@
 #include "places/entity/EntityModule.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
+#include "places/toilet/ToiletModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/GamePlayHudMediator.h"
+#include "services/hud/JumpOverHudMediator.h"
 #include "services/modules/UINotificationModule.h"
 #include "services/modules/UISpritesModule.h"
 
@@ -90,11 +93,13 @@ void GamePlayState::Initialize() {
         sound->SetHapticVoulme(GameModel::LoadHaptic());
     }
 
-    CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()), Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    WireHubToPlayer();
+    CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()),
+                 Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    WireHubHooks();
 
     InitLevelModules();
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    EnableJoystickNextFrame();
     _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
     ShowStatus();
     GameStartBehaviour::RememberPlayReached();
@@ -122,13 +127,15 @@ void GamePlayState::ShowStatus() {
 
 void GamePlayState::CreatePlayer(Engine::Vector3 position, Engine::Quaternion rotation) {
     if (_gameView == nullptr || _gameView->Players.empty()) {
-        Engine::Log::Error("play: the start scene has no player templates; the hotel is played without a player");
+        Engine::Log::Error(
+            "play: the start scene has no player templates; the hotel is played without a player");
         return;
     }
     const int last = static_cast<int>(_gameView->Players.size()) - 1;
     const int index = std::clamp(_gameManager->Model->PiFuId() - 1, 0, last);
-    const Engine::Ref<Engine::GameObject> figure = Engine::Instantiate(
-        _gameView->Players[static_cast<std::size_t>(index)], Engine::Vector3::zero(), Engine::Quaternion::identity());
+    const Engine::Ref<Engine::GameObject> figure =
+        Engine::Instantiate(_gameView->Players[static_cast<std::size_t>(index)], Engine::Vector3::zero(),
+                            Engine::Quaternion::identity());
     _playerView = figure ? figure->GetComponent<Level::PlayerView>() : nullptr;
     if (!_playerView) {
         Engine::Log::Error("play: player template " + std::to_string(index) + " has no PlayerView");
@@ -166,7 +173,8 @@ void GamePlayState::OnRefUsePlayer() {
     }
     DisposePlayer();
     CreatePlayer(position, rotation);
-    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AlreadySwitchPifu, std::any(std::string()));
+    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AlreadySwitchPifu,
+                                                   std::any(std::string()));
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
     LoadResourceController::GetInstance().UseNewRide(
         static_cast<Config::RideType>(LoadResourceController::RideId_using), false);
@@ -179,7 +187,7 @@ void GamePlayState::DisposePlayer() {
     _playerView = nullptr;
 }
 
-void GamePlayState::WireHubToPlayer() {
+void GamePlayState::WireHubHooks() {
     ServicesHubHooks& hooks = LoadResourceController::GetInstance().Hooks;
     hooks.PlayerShowsRide = [this] { return _player && _player->Ride_View(); };
     hooks.CreateRideView = [this](Config::RideType ride) {
@@ -187,6 +195,16 @@ void GamePlayState::WireHubToPlayer() {
     };
     hooks.DestroyRideView = [this] {
         if (_player) _player->DestroyRideView(false);
+    };
+    hooks.FlyCameraTo = [this](Engine::Ref<Engine::Transform> target, std::function<void()> onArrive) {
+        ::CameraController* rig = CameraRig(_gameView);
+        const int waiting = rig != nullptr ? rig->QueuedCount() : 0;
+        if (rig != nullptr) {
+            rig->SetTarget(target, onArrive, false);
+            rig->ZoomIn(true, 10.0f, 0.8f);
+        }
+        // A flight the rig refused (no rig, a full queue, a guide follow) still gives what it led to.
+        if ((rig == nullptr || rig->QueuedCount() == waiting) && onArrive) onArrive();
     };
 }
 
@@ -206,20 +224,23 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity and reception modules come first; the toilet, utility and cash modules follow
-    // them as they are built; the flying sprites and the notices come last, their views on the
+    // The entity, reception and toilet modules come first; the utility module joins them before
+    // the cash module once it is built; the flying sprites and the notices come last, their views on the
     // start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
     _receptionModule =
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
+    _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView,
+                                                                                          *_injector);
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
             *_gameView, *_injector);
-        _levelModules.AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
-            *_gameView, *_injector);
+        _levelModules
+            .AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
+                *_gameView, *_injector);
     }
 }
 
@@ -228,19 +249,35 @@ void GamePlayState::DisposeLevelModules() {
     _levelModules.DisposeLevelModules();
 }
 
+void GamePlayState::EnableJoystickNextFrame() {
+    _timer->TICK() += {this, &GamePlayState::EnableJoystick};
+}
+
+void GamePlayState::EnableJoystick() {
+    _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
+    if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(true);
+}
+
 void GamePlayState::OnOneSecond() {
     LoadResourceController::GetInstance().OnRefSceneIncom();
 }
 
 void GamePlayState::Dispose() {
+    // The main HUD (and a skip window still up) close with play, before the level they show goes.
+    if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
+        _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
+    }
     Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
+    if (_timer) _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
     ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
     hubHooks.PlayerShowsRide = nullptr;
     hubHooks.CreateRideView = nullptr;
     hubHooks.DestroyRideView = nullptr;
+    hubHooks.FlyCameraTo = nullptr;
     // The player goes first: a pad state it is in still holds that pad, which its place owns.
     DisposePlayer();
     DisposeLevelModules();

@@ -9,6 +9,7 @@
 #include "characters/guests/UnitState.h"
 #include "characters/guests/UnitWalkState.h"
 #include "characters/guests/UnitWalkToRemoveState.h"
+#include "characters/guests/UnitWalkToToiletState.h"
 #include "engine/core/Log.h"
 #include "data/model/GameModel.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@
 #include "places/common/HorseParkController.h"
 #include "places/common/LineController.h"
 #include "places/common/RouteView.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
 #include "tests/support/LevelFixture.h"
 
 namespace Game::Testing {
@@ -121,11 +122,12 @@ protected:
         if (c.hotel == 3) manager->Bonfire = Build<Level::BonfireController>(c.special, 30.0f);
     }
 
-    // "exit", "line <x>" or the logged name of a later phase's state.
+    // "exit", "line <x>", the toilet walk or the logged name of a later phase's state.
     std::string Outcome(const Engine::LogCapture& log) const {
         for (const char* later : {"UnitWalkToToiletState", "UnitWalkToCanteenRepastState", "UnitWalkToSpecialState"})
             if (log.Contains(Engine::LogLevel::Error, later)) return later;
         auto* state = unit->CurrentState();
+        if (dynamic_cast<Level::Unit::UnitWalkToToiletState*>(state)) return "UnitWalkToToiletState";
         if (dynamic_cast<Level::Unit::UnitWalkToRemoveState*>(state)) return "exit";
         if (auto* walk = dynamic_cast<Level::Unit::UnitWalkState*>(state))
             return "line " + std::to_string(static_cast<int>(walk->Destination().x));

@@ -18,7 +18,7 @@
 #include "places/common/CleanerController.h"
 #include "places/common/ItemHorseParkSaddleController.h"
 #include "places/room/RoomController.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
 #include "places/common/UtilityController.h"
 #include "tests/support/GameManagerFixture.h"
 

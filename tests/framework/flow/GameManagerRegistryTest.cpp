@@ -29,7 +29,8 @@
 #include "places/common/RepastView.h"
 #include "places/room/RoomController.h"
 #include "places/common/RoomView.h"
-#include "places/common/ToiletController.h"
+#include "places/toilet/ToiletController.h"
+#include "places/toilet/ToiletView.h"
 #include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {
@@ -339,7 +340,7 @@ TEST_F(GameManagerSceneTest, CompassPointsAtTheSmallestTargetAndTheFirstPlaceOff
     const auto roomHud = WithHud<Level::RoomController, Level::RoomView>(room, true);
     Level::ToiletController toilet;
     toilet.Model->TargetPurchaseValue = 5;
-    const auto toiletHud = WithHud(toilet, true);
+    const auto toiletHud = WithHud<Level::ToiletController, Level::ToiletView>(toilet, true);
     Level::AreaController hiddenArea;
     WithHud<Level::AreaController, Level::AreaView>(hiddenArea, false);
     Level::ReceptionController reception;

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/common/PlayerController.h"
+#include "characters/player/PlayerView.h"
+#include "characters/common/UnitController.h"
+#include "characters/common/UnitView.h"
+#include "characters/common/UnitViewComponents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/core/Injector.h"
+#include "framework/core/Timer.h"
+#include "framework/flow/GameManager.h"
+#include "framework/flow/LevelModules.h"
+#include "framework/flow/LevelView.h"
+#include "framework/ui/HudManager.h"
+#include "places/entity/EntityModule.h"
+#include "places/toilet/ToiletModule.h"
+#include "services/LoadResourceController.h"
+#include "tests/places/support/TestPadWorker.h"
+#include "tests/support/HotelSceneFixture.h"
+#include "tests/support/LevelFixture.h"
+
+namespace Game::Testing {
+
+// A hotel as the play state builds its places, on the authored scene with the guide off: the
+// timer driven every frame, the entity module, then the toilet module; a pad worker stands in
+// for the player's pad states, and guests or a player figure are made on demand.
+class HotelPlacesFixture : public HotelSceneFixture {
+protected:
+    void SetUp() override {
+        HotelSceneFixture::SetUp();
+        LoadResourceController::ResetForTests();
+        LoadResourceController::IsGuidPattern = false;
+        Level::RegisterUnitViewComponents();
+    }
+    void TearDown() override {
+        modules.DisposeLevelModules();
+        guests.clear();
+        if (manager) manager->Player = nullptr;
+        player.reset();
+        worker.reset();
+        timer.reset();
+        hudManager.reset();
+        LoadResourceController::ResetForTests();
+        HotelSceneFixture::TearDown();
+    }
+
+    // Loads the hotel and builds its place modules.
+    void Play(int hotel = 1) {
+        StartLevel(hotel);
+        ASSERT_TRUE(LoadHotel(hotel));
+        levelView = Engine::SceneObject::FindObjectOfType<LevelView>();
+        ASSERT_TRUE(levelView);
+        timer = std::make_unique<Core::Timer>();
+        startScene->AddComponent<TimerDriver>()->timer = timer.get();
+        hudManager = std::make_unique<Managers::HudManager>();
+        injector = std::make_unique<Injection::Injector>(*root);
+        root->Install(*timer, *hudManager, *levelView, *injector);
+        LoadResourceController::GetInstance().mLevelView = levelView;
+        LoadResourceController::GetInstance().Initialize();
+        LoadResourceController::IsGuidPattern = false; // the guide stays off in these tests
+        BuildModules();
+        worker = std::make_unique<TestPadWorker>(*manager, *timer);
+    }
+    // The level ends and starts again on the same scene, as after a restart: saved values only.
+    void Restart() {
+        modules.DisposeLevelModules();
+        BuildModules();
+    }
+    virtual void BuildModules() {
+        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView, *injector);
+        toiletModule =
+            &modules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*levelView, *injector);
+    }
+
+    // A guest figure (no navigation agent: it walks straight lines) at a point.
+    Level::UnitController& MakeGuest(Engine::Vector3 at) {
+        auto figure = Engine::GameObject::Create("Guest");
+        figure->transform().SetPosition(at);
+        guests.push_back(std::make_unique<Level::UnitController>(figure->AddComponent<Level::UnitView>(), 0,
+                                                                 *root, true));
+        return *guests.back();
+    }
+    // The player's figure standing at a point.
+    Level::PlayerController& MakePlayer(Engine::Vector3 at) {
+        auto figure = Engine::GameObject::Create("Player");
+        figure->transform().SetPosition(at);
+        player = std::make_unique<Level::PlayerController>(figure->AddComponent<Level::PlayerView>(), *root);
+        manager->Player = player.get();
+        return *player;
+    }
+    int Saved(const std::string& suffix) const { return Engine::PlayerPrefs::GetInt(account + "_" + suffix, -1); }
+    float Seconds() const { return timer->Time(); }
+
+    Engine::Ref<LevelView> levelView;
+    std::unique_ptr<Core::Timer> timer;
+    std::unique_ptr<Managers::HudManager> hudManager;
+    std::unique_ptr<Injection::Injector> injector;
+    Level::LevelModules modules;
+    Level::Toilet::ToiletModule* toiletModule = nullptr;
+    std::unique_ptr<TestPadWorker> worker;
+    std::unique_ptr<Level::PlayerController> player;
+    std::vector<std::unique_ptr<Level::UnitController>> guests;
+};
+
+} // namespace Game::Testing
