@@ -7,6 +7,9 @@
 #include "services/hud/GamePlayHudView.h"
 #include "services/hud/GamePlayImgComView.h"
 #include "services/hud/JumpOverHudView.h"
+#include "services/guide/EventPenetrate.h"
+#include "services/guide/GuidArrowitem.h"
+#include "services/guide/GuideMask.h"
 #include "services/intro/TweenCamera.h"
 #include "services/intro/TweenCameraSpecial.h"
 
@@ -84,6 +87,16 @@ void RegisterHudComponents() {
         .Field("_testContent", &GamePlayHudView::_testContent)
         .Field("InformationView", &GamePlayHudView::InformationView);
     ComponentRegistry::Register<JumpOverHudView>("JumpOverHudView").Field("Btn_Close", &JumpOverHudView::Btn_Close);
+    ComponentRegistry::Register<Guide::GuideMask>("GuideMask")
+        .Field("StepList", &Guide::GuideMask::StepList)
+        .Field("GuidArray", &Guide::GuideMask::GuidArray)
+        .Field("btn24", &Guide::GuideMask::btn24);
+    ComponentRegistry::Register<Guide::EventPenetrate>("EventPenetrate")
+        .Field("Hand", &Guide::EventPenetrate::Hand)
+        .Field("target", &Guide::EventPenetrate::target);
+    ComponentRegistry::Register<Guide::GuidArrowitem>("GuidArrowitem")
+        .Field("idlist", &Guide::GuidArrowitem::idlist)
+        .Field("item", &Guide::GuidArrowitem::item);
     ComponentRegistry::Register<Intro::TweenCamera>("TweenCamera")
         .Field("Hotel", &Intro::TweenCamera::Hotel)
         .Field("CameraTra", &Intro::TweenCamera::CameraTra)

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Lays out the main HUD and the intro's skip window in the start scene.
+"""Lays out the main HUD, the intro's skip window and the guide mask in the start scene.
 
 Writes the windows "GamePlayHud" and "JumpOverHud" under Game/Windows of
 content/scenes/Start.json (replacing earlier versions), lists their views in
-GameView.Huds and points the flying sprites' targets at the top bar's icons.
+GameView.Huds, points the flying sprites' targets at the top bar's icons and
+writes the guide's canvas "Guide" under Game (hint panels and targets of the
+steps of content/resources/GameUIConfig/GameUIConfigHotel.json).
 Everything else in the scene file is kept as it is. Run it again after editing
 this file:  python3 tools/scenegen/starthud.py
 """
@@ -12,6 +14,15 @@ import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENE = os.path.join(ROOT, "content", "scenes", "Start.json")
+GUIDE_STEPS = os.path.join(ROOT, "content", "resources", "GameUIConfig", "GameUIConfigHotel.json")
+
+# The control each guide step points at (steps not listed have none: the hint alone).
+GUIDE_TARGETS = {6: "GamePlayHud.SpecialTask", 7: "GamePlayHud.Side.Person", 9: "GamePlayHud.Side.ProgressBar",
+                 10: "Guide.FundClaim", 11: "GamePlayHud.Side.Shop", 13: "GamePlayHud.Side.Task",
+                 15: "GamePlayHud.Compass", 16: "GamePlayHud.Side.PassCard", 17: "GamePlayHud.Side.Person",
+                 19: "GamePlayHud.Side.Map", 22: "GamePlayHud.SpecialTask", 23: "GamePlayHud.Side.Vip"}
+# Side buttons with an arrow, and the guide steps that show it.
+ARROWS = {"Shop": [11, 12], "Task": [13], "PassCard": [16], "Map": [19], "Person": [7, 17]}
 
 # The side buttons in layout order: the surprise gift stands at position 0, the cash gift
 # at 6 and the shop at 8 (the one-second tick reads those positions).
@@ -143,11 +154,17 @@ def side_button(kind, index):
         obj("RedDot", [rect((1, 1), (-8, -8), (22, 22)), image("UI/Hud/RedDot", (0.9, 0.1, 0.1, 1))],
             id_=key + ".RedDot", active=False),
     ]
+    extra = []
+    if kind in ARROWS:
+        children.append(obj("Arrow", [rect((0.5, 1), (0, 40), (50, 60)), image("UI/Guide/Arrow")],
+                            id_=key + ".Arrow", active=False))
+        extra.append({"type": "GuidArrowitem", "fields": {"idlist": ARROWS[kind], "item": ref(key + ".Arrow")}})
     fields = {"_buttonType": kind, "_thisButton": ref(key), "_timeobj": ref(key + ".Time"),
               "_timeImagesText": ref(key + ".TimeText"), "_discountbj": ref(key + ".Discount"),
               "_discountText": ref(key + ".DiscountText"), "_awardbj": ref(key + ".RedDot")}
     button = obj("Btn_" + kind, [rect(anchor, pos, (104, 104)), image("UI/Hud/Btn" + kind), {"type": "Button"},
-                                 {"type": "GamePlayButtonView", "fields": fields}], children, id_=key, active=False)
+                                 {"type": "GamePlayButtonView", "fields": fields}] + extra, children, id_=key,
+                 active=False)
     if kind != "ProgressBar":
         return button
     # The progress button pulses its group's chest (the group's second child).
@@ -264,6 +281,35 @@ def jump_over_hud():
     ], id_="JumpOverHud", active=False)
 
 
+# --- The guide -------------------------------------------------------------------------------------
+
+def guide():
+    with open(GUIDE_STEPS, encoding="utf-8") as f:
+        steps = json.load(f)["GuideModeList"]
+    panels = []
+    for index, step in enumerate(steps):
+        children = [label("Text", step["name"], (0.5, 0.5), (0, 10), (860, 80), 34)]
+        if index == 24:
+            children.append(obj("Ok", [rect((0.5, 0), (0, 30), (200, 64)), image("UI/Guide/BtnOk"), {"type": "Button"}],
+                                [label("Text", "知道了", (0.5, 0.5), (0, 0), (200, 64), 28)], id_="Guide.Btn24"))
+        panels.append(obj("Step%d" % index, [rect((0.5, 0.22), (0, 0), (900, 180)),
+                                             image("UI/Guide/HintPanel", (0.1, 0.07, 0.03, 0.85))],
+                          children, id_="Guide.Step%d" % index, active=False))
+    # Step 10 points at the great-grandchild of its configured object: the fund's claim button.
+    fund = obj("FundClaim", [rect((0.5, 0.5), (0, -200), (600, 300))], [
+        obj("Frame", [rect((0.5, 0.5), (0, 0), (560, 260))], [
+            obj("Row", [rect((0.5, 0.5), (0, -60), (520, 100))], [
+                obj("Claim", [rect((0.5, 0.5), (0, 0), (220, 80)), image("UI/Guide/BtnClaim"), {"type": "Button"}]),
+            ]),
+        ]),
+    ], id_="Guide.FundClaim", active=False)
+    fields = {"StepList": [ref("Guide.Step%d" % i) for i in range(len(steps))],
+              "GuidArray": [ref(GUIDE_TARGETS[i]) if i in GUIDE_TARGETS else None for i in range(len(steps))],
+              "btn24": ref("Guide.Btn24")}
+    return obj("Guide", [{"type": "Canvas", "fields": {"sortingOrder": 20}}, stretch(),
+                         {"type": "GuideMask", "fields": fields}], panels + [fund], id_="Guide")
+
+
 # --- Writing the scene -------------------------------------------------------------------------------
 
 def find(node, name):
@@ -288,6 +334,11 @@ def main():
     made = [game_play_hud(), jump_over_hud()]
     names = {w["name"] for w in made}
     windows["children"] = [c for c in windows.get("children", []) if c["name"] not in names] + made
+
+    guide_canvas = guide()
+    game["children"] = [c for c in game["children"] if c["name"] != guide_canvas["name"]]
+    at = next(i for i, c in enumerate(game["children"]) if c["name"] == "Windows")
+    game["children"].insert(at + 1, guide_canvas)
 
     view = component(game, "GameView")["fields"]
     huds = [h for h in view.get("Huds", []) if h.get("ref") not in names]

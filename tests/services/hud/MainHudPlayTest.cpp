@@ -32,6 +32,11 @@
 #include "framework/flow/states/GamePlayState.h"
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
+#include "services/guide/EventPenetrate.h"
+#include "services/guide/GuidArrowitem.h"
+#include "services/guide/GuideMask.h"
+#include "data/model/GuideMode.h"
+#include "engine/ui/EventSystem.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
 #include "services/intro/TweenCamera.h"
@@ -324,6 +329,106 @@ TEST_F(MainHudPlayTest, TheHudWelcomesThePlayerAndRedrawsTheTopBarOnEveryModelCh
     launch->Model().SetCash(cash - 1);
     launch->Model().SetChanged(); // a loss shows at once
     EXPECT_EQ(launch->Hud().DateMsgitem->_cashText->text, Utilities::MathUtil::NiceCash(cash - 1));
+}
+
+// --- The guide mask --------------------------------------------------------------------------------
+
+TEST_F(MainHudPlayTest, TheMaskHoldsTheInputUntilItsCircleIsInPlaceThenLetsOnlyTheControlBePressed) {
+    auto launch = PlayWithHud();
+    LoadResourceController& hub = launch->Hub();
+    constexpr int compassStep = 15;
+    ASSERT_FALSE(hub.IsHasGuid(compassStep));
+    hub.OpenGuidStep(compassStep);
+    EXPECT_TRUE(launch->Manager().IsPanelHoldProgress) << "the pads take no cash under the mask";
+    EXPECT_TRUE(Engine::EventSystem::inputEnabled()) << "the mask comes the frame after";
+    launch->RunUntil([] { return false; }, 1);
+    ASSERT_FALSE(Engine::EventSystem::inputEnabled());
+    auto* mask = Game::Guide::GuideMask::Instance();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(mask->guide);
+    int frames = 0;
+    ASSERT_TRUE(launch->RunUntil(
+        [&] {
+            ++frames;
+            return Engine::EventSystem::inputEnabled();
+        },
+        60));
+    EXPECT_LE(mask->Origin().z, mask->CurRadNum + Game::Guide::GuideMask::CloseEnough);
+    EXPECT_GT(frames, 5) << "the circle closes in from far out";
+
+    const Engine::Rect compass = launch->Hud().R_CompassButton->GetComponent<Engine::RectTransform>()->WorldRect();
+    const auto tap = [&](float x, float y) {
+        launch->Script(("0 tap 0 " + std::to_string(x) + " " + std::to_string(y) + "\n").c_str());
+        launch->RunUntil([] { return false; }, 3);
+    };
+    tap(compass.x - 1.0f, compass.center().y);
+    EXPECT_FALSE(hub.IsHasGuid(compassStep)) << "one pixel outside the control: swallowed";
+    tap(compass.center().x, compass.center().y);
+    EXPECT_TRUE(hub.IsHasGuid(compassStep)) << "inside: the compass is pressed and closes its step";
+    EXPECT_FALSE(mask->guide);
+    EXPECT_FALSE(launch->Manager().IsPanelHoldProgress);
+}
+
+TEST_F(MainHudPlayTest, AMaskClosedEarlyOrAGoneControlNeverLeavesTheInputOff) {
+    auto launch = PlayWithHud();
+    LoadResourceController& hub = launch->Hub();
+    auto* mask = Game::Guide::GuideMask::Instance();
+    ASSERT_NE(mask, nullptr);
+
+    // Closed while the circle still closes in: the input comes back on the next frame.
+    hub.OpenGuidStep(15);
+    launch->RunUntil([] { return false; }, 2);
+    ASSERT_FALSE(Engine::EventSystem::inputEnabled());
+    hub.CloseGuidStep(15);
+    launch->RunUntil([] { return false; }, 1);
+    EXPECT_TRUE(Engine::EventSystem::inputEnabled());
+
+    // Closed in the frame it opened, before any mask exists: the pads hold no more.
+    hub.OpenGuidStep(13);
+    hub.CloseGuidStep(13);
+    EXPECT_FALSE(launch->Manager().IsPanelHoldProgress);
+    launch->RunUntil([] { return false; }, 2);
+    EXPECT_TRUE(Engine::EventSystem::inputEnabled());
+
+    // A control destroyed before the mask comes: no mask, the input stays on.
+    hub.OpenGuidStep(23);
+    Engine::SceneObject::DestroyImmediate(launch->Button(ButtonType::Vip).gameObject());
+    launch->RunUntil([] { return false; }, 3);
+    EXPECT_TRUE(Engine::EventSystem::inputEnabled());
+    EXPECT_FALSE(mask->guide);
+}
+
+TEST_F(MainHudPlayTest, StepTenPointsAtTheGreatGrandchildAndArrowsFollowTheirSteps) {
+    auto launch = PlayWithHud();
+    auto* mask = Game::Guide::GuideMask::Instance();
+    ASSERT_NE(mask, nullptr);
+    launch->Hub().OpenGuidStep(10);
+    launch->RunUntil([] { return false; }, 2);
+    ASSERT_TRUE(mask->ev);
+    ASSERT_TRUE(mask->ev->target);
+    EXPECT_EQ(mask->ev->target->name, "Claim");
+    EXPECT_TRUE(mask->StepList[10]->gameObject().activeSelf()) << "its hint panel shows";
+
+    // An arrow listens only to its own steps.
+    Game::Config::HudButtonMode mode;
+    mode.type = ButtonType::Shop;
+    mode.active = true;
+    launch->Send(mode);
+    auto& bus = Events::EventManager::Instance();
+    Game::Config::GuideMode group;
+    group.id = 12;
+    group.value = true;
+    const auto arrow = launch->Button(ButtonType::Shop).GetComponent<Game::Guide::GuidArrowitem>();
+    ASSERT_TRUE(arrow);
+    bus.dispacthEvent(ConstConfig::Event_GuidItemGroup, group);
+    EXPECT_TRUE(arrow->item->activeSelf());
+    group.id = 13;
+    group.value = false;
+    bus.dispacthEvent(ConstConfig::Event_GuidItemGroup, group);
+    EXPECT_TRUE(arrow->item->activeSelf()) << "another step's news";
+    group.id = 11;
+    bus.dispacthEvent(ConstConfig::Event_GuidItemGroup, group);
+    EXPECT_FALSE(arrow->item->activeSelf());
 }
 
 } // namespace
