@@ -22,6 +22,7 @@ class LevelView;
 
 namespace Game::Level {
 class AreaController;
+class CleanerController;
 class RoomController;
 } // namespace Game::Level
 
@@ -43,6 +44,7 @@ public:
 private:
     void BuildAreas();
     void BuildRooms();
+    void BuildCleaners();
 
     Injection::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
@@ -52,6 +54,7 @@ private:
 
     std::vector<std::unique_ptr<AreaController>> _areas;
     std::vector<std::unique_ptr<RoomController>> _rooms;
+    std::vector<std::unique_ptr<CleanerController>> _cleaners;
     bool _disposed = false;
 };
 

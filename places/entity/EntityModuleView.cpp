@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "places/area/AreaView.h"
+#include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
 
 namespace Game::Level::Entity {
@@ -10,6 +11,7 @@ namespace Game::Level::Entity {
 void EntityModuleView::Awake() {
     AreaViews = gameObject().GetComponentsInChildren<AreaView>();
     RoomViews = gameObject().GetComponentsInChildren<RoomView>();
+    CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
 }
 
 void EntityModuleView::Register() {

@@ -7,6 +7,7 @@
 
 namespace Game::Level {
 class AreaView;
+class CleanerView;
 class RoomView;
 } // namespace Game::Level
 
@@ -19,6 +20,7 @@ class EntityModuleView : public Engine::MonoBehaviour {
 public:
     std::vector<Engine::Ref<AreaView>> AreaViews;
     std::vector<Engine::Ref<RoomView>> RoomViews;
+    std::vector<Engine::Ref<CleanerView>> CleanerViews;
 
     void Awake() override;
     static void Register();
