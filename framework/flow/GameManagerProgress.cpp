@@ -39,7 +39,7 @@
 #include "places/common/RoomView.h"
 #include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletView.h"
-#include "places/common/UtilityController.h"
+#include "places/utility/UtilityController.h"
 #include "places/common/WaiterController.h"
 
 namespace Game {

@@ -262,6 +262,7 @@ def area_view(area):
     rooms = HOTEL.rooms_of_area[area]
     places = [room_view(n, i, len(rooms)) for i, n in enumerate(rooms)]
     places += [toilet_view(n) for n, toilet_area in HOTEL.toilets if toilet_area == area]
+    places += special_places(area)
     if area == 1:
         places.append(reception_view())
     return obj(f"Area_{area}", (ox, 0, oz), [*children, *places], [view], oid=a)
@@ -430,6 +431,51 @@ def reception_view():
     return obj("Reception", (0, 0, 0), children, [view], oid="reception")
 
 
+# --- The storeroom -----------------------------------------------------------------------------
+
+# The goods of a hotel's storeroom shelves.
+STOREROOM_GOODS = {1: ("Booze",), 2: ("MilkTea", "Saddle"), 3: ("Elixir", "Wood")}
+
+
+def storeroom_view(number, area):
+    sid = f"storeroom{number}"
+    shelves = []
+    for i, good in enumerate(STOREROOM_GOODS.get(HOTEL.number, ("Booze",))):
+        hid = f"{sid}_shelf{i}"
+        shelves.append(obj(f"Shelf_{good}", (-1.2 + 1.4 * i, 0, 0.6), oid=hid, children=[
+            obj("Aim", (0, 1, 0), oid=f"{hid}_aim"),
+            obj("Marker", (0, 2, 0), oid=f"{hid}_marker", active=False),
+            obj("Look", components=[look((1, 1.4, 0.6), WOOD, 0, (0, 0.7, 0))]),
+        ], components=[comp("ItemUtilityView", _type="GetInventory", _inventory=good, _aimTransform=ref(f"{hid}_aim"),
+                            _marker=ref(f"{hid}_marker"), _aeraIndex=area)]))
+    bin_id = f"{sid}_bin"
+    discard = obj("Discard", (1.8, 0, -0.6), oid=bin_id, children=[
+        obj("Aim", (0, 0.5, 0), oid=f"{bin_id}_aim"),
+        obj("Marker", (0, 1.5, 0), oid=f"{bin_id}_marker", active=False),
+        obj("Look", components=[look((0.6, 0.6, 0.6), DIRTY, 0, (0, 0.3, 0))]),
+    ], components=[comp("ItemUtilityView", _type="DropInventory", _inventory="None", _aimTransform=ref(f"{bin_id}_aim"),
+                        _marker=ref(f"{bin_id}_marker"), _aeraIndex=area)])
+    children = [
+        obj("Meshes", oid=f"{sid}_meshes", children=[*shelves, discard]),
+        obj("WallsHidden", oid=f"{sid}_wh", children=[
+            piece("Wall", f"{sid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(3.6, 1.2, 0.15), colours=DIRTY)]),
+    ]
+    view = comp("UtilityView", _type="Utility", _number=number, _cameraAngleSign=0, _meshesHolder=ref(f"{sid}_meshes"),
+                _wallsHiddenStateHolder=ref(f"{sid}_wh"), _items=[ref(f"{sid}_shelf{i}") for i in range(len(shelves))],
+                _itemsNone=[ref(bin_id)])
+    return obj(f"Storeroom_{number}", (3, 0, -1), children, [view], oid=sid)
+
+
+# The special kinds laid out as places of their own (the others keep a slot), by row Type.
+SPECIAL_VIEWS = {"Utility": storeroom_view}
+
+
+def special_places(area):
+    """The places of the special rows laid out so far, in this area."""
+    return [SPECIAL_VIEWS[kind](number, area) for kind, number, special_area in HOTEL.specials
+            if special_area == area and kind in SPECIAL_VIEWS]
+
+
 # --- Slots of places built later ---------------------------------------------------------------
 
 def slots():
@@ -437,6 +483,8 @@ def slots():
     the specials (parking, storeroom, elevator, waiters, VIP, venues), cleaners and loaders."""
     points = []
     for kind, number, area in HOTEL.specials:
+        if kind in SPECIAL_VIEWS:
+            continue
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
                           oid=f"slot_{kind.lower()}{number}"))

@@ -30,6 +30,7 @@
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
 #include "places/toilet/ToiletModule.h"
+#include "places/utility/UtilityController.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
@@ -207,8 +208,8 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity, reception and toilet modules come first; the utility module joins them before
-    // the cash module once it is built; the flying sprites and the notices come last, their views on the
+    // The entity, reception and toilet modules come first, then the storeroom (until the utility
+    // module builds it) and the cash module; the flying sprites and the notices come last, their views on the
     // start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
@@ -216,6 +217,8 @@ void GamePlayState::InitLevelModules() {
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
     _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView, *_injector);
+    _storeroom = Level::UtilityController::Create(_levelView->gameObject(), *_context);
+    _gameManager->Utility = _storeroom.get();
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
@@ -228,6 +231,8 @@ void GamePlayState::InitLevelModules() {
 void GamePlayState::DisposeLevelModules() {
     _receptionModule = nullptr;
     _levelModules.DisposeLevelModules();
+    if (_gameManager) _gameManager->Utility = nullptr;
+    _storeroom.reset();
 }
 
 void GamePlayState::OnOneSecond() {
