@@ -11,6 +11,7 @@
 #include "characters/guests/UnitWalkToSpecialState.h"
 #include "characters/guests/UnitWalkToToiletState.h"
 #include "characters/player/Joystick.h"
+#include "data/config/GameConfig.h"
 #include "framework/core/Context.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -44,6 +45,12 @@ Injection::InjectFieldList UnitState::InjectFields() const {
 UI::GameView* UnitState::GameViewOrNull() const {
     const Injection::Context* context = _unit->Context();
     return context && context->Contains(typeid(UI::GameView)) ? &context->Get<UI::GameView>() : nullptr;
+}
+
+const Config::GameConfig& UnitState::Tuning() const {
+    const Injection::Context* context = _unit->Context();
+    return context && context->Contains(typeid(Config::GameConfig)) ? context->Get<Config::GameConfig>()
+                                                                    : Config::GameConfig::Load();
 }
 
 void UnitState::Dispose() {

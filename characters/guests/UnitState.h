@@ -13,6 +13,9 @@ class Timer;
 namespace Game::UI {
 class GameView;
 }
+namespace Game::Config {
+class GameConfig;
+}
 namespace Game::Level {
 class LineController;
 class ToiletController;
@@ -54,6 +57,8 @@ protected:
     // level may not): null otherwise.
     ::LevelView* LevelViewOrNull() const;
     UI::GameView* GameViewOrNull() const;
+    // The tuning values of the guest's context, else the loaded ones.
+    const Config::GameConfig& Tuning() const;
 
     UnitController* _unit = nullptr;
     GameManager* _gameManager = nullptr;

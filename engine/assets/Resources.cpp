@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -72,6 +73,22 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
         Log::Error("resources: malformed JSON in '" + std::string(path) + "': " + error.what());
         return std::nullopt;
     }
+}
+
+std::optional<Vector2> Resources::PictureSize(std::string_view path) {
+    const std::optional<Bytes> bytes = LoadBytes(path);
+    // A PNG starts with its 8-byte signature and the IHDR chunk: width and height, big-endian,
+    // at bytes 16 and 20.
+    static constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!bytes || bytes->size() < 24) return std::nullopt;
+    const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>((*bytes)[i]); };
+    for (std::size_t i = 0; i < kPngSignature.size(); ++i)
+        if (at(i) != kPngSignature[i]) return std::nullopt;
+    const auto word = [&at](std::size_t i) {
+        return (std::uint32_t{at(i)} << 24) | (std::uint32_t{at(i + 1)} << 16) | (std::uint32_t{at(i + 2)} << 8) |
+               std::uint32_t{at(i + 3)};
+    };
+    return Vector2(static_cast<float>(word(16)), static_cast<float>(word(20)));
 }
 
 } // namespace Engine

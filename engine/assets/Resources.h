@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Vector2.h"
 #include "engine/files/Bytes.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,9 @@ public:
     static std::optional<Bytes> LoadBytes(std::string_view path);
     // Parsed JSON keeping member order; empty when missing or malformed (malformed is logged).
     static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);
+    // The pixel size (width, height) of a picture resource (.png, read from its header only);
+    // empty when missing or not a picture.
+    static std::optional<Vector2> PictureSize(std::string_view path);
 };
 
 } // namespace Engine

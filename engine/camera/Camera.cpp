@@ -97,6 +97,22 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
             local.z};
 }
 
+Camera::Projection Camera::TakeProjection() const {
+    const Transform& eye = transform();
+    const Quaternion rotation = eye.rotation();
+    Projection projection;
+    projection.eye = eye.position();
+    projection.right = rotation * Vector3{1.0f, 0.0f, 0.0f};
+    projection.up = rotation * Vector3{0.0f, 1.0f, 0.0f};
+    projection.forward = rotation * Vector3{0.0f, 0.0f, 1.0f};
+    projection.halfHeight = HalfHeightAtUnit();
+    projection.halfWidth = projection.halfHeight * aspect();
+    projection.orthographic = orthographic;
+    projection.pixelWidth = static_cast<float>(pixelWidth());
+    projection.pixelHeight = static_cast<float>(pixelHeight());
+    return projection;
+}
+
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
     const float halfHeight = HalfHeightAtUnit();
     const float halfWidth = halfHeight * aspect();

@@ -64,6 +64,24 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
     Vector3 ScreenToViewportPoint(Vector3 screenPoint) const;
     Vector3 ViewportToScreenPoint(Vector3 viewportPoint) const;
+    // What the camera sees, fixed at one moment: projecting many points of one frame through it
+    // reads the camera's transform and picture size once instead of per point.
+    struct Projection {
+        Vector3 eye, right, up, forward;
+        float halfWidth = 1.0f, halfHeight = 1.0f; // at one unit in front (perspective) or in world units
+        bool orthographic = false;
+        float pixelWidth = 1.0f, pixelHeight = 1.0f;
+
+        // As Camera::WorldToScreenPoint at the moment the projection was taken.
+        Vector3 WorldToScreenPoint(Vector3 worldPoint) const {
+            const Vector3 offset = worldPoint - eye;
+            const float x = Vector3::Dot(offset, right), y = Vector3::Dot(offset, up), z = Vector3::Dot(offset, forward);
+            const float scale = orthographic ? 1.0f : z;
+            return {(0.5f + 0.5f * x / (halfWidth * scale)) * pixelWidth,
+                    (0.5f + 0.5f * y / (halfHeight * scale)) * pixelHeight, z};
+        }
+    };
+    Projection TakeProjection() const;
     // A ray from the near plane through the viewport or screen point.
     Ray ViewportPointToRay(Vector3 viewportPoint) const;
     Ray ScreenPointToRay(Vector3 screenPoint) const;

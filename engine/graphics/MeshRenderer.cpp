@@ -1,5 +1,9 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/graphics/MaterialField.h"
+#include "engine/graphics/MeshRendererRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -15,7 +19,16 @@ void MeshRenderer::Register() {
         .Field("shape", &MeshRenderer::shape)
         .Field("size", &MeshRenderer::size)
         .Field("center", &MeshRenderer::center)
-        .Field("color", &MeshRenderer::color);
+        .Field("color", &MeshRenderer::color)
+        .Field("material", &MeshRenderer::material);
+}
+
+void MeshRenderer::OnEnable() {
+    gameObject().world().System<MeshRendererRegistry>().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    gameObject().world().System<MeshRendererRegistry>().Remove(*this);
 }
 
 } // namespace Engine

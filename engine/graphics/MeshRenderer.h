@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/graphics/Material.h"
 
 namespace Engine {
 
@@ -16,16 +17,21 @@ enum class PrimitiveShape {
 
 // What a scene object looks like in the window: one flat-coloured primitive around the object's
 // pivot (plus center), scaled by its transform. It is scene data only; the headless game never
-// reads it. A disabled renderer, or one on an inactive object, is not drawn.
-class MeshRenderer : public Behaviour {
+// reads it. A disabled renderer, or one on an inactive object, is not drawn: it is in its world's
+// MeshRendererRegistry only while enabled (no frame callbacks, so it costs nothing per frame).
+class MeshRenderer : public MonoBehaviour {
 public:
     PrimitiveShape shape = PrimitiveShape::Box;
     Vector3 size{1.0f, 1.0f, 1.0f};
     Vector3 center; // offset of the shape's middle from the pivot, local units
     Color color = Color::white();
+    Material material; // this renderer's own copy
 
     // Registers "MeshRenderer" and its fields for scene and template files. Safe to call again.
     static void Register();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

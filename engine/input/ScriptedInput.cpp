@@ -1,5 +1,6 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -52,6 +53,7 @@ public:
         if (command == "back")
             return Expect(words, 2) ? Emit(event, ScriptedInputKind::BackKey, out) : Arity(2);
         if (command == "stick") return ReadStick(words, event, out);
+        if (command == "click") return ReadClick(line, words, event, out);
         if (command == "down" || command == "move" || command == "up" || command == "tap")
             return ReadTouch(command, words, event, out);
         return "unknown command '" + std::string(command) + "'";
@@ -80,6 +82,20 @@ private:
         event.x = *x;
         event.y = *y;
         return Emit(event, ScriptedInputKind::Stick, out);
+    }
+
+    // The path is the rest of the line (object names may hold spaces).
+    std::string ReadClick(std::string_view line, const std::vector<std::string_view>& words,
+                          ScriptedInputEvent event, std::vector<ScriptedInputEvent>& out) {
+        if (words.size() < 3) return "expected an object path";
+        const auto free = std::find(down_.begin(), down_.end(), false);
+        if (free == down_.end()) return "no finger is up for the click";
+        const auto start = static_cast<size_t>(words[2].data() - line.data());
+        const auto end = static_cast<size_t>(words.back().data() + words.back().size() - line.data());
+        event.target = std::string(line.substr(start, end - start));
+        event.finger = static_cast<int>(free - down_.begin());
+        Emit(event, ScriptedInputKind::ClickDown, out);
+        return Emit(event, ScriptedInputKind::ClickUp, out);
     }
 
     std::string ReadTouch(std::string_view command, const std::vector<std::string_view>& words,

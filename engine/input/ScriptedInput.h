@@ -18,6 +18,9 @@ namespace Engine {
 //   <seconds> tap   <finger> <x> <y>   down now, up on the next frame at the same place
 //   <seconds> back                     the back key is pressed
 //   <seconds> stick <x> <y>            the joystick direction, each in -1..1, held until changed
+//   <seconds> click <object path>      taps the centre of that object's rectangle on screen, with
+//                                      the first finger that is up; the point is looked up when the
+//                                      click plays (unknown or inactive: logged, the script goes on)
 //
 // Times are unscaled seconds since the script was attached and never go backwards; fingers are
 // 0..9. A script is all or nothing: any bad line rejects the whole script with its line number.

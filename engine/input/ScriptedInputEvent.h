@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace Engine {
 
 // One line of an input script. Times are unscaled seconds since the script was attached.
-enum class ScriptedInputKind { TouchDown, TouchMove, TouchUp, BackKey, Stick };
+// A click is two events: ClickDown finds its object's screen point, ClickUp lifts there.
+enum class ScriptedInputKind { TouchDown, TouchMove, TouchUp, BackKey, Stick, ClickDown, ClickUp };
 
 struct ScriptedInputEvent {
     double time = 0.0;
@@ -12,6 +15,7 @@ struct ScriptedInputEvent {
     float x = 0.0f; // screen pixels for touches, -1..1 for the stick
     float y = 0.0f;
     int line = 0; // source line, for messages
+    std::string target; // clicks: the object's name or path
 };
 
 } // namespace Engine

@@ -2,10 +2,24 @@
 
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace Engine {
+
+namespace {
+
+ScriptedInputSource::ClickResolver& Resolver() {
+    static ScriptedInputSource::ClickResolver resolver;
+    return resolver;
+}
+
+} // namespace
+
+void ScriptedInputSource::SetClickResolver(ClickResolver resolver) {
+    Resolver() = std::move(resolver);
+}
 
 ScriptedInputSource::ScriptedInputSource(std::vector<ScriptedInputEvent> events)
     : events_(std::move(events)) {}
@@ -34,14 +48,37 @@ bool ScriptedInputSource::Apply(const ScriptedInputEvent& event, InputFrame& fra
     case ScriptedInputKind::Stick:
         frame.SetStick(position);
         break;
+    case ScriptedInputKind::ClickDown:
+    case ScriptedInputKind::ClickUp:
+        break;
     }
+    return true;
+}
+
+bool ScriptedInputSource::ApplyClick(const ScriptedInputEvent& event, InputFrame& frame, ChangedFingers& changed) {
+    if (changed[static_cast<size_t>(event.finger)]) return false;
+    changed[static_cast<size_t>(event.finger)] = true;
+    std::optional<Vector2>& click = clicks_[static_cast<size_t>(event.finger)];
+    if (event.kind == ScriptedInputKind::ClickUp) {
+        if (click) frame.Release(event.finger, *click);
+        click.reset();
+        return true;
+    }
+    click = Resolver() ? Resolver()(event.target) : std::nullopt;
+    if (click)
+        frame.Press(event.finger, *click);
+    else
+        Log::Warning("input script line " + std::to_string(event.line) + ": click '" + event.target +
+                     "': no such active object on screen, skipped");
     return true;
 }
 
 void ScriptedInputSource::Poll(double secondsSinceAttached, InputFrame& frame) {
     ChangedFingers changed{};
     while (next_ < events_.size() && events_[next_].time <= secondsSinceAttached) {
-        if (!Apply(events_[next_], frame, changed)) return;
+        const ScriptedInputEvent& event = events_[next_];
+        const bool isClick = event.kind == ScriptedInputKind::ClickDown || event.kind == ScriptedInputKind::ClickUp;
+        if (!(isClick ? ApplyClick(event, frame, changed) : Apply(event, frame, changed))) return;
         ++next_;
     }
 }

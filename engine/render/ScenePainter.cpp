@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/MeshRendererRegistry.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace Engine::Render {
@@ -41,17 +42,22 @@ float ScenePainter::Brightness(Vector3 normal) {
 }
 
 int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
-    camera_ = &camera;
+    projection_ = camera.TakeProjection();
     mapping_ = mapping;
-    eye_ = camera.transform().position();
+    eye_ = projection_.eye;
     forward_ = camera.forward().normalized();
     near_ = camera.nearClipPlane;
     far_ = camera.farClipPlane;
+    ++frame_;
     faces_.clear();
-    for (const Ref<MeshRenderer>& renderer : SceneObject::FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled() || !camera.SeesLayer(renderer->gameObject().layer)) continue;
-        AddRenderer(*renderer);
+    for (const MeshRenderer* renderer : MeshRendererRegistry::OfCurrentWorld()) {
+        if (!camera.SeesLayer(renderer->gameObject().layer)) continue;
+        const PlacedShape& placed = PlacedShapeOf(*renderer);
+        if (!OutsideView(placed.boundsCenter, placed.boundsRadius)) AddShape(placed);
     }
+    // Renderers gone or hidden since the last frame give their memory back.
+    const std::uint64_t frame = frame_;
+    std::erase_if(placed_, [frame](const auto& entry) { return entry.second.lastDrawn != frame; });
     std::stable_sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
     vertices_.clear();
     vertices_.reserve(faces_.size() * 3);
@@ -67,7 +73,24 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     return static_cast<int>(faces_.size());
 }
 
-void ScenePainter::AddRenderer(const MeshRenderer& renderer) {
+const ScenePainter::PlacedShape& ScenePainter::PlacedShapeOf(const MeshRenderer& source) {
+    PlacedShape& placed = placed_[source.Handle()];
+    const std::uint64_t stamp = source.transform().chainChangeStamp();
+    if (placed.stamp != stamp || placed.shape != source.shape || placed.size != source.size ||
+        placed.center != source.center || placed.color != source.color) {
+        placed.stamp = stamp;
+        Place(source, placed);
+    }
+    placed.lastDrawn = frame_;
+    return placed;
+}
+
+void ScenePainter::Place(const MeshRenderer& renderer, PlacedShape& placed) {
+    placed.shape = renderer.shape;
+    placed.size = renderer.size;
+    placed.center = renderer.center;
+    placed.color = renderer.color;
+    placed.triangles.clear();
     const Transform& transform = renderer.transform();
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
@@ -78,26 +101,60 @@ void ScenePainter::AddRenderer(const MeshRenderer& renderer) {
     const Vector3 axisZ = rotation * Vector3{0.0f, 0.0f, scale.z};
     const SDL_Color color{Channel(renderer.color.r), Channel(renderer.color.g), Channel(renderer.color.b),
                           Channel(renderer.color.a)};
-    if (color.a == 0) return;
-    const bool closed = PrimitiveMesh::IsClosed(renderer.shape);
-    for (const PrimitiveMesh::Triangle& local : PrimitiveMesh::Of(renderer.shape)) {
-        auto place = [&](Vector3 corner) {
-            const Vector3 local = renderer.center + Vector3::Scale(renderer.size, corner);
-            return position + axisX * local.x + axisY * local.y + axisZ * local.z;
-        };
-        Vector3 world[3] = {place(local.a), place(local.b), place(local.c)};
-        Vector3 normal = Vector3::Cross(world[1] - world[0], world[2] - world[0]);
-        if (normal.sqrMagnitude() < 1e-12f) continue; // a pole of a capsule, or a flattened shape
-        const Vector3 toEye = camera_->orthographic ? -forward_ : eye_ - world[0];
-        if (Vector3::Dot(normal, toEye) < 0.0f) {
-            if (closed) continue; // its back: the front faces of the shape cover it
-            std::swap(world[1], world[2]);
-            normal = -normal;
-        }
+    auto lit = [&color](Vector3 normal) {
         const float brightness = Brightness(normal.normalized());
-        const SDL_Color shaded{static_cast<Uint8>(color.r * brightness), static_cast<Uint8>(color.g * brightness),
-                               static_cast<Uint8>(color.b * brightness), color.a};
-        AddTriangle(world, shaded);
+        return SDL_Color{static_cast<Uint8>(color.r * brightness), static_cast<Uint8>(color.g * brightness),
+                         static_cast<Uint8>(color.b * brightness), color.a};
+    };
+    Vector3 lowest{1e30f, 1e30f, 1e30f}, highest{-1e30f, -1e30f, -1e30f};
+    if (color.a != 0) {
+        for (const PrimitiveMesh::Triangle& local : PrimitiveMesh::Of(renderer.shape)) {
+            auto place = [&](Vector3 corner) {
+                const Vector3 local = renderer.center + Vector3::Scale(renderer.size, corner);
+                return position + axisX * local.x + axisY * local.y + axisZ * local.z;
+            };
+            PlacedTriangle triangle{{place(local.a), place(local.b), place(local.c)}, {}, {}, {}};
+            triangle.normal = Vector3::Cross(triangle.world[1] - triangle.world[0], triangle.world[2] - triangle.world[0]);
+            if (triangle.normal.sqrMagnitude() < 1e-12f) continue; // a pole of a capsule, or a flattened shape
+            triangle.front = lit(triangle.normal);
+            triangle.back = lit(-triangle.normal);
+            for (const Vector3& corner : triangle.world) {
+                lowest = {std::min(lowest.x, corner.x), std::min(lowest.y, corner.y), std::min(lowest.z, corner.z)};
+                highest = {std::max(highest.x, corner.x), std::max(highest.y, corner.y), std::max(highest.z, corner.z)};
+            }
+            placed.triangles.push_back(triangle);
+        }
+    }
+    placed.boundsCenter = (lowest + highest) * 0.5f;
+    placed.boundsRadius = placed.triangles.empty() ? 0.0f : (highest - lowest).magnitude() * 0.5f;
+}
+
+// Whether a sphere lies wholly beyond one side of what the camera sees (near, far, left, right,
+// bottom, top): every triangle inside it would be cut or left off the picture anyway.
+bool ScenePainter::OutsideView(Vector3 center, float radius) const {
+    const Camera::Projection& view = projection_;
+    const Vector3 offset = center - view.eye;
+    const float x = Vector3::Dot(offset, view.right), y = Vector3::Dot(offset, view.up);
+    const float z = Vector3::Dot(offset, view.forward);
+    const float margin = radius * 1.01f + 1e-3f; // rounding never hides a visible edge
+    if (z + margin < near_ || z - margin > far_) return true;
+    if (view.orthographic) return std::abs(x) - margin > view.halfWidth || std::abs(y) - margin > view.halfHeight;
+    // Distance past a side plane through the eye: (|x| - half * z) / sqrt(1 + half^2).
+    const float pastSide = (std::abs(x) - view.halfWidth * z) / std::sqrt(1.0f + view.halfWidth * view.halfWidth);
+    const float pastTop = (std::abs(y) - view.halfHeight * z) / std::sqrt(1.0f + view.halfHeight * view.halfHeight);
+    return pastSide > margin || pastTop > margin;
+}
+
+void ScenePainter::AddShape(const PlacedShape& placed) {
+    const bool closed = PrimitiveMesh::IsClosed(placed.shape);
+    for (const PlacedTriangle& triangle : placed.triangles) {
+        const Vector3 toEye = projection_.orthographic ? -forward_ : eye_ - triangle.world[0];
+        if (Vector3::Dot(triangle.normal, toEye) >= 0.0f) {
+            AddTriangle(triangle.world, triangle.front);
+        } else if (!closed) { // its back shows: the front faces of a closed shape cover it
+            const Vector3 turned[3] = {triangle.world[0], triangle.world[2], triangle.world[1]};
+            AddTriangle(turned, triangle.back);
+        }
     }
 }
 
@@ -109,7 +166,7 @@ void ScenePainter::AddTriangle(const Vector3 (&world)[3], const SDL_Color& color
     float depth = 0.0f;
     bool allBeyondFar = true;
     for (int i = 0; i < count; ++i) {
-        const Vector3 screen = camera_->WorldToScreenPoint(clipped[i]);
+        const Vector3 screen = projection_.WorldToScreenPoint(clipped[i]);
         const Vector2 pixel = mapping_.ToPixels({screen.x, screen.y});
         corners[i] = SDL_Vertex{SDL_FPoint{pixel.x, pixel.y}, color, SDL_FPoint{0.0f, 0.0f}};
         depth += screen.z;

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/ScreenMapping.h"
-
-namespace Engine {
-class Camera;
-class MeshRenderer;
-} // namespace Engine
 
 namespace Engine::Render {
 
@@ -18,6 +19,8 @@ namespace Engine::Render {
 // its object's transform, clipped at the near plane, projected by the camera, shaded flat by
 // the face's normal and drawn back to front in one geometry call. Renderers that are disabled,
 // on inactive objects or on layers outside the camera's culling mask are skipped.
+// A renderer's world triangles are kept while its transform chain and its own fields stay as
+// they were, so a still scene is placed once; only facing, clipping and projection run per frame.
 class ScenePainter {
 public:
     explicit ScenePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,20 +39,45 @@ private:
         SDL_Vertex corners[3];
         float depth;
     };
+    // A triangle placed in the world, with its colour lit from either side (an open shape
+    // shows its back).
+    struct PlacedTriangle {
+        Vector3 world[3];
+        Vector3 normal; // not normalised: its direction is what counts
+        SDL_Color front, back;
+    };
+    // One renderer's triangles as of its transform's change stamp and its fields.
+    struct PlacedShape {
+        std::uint64_t stamp = UINT64_MAX; // none yet
+        PrimitiveShape shape = PrimitiveShape::Box;
+        Vector3 size, center;
+        Color color;
+        std::uint64_t lastDrawn = 0;
+        Vector3 boundsCenter;
+        float boundsRadius = 0.0f;
+        std::vector<PlacedTriangle> triangles;
+    };
 
-    void AddRenderer(const MeshRenderer& renderer);
+    const PlacedShape& PlacedShapeOf(const MeshRenderer& renderer);
+    static void Place(const MeshRenderer& renderer, PlacedShape& placed);
+    bool OutsideView(Vector3 center, float radius) const;
+    void AddShape(const PlacedShape& placed);
     void AddTriangle(const Vector3 (&world)[3], const SDL_Color& color);
 
     SDL_Renderer* renderer_;
     // Per frame: what the camera sees, then the faces to draw.
-    const Camera* camera_ = nullptr;
+    Camera::Projection projection_;
     ScreenMapping mapping_;
     Vector3 eye_;
     Vector3 forward_;
     float near_ = 0.3f;
     float far_ = 1000.0f;
+    std::uint64_t frame_ = 0;
     std::vector<Face> faces_;
     std::vector<SDL_Vertex> vertices_;
+    // By the renderer's handle, never its address: a handle is not given out again, so a new
+    // renderer is never taken for a destroyed one, and a stale entry is never read.
+    std::unordered_map<ObjectHandle, PlacedShape> placed_;
 };
 
 } // namespace Engine::Render

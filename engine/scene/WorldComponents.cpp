@@ -1,6 +1,9 @@
 #include "engine/scene/WorldComponents.h"
 
+#include "engine/anim/Light.h"
+#include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/graphics/MaterialField.h"
 #include "engine/camera/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -64,6 +67,25 @@ void WorldComponents::Register() {
         .Field("duration", &ParticleSystem::duration)
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake);
+    ComponentRegistry::Register<LineRenderer>("LineRenderer")
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("material", &LineRenderer::material)
+        .Field("positions", &LineRenderer::positions_);
+    ComponentRegistry::RegisterEnum<Light::LightType>({
+        {"Directional", Light::LightType::Directional},
+        {"Point", Light::LightType::Point},
+        {"Spot", Light::LightType::Spot},
+    });
+    ComponentRegistry::Register<Light>("Light")
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle);
     MeshRenderer::Register();
 }
 

@@ -17,11 +17,11 @@ void CanvasRegistry::Remove(Canvas& canvas) {
 }
 
 void CanvasRegistry::CollectRoots(bool worldSpace, bool bySortingOrder) {
-    const Canvas::RenderMode mode = worldSpace ? Canvas::RenderMode::WorldSpace : Canvas::RenderMode::ScreenSpaceOverlay;
     keyed_.clear();
     for (std::size_t i = 0; i < members_.size(); ++i) {
         Canvas* canvas = members_[i];
-        if (canvas->renderMode != mode || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        const bool inWorld = canvas->renderMode == Canvas::RenderMode::WorldSpace;
+        if (inWorld != worldSpace || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         keyed_.push_back({bySortingOrder ? canvas->sortingOrder : 0, world_.OrderOf(canvas->gameObject()), i, canvas});
     }
     std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) {

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -56,7 +57,7 @@ template <class Handler, class Call> void Execute(const Ref<GameObject>& target,
 // class hierarchy costs far more than a look at the type), then read from a small table.
 struct RaycastRole {
     const std::type_info* type;
-    bool rect, group, graphic;
+    bool rect, group, graphic, filter;
 };
 
 const RaycastRole& RoleOf(const Component& component) {
@@ -66,7 +67,8 @@ const RaycastRole& RoleOf(const Component& component) {
         if (role.type == type) return role;
     return roles.emplace_back(RaycastRole{type, dynamic_cast<const RectTransform*>(&component) != nullptr,
                                           dynamic_cast<const CanvasGroup*>(&component) != nullptr,
-                                          dynamic_cast<const Graphic*>(&component) != nullptr});
+                                          dynamic_cast<const Graphic*>(&component) != nullptr,
+                                          dynamic_cast<const ICanvasRaycastFilter*>(&component) != nullptr});
 }
 
 // The first RectTransform, CanvasGroup and Graphic of an object, as GetComponent finds them.
@@ -74,6 +76,7 @@ struct RaycastParts {
     const RectTransform* rect = nullptr;
     const CanvasGroup* group = nullptr;
     const Graphic* graphic = nullptr;
+    bool filtered = false; // some component filters where the graphic is hit
 };
 
 RaycastParts PartsOf(const GameObject& object) {
@@ -85,8 +88,22 @@ RaycastParts PartsOf(const GameObject& object) {
         if (role.rect && !parts.rect) parts.rect = static_cast<const RectTransform*>(&component);
         if (role.group && !parts.group) parts.group = static_cast<const CanvasGroup*>(&component);
         if (role.graphic && !parts.graphic) parts.graphic = static_cast<const Graphic*>(&component);
+        parts.filtered = parts.filtered || role.filter;
     }
     return parts;
+}
+
+// Whether every enabled raycast filter of the object lets the point through. Only objects that
+// have a filter come here, so plain graphics pay nothing for it.
+bool FiltersAccept(const GameObject& object, Vector2 point) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const Component& component = object.GetComponentAt(i);
+        if (!component.IsAlive() || !RoleOf(component).filter) continue;
+        const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+        if (behaviour != nullptr && !behaviour->enabled()) continue;
+        if (!dynamic_cast<const ICanvasRaycastFilter&>(component).IsRaycastLocationValid(point)) return false;
+    }
+    return true;
 }
 
 // One pass down the tree: each element is placed from its parent's placement. Calls `hit` for
@@ -103,7 +120,7 @@ void CollectHits(Transform& at, const RectTransform::Placement& parentPlacement,
     const RectTransform::Placement placement =
         parts.rect ? parts.rect->PlaceIn(parentPlacement) : parentPlacement;
     if (blocks && parts.rect && parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget &&
-        RectTransform::WorldRectOf(placement).Contains(point))
+        RectTransform::WorldRectOf(placement).Contains(point) && (!parts.filtered || FiltersAccept(object, point)))
         hit(object);
     for (int i = 0; i < at.childCount(); ++i)
         CollectHits(at.GetChild(i), placement, blocks, point, hit);

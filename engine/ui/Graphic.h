@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/graphics/Material.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    Material material; // this graphic's own copy (flowing or tinted pictures)
 
     Ref<RectTransform> rectTransform() const;
 

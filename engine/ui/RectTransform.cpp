@@ -92,6 +92,12 @@ Vector2 RectTransform::ScreenToLocalPoint(Vector2 screenPoint) const {
     return {divide(offset.x, placement.scale.x), divide(offset.y, placement.scale.y)};
 }
 
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = WorldRect();
+    return {Vector3(r.x, r.y, 0.0f), Vector3(r.x, r.y + r.height, 0.0f),
+            Vector3(r.x + r.width, r.y + r.height, 0.0f), Vector3(r.x + r.width, r.y, 0.0f)};
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize = ParentSize(ParentRect(*this));
     if (axis == Axis::Horizontal)

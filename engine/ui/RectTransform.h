@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Rect.h"
 
@@ -29,6 +32,8 @@ public:
     Vector2 ScreenToLocalPoint(Vector2 screenPoint) const;
     // The pivot's place on screen.
     Vector2 ScreenPosition() const;
+    // The four corners on screen (z 0): bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
 
     // Sets the size along one axis keeping the anchors (sizeDelta absorbs the difference).
     void SetSizeWithCurrentAnchors(Axis axis, float size);

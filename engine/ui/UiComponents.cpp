@@ -1,14 +1,19 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClickTarget.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/graphics/MaterialField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -34,15 +39,31 @@ template <> struct FieldCodec<LayoutGroup::Padding> {
     }
 };
 
+// A rectangle as [x, y, width, height].
+template <> struct FieldCodec<Rect> {
+    static void Read(const Json& j, Rect& v, const FieldReadContext& c) {
+        if (!j.is_array() || j.size() != 4 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number() ||
+            !j[3].is_number()) {
+            ReportFieldError(c, "expected [x, y, width, height]");
+            return;
+        }
+        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+    }
+    static Json Write(const Rect& v, const FieldWriteContext&) { return Json::array({v.x, v.y, v.width, v.height}); }
+};
+
 namespace {
 
 template <class T> void GraphicFields(ComponentTypeBuilder<T>& type) {
-    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    type.Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("material", &Graphic::material);
 }
 
 } // namespace
 
 void UiComponents::Register() {
+    ScriptedInputSource::SetClickResolver(&ClickTarget::ScreenPointOf);
     ComponentRegistry::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
                                                  {"UpperCenter", TextAnchor::UpperCenter},
                                                  {"UpperRight", TextAnchor::UpperRight},
@@ -60,11 +81,14 @@ void UiComponents::Register() {
         .Field("pivot", &RectTransform::pivot);
     ComponentRegistry::RegisterEnum<Canvas::RenderMode>({
         {"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+        {"ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera},
         {"WorldSpace", Canvas::RenderMode::WorldSpace},
     });
     ComponentRegistry::Register<Canvas>("Canvas")
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("renderMode", &Canvas::renderMode);
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("planeDistance", &Canvas::planeDistance);
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
@@ -73,6 +97,9 @@ void UiComponents::Register() {
     auto image = ComponentRegistry::Register<Image>("Image");
     GraphicFields(image);
     image.Field("sprite", &Image::sprite).Field("fillAmount", &Image::fillAmount_);
+    auto rawImage = ComponentRegistry::Register<RawImage>("RawImage");
+    GraphicFields(rawImage);
+    rawImage.Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
     auto text = ComponentRegistry::Register<Text>("Text");
     GraphicFields(text);
     text.Field("text", &Text::text)

@@ -251,6 +251,8 @@ public:
     std::map<int, Engine::Ref<Engine::Transform>> CompassTagetDic;
 
     bool IsSpecialNeed();
+    // A uniform integer in [min, max) from the level's random source (the guests' choices).
+    int RandomRange(int min, int max) const { return _hooks.RandomRange(min, max); }
     bool IsComSpecialNeed(int index) const;
     bool IsSpecialNeedMust() const { return _isSpecialNeedMust; }
     void SetIsSpecialNeedMust(bool value);

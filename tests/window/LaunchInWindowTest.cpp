@@ -196,4 +196,32 @@ TEST_F(LaunchInWindowTest, HotelOneShowsItsObjectsWhereTheCameraProjectsThem) {
     EXPECT_GE(matched * 2, checked);
 }
 
+// The window keeps one painter for the whole run: from the start scene through the hotel's
+// loading, with renderers made and destroyed on the way, every frame it draws is the picture a
+// fresh painter draws of that moment.
+TEST_F(LaunchInWindowTest, OnePainterDrawsEveryFrameOfTheLaunchAsAFreshOneWould) {
+    auto window = WindowTest::Open();
+    ASSERT_TRUE(window);
+    Engine::Render::GamePainter kept(*window);
+    GameLaunch launch(data.path(), {});
+    int frames = 0;
+    int differing = 0;
+    auto compare = [&] {
+        kept.Paint();
+        const RenderWindow::Picture byKept = window->ReadPixels();
+        if (byKept.argb != Paint(*window).argb) ++differing;
+        ++frames;
+    };
+    ASSERT_TRUE(launch.RunUntil([&] {
+        compare();
+        return launch.Playing();
+    }));
+    launch.RunUntil([&] {
+        compare();
+        return false;
+    }, 30);
+    EXPECT_GT(frames, 30);
+    EXPECT_EQ(differing, 0);
+}
+
 } // namespace

@@ -91,4 +91,37 @@ TEST_F(ScenePainterTest, AnObjectCrossingTheNearPlaneIsCutNotLost) {
     EXPECT_TRUE(WindowTest::Near(At(picture, {0, 0.1f, 0}), Lit(white, Vector3::up()), 3));
 }
 
+TEST_F(ScenePainterTest, AMovedRecolouredOrReplacedObjectIsDrawnAsItIsNow) {
+    ASSERT_TRUE(window);
+    const Color red{1.0f, 0.2f, 0.2f, 1.0f};
+    const Color green{0.2f, 0.9f, 0.3f, 1.0f};
+    Ref<MeshRenderer> crate = Box("Crate", {-2, 0.5f, 0}, {1, 1, 1}, red);
+    Ref<GameObject> holder = GameObject::Create("Holder");
+    Ref<MeshRenderer> carried = Box("Carried", {0, 0.5f, 0}, {1, 1, 1}, green);
+    carried->transform().SetParent(&holder->transform(), true);
+    // One painter for every picture: what it keeps from a frame must not outlive a change.
+    Engine::Render::GamePainter painter(*window);
+    auto paint = [&] {
+        painter.Paint();
+        return window->ReadPixels();
+    };
+    EXPECT_TRUE(WindowTest::Near(At(paint(), {-2, 1.0f, 0}), Lit(red, Vector3::up()), 3));
+
+    crate->transform().SetPosition({2, 0.5f, 0}); // the object itself moves
+    crate->color = green;                          // and changes colour
+    holder->transform().SetPosition({0, 0, 2});    // a parent carries the other one
+    auto picture = paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {-2, 1.0f, 0}), {0, 0, 0}, 1));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {2, 1.0f, 0}), Lit(green, Vector3::up()), 3));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 1.0f, 0}), {0, 0, 0}, 1));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 1.0f, 2}), Lit(green, Vector3::up()), 3));
+
+    // A renderer made where a destroyed one stood is drawn in its own shape.
+    Engine::SceneObject::DestroyImmediate(crate->gameObject());
+    Box("Flat", {2, 0.05f, 0}, {1, 0.1f, 1}, red);
+    picture = paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {2, 0.1f, 0}), Lit(red, Vector3::up()), 3));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {2, 1.0f, 0}), {0, 0, 0}, 1));
+}
+
 } // namespace

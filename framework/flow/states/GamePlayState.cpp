@@ -92,7 +92,8 @@ void GamePlayState::Initialize() {
         sound->SetHapticVoulme(GameModel::LoadHaptic());
     }
 
-    CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()), Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()),
+                 Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     WireHubToPlayer();
 
     InitLevelModules();
@@ -124,13 +125,15 @@ void GamePlayState::ShowStatus() {
 
 void GamePlayState::CreatePlayer(Engine::Vector3 position, Engine::Quaternion rotation) {
     if (_gameView == nullptr || _gameView->Players.empty()) {
-        Engine::Log::Error("play: the start scene has no player templates; the hotel is played without a player");
+        Engine::Log::Error(
+            "play: the start scene has no player templates; the hotel is played without a player");
         return;
     }
     const int last = static_cast<int>(_gameView->Players.size()) - 1;
     const int index = std::clamp(_gameManager->Model->PiFuId() - 1, 0, last);
-    const Engine::Ref<Engine::GameObject> figure = Engine::Instantiate(
-        _gameView->Players[static_cast<std::size_t>(index)], Engine::Vector3::zero(), Engine::Quaternion::identity());
+    const Engine::Ref<Engine::GameObject> figure =
+        Engine::Instantiate(_gameView->Players[static_cast<std::size_t>(index)], Engine::Vector3::zero(),
+                            Engine::Quaternion::identity());
     _playerView = figure ? figure->GetComponent<Level::PlayerView>() : nullptr;
     if (!_playerView) {
         Engine::Log::Error("play: player template " + std::to_string(index) + " has no PlayerView");
@@ -168,7 +171,8 @@ void GamePlayState::OnRefUsePlayer() {
     }
     DisposePlayer();
     CreatePlayer(position, rotation);
-    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AlreadySwitchPifu, std::any(std::string()));
+    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AlreadySwitchPifu,
+                                                   std::any(std::string()));
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
     LoadResourceController::GetInstance().UseNewRide(
         static_cast<Config::RideType>(LoadResourceController::RideId_using), false);
@@ -223,8 +227,9 @@ void GamePlayState::InitLevelModules() {
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
             *_gameView, *_injector);
-        _levelModules.AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
-            *_gameView, *_injector);
+        _levelModules
+            .AddModule<Level::Interface::UINotificationModule, Level::Interface::UINotificationModuleView>(
+                *_gameView, *_injector);
     }
 }
 

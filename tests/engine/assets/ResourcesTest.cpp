@@ -70,6 +70,17 @@ TEST_F(ResourcesTest, PathsCannotLeaveTheRoot) {
     EXPECT_EQ(log.Count(LogLevel::Error), 4);
 }
 
+TEST_F(ResourcesTest, PictureSizeComesFromThePngHeader) {
+    // Signature, then the IHDR chunk's length and name, then width 300 and height 70000 (big-endian).
+    Files::WriteBytes(folder / "resources/UITexture/icon.png",
+                      Engine::Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0x01, 0x2C, 0, 0x01, 0x11, 0x70, 8, 6, 0, 0, 0});
+    EXPECT_EQ(Resources::PictureSize("UITexture/icon"), Engine::Vector2(300.0f, 70000.0f));
+    EXPECT_FALSE(Resources::PictureSize("Share/share")) << "too short for a header";
+    EXPECT_FALSE(Resources::PictureSize("Texts/notice")) << "not a picture";
+    EXPECT_FALSE(Resources::PictureSize("UITexture/absent"));
+}
+
 TEST(ResourcesRoot, DefaultsToTheContentFolder) {
     Resources::SetRoot({});
     EXPECT_EQ(Resources::Root(), Engine::Application::contentPath() / "resources");

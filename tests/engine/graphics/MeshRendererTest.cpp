@@ -51,4 +51,40 @@ TEST_F(MeshRendererFiles, UnknownShapeKeepsTheDefaultBoxAndIsLogged) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Teapot"));
 }
 
+TEST_F(MeshRendererFiles, MaterialReadsAndWritesItsNamedValues) {
+    Engine::LogCapture log;
+    Engine::Ref<MeshRenderer> water = Load(R"({"material": {"shader": "Scene/Water", "offset": [0.25, 0],
+        "floats": {"_Speed": 2.5, "_Bad": "fast"}, "vectors": {"_Wave": [1, 2, 3, 4], "_Short": [1, 2]}}})");
+    ASSERT_TRUE(water);
+    const Engine::Material& material = water->material;
+    EXPECT_EQ(material.shader, "Scene/Water");
+    EXPECT_EQ(material.mainTextureOffset, Engine::Vector2(0.25f, 0.0f));
+    EXPECT_FLOAT_EQ(material.GetFloat("_Speed"), 2.5f);
+    EXPECT_EQ(material.GetVector("_Wave"), Engine::Vector4(1, 2, 3, 4));
+    EXPECT_FALSE(material.HasProperty("_Bad")) << "a bad value is logged and left out";
+    EXPECT_FALSE(material.HasProperty("_Short"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "_Bad"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "_Short"));
+
+    // Written back and read again, the renderer keeps its own material.
+    const Json written = Engine::SceneSerializer::WriteObject(water->gameObject());
+    Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(Engine::Template::FromJson(written, "Copy"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<MeshRenderer>()->material, material);
+}
+
+TEST(Material, SettingANameAgainReplacesItsValueAndMissingNamesReadZero) {
+    Engine::Material material;
+    material.SetFloat("_Alpha", 0.5f);
+    material.SetFloat("_Alpha", 0.75f);
+    material.SetVector("_Tint", {1, 0, 0, 1});
+    EXPECT_EQ(material.floats().size(), 1u);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Alpha"), 0.75f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Missing"), 0.0f);
+    EXPECT_EQ(material.GetVector("_Missing"), Engine::Vector4());
+    Engine::Material copy = material;
+    copy.SetFloat("_Alpha", 0.0f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Alpha"), 0.75f) << "a copy is its own material";
+}
+
 } // namespace

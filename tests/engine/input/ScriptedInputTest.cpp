@@ -95,7 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 down 2 1 1\n2 up 2 1 1\n3 up 2 1 1", "input script line 3: finger 2 is not down"},
         BadScript{"1 down 0 1 1\n1 tap 0 1 1", "input script line 2: finger 0 is already down"},
         BadScript{"1 stick 1.5 0", "input script line 1: stick values must be in -1..1"},
-        BadScript{"1 stick 0", "input script line 1: expected 2 argument(s)"}));
+        BadScript{"1 stick 0", "input script line 1: expected 2 argument(s)"},
+        BadScript{"1 click", "input script line 1: expected an object path"},
+        BadScript{"1 down 0 1 1\n1 down 1 1 1\n1 down 2 1 1\n1 down 3 1 1\n1 down 4 1 1\n"
+                  "1 down 5 1 1\n1 down 6 1 1\n1 down 7 1 1\n1 down 8 1 1\n1 down 9 1 1\n2 click Ok",
+                  "input script line 11: no finger is up for the click"}));
+
+TEST(ScriptedInput, ClickTakesTheRestOfTheLineAndTheFirstFingerThatIsUp) {
+    auto parse = ScriptedInput::Parse("0.5 down 0 1 1\n1 click  Canvas/Shop Button  # the shop\n");
+    ASSERT_TRUE(parse.ok()) << parse.error;
+    ASSERT_EQ(parse.events.size(), 3u);
+    EXPECT_EQ(parse.events[1].kind, ScriptedInputKind::ClickDown);
+    EXPECT_EQ(parse.events[2].kind, ScriptedInputKind::ClickUp);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(parse.events[i].target, "Canvas/Shop Button");
+        EXPECT_EQ(parse.events[i].finger, 1);
+        EXPECT_EQ(parse.events[i].time, 1.0);
+    }
+}
 
 TEST(ScriptedInput, LoadFileReadsAndReportsMissingFiles) {
     auto folder = std::filesystem::temp_directory_path() / ("hotel_input_" + std::to_string(::getpid()));

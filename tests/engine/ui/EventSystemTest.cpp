@@ -11,6 +11,9 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClickTarget.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/core/Log.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
@@ -291,6 +294,50 @@ TEST(EventSystemInTheFrameLoop, ScriptedTapClicksAButton) {
     TestSupport::RunFrames(scene.world, 60);
     EXPECT_EQ(clicks, 1);
     Input::Reset();
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Lets the finger through everywhere but inside a round hole of its rectangle (the guide's cut-out).
+class RoundHole : public MonoBehaviour, public ICanvasRaycastFilter {
+public:
+    Vector2 centre;
+    float radius = 0.0f;
+    bool IsRaycastLocationValid(Vector2 screenPoint) const override {
+        return (screenPoint - centre).magnitude() > radius;
+    }
+};
+
+TEST_F(EventSystemTest, RaycastFilterLetsThePressThroughWhereItRefuses) {
+    Ref<RoundHole> hole = upper->AddComponent<RoundHole>();
+    hole->centre = {300, 300};
+    hole->radius = 50;
+    EXPECT_EQ(EventSystem::RaycastTopmost({300, 300}), lower) << "inside the hole: the graphic below";
+    EXPECT_EQ(EventSystem::RaycastTopmost({400, 400}), upper) << "outside the hole: the filtered graphic";
+    Play("0.1 tap 0 310 300\n", 3);
+    EXPECT_EQ(log, (Log{"down Lower", "up Lower", "click Lower"}));
+    hole->SetEnabled(false);
+    EXPECT_EQ(EventSystem::RaycastTopmost({300, 300}), upper) << "a disabled filter refuses nothing";
+}
+
+TEST_F(EventSystemTest, ScriptedClickTapsTheCentreOfTheNamedObject) {
+    LogCapture captured;
+    Play("0.1 click Canvas/Lower\n0.3 click Missing\n", 6);
+    // Lower's centre (250, 250) lies under Upper, which takes the tap as a finger there would.
+    EXPECT_EQ(log, (Log{"down Upper", "up Upper", "click Upper"}));
+    EXPECT_TRUE(captured.Contains(LogLevel::Warning, "click 'Missing'"));
+
+    log.clear();
+    upper->SetActive(false);
+    Play("0.1 click Lower\n0.2 click Upper\n0.3 click Lower\n", 8);
+    EXPECT_EQ(log, (Log{"down Lower", "up Lower", "click Lower", "down Lower", "up Lower", "click Lower"}))
+        << "an inactive object is skipped, the script goes on";
+    EXPECT_EQ(ClickTarget::ScreenPointOf("Lower"), Vector2(250, 250));
+    EXPECT_FALSE(ClickTarget::ScreenPointOf("Upper"));
 }
 
 } // namespace

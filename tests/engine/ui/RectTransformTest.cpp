@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/camera/Camera.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace Engine {
@@ -72,6 +73,40 @@ TEST(RectTransform, SizeWithCurrentAnchorsKeepsTheAnchors) {
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 600);
     EXPECT_FLOAT_EQ(rect->rect().width, 600);
     EXPECT_FLOAT_EQ(rect->sizeDelta.x, -400);
+}
+
+TEST(RectTransform, WorldCornersGoRoundFromTheBottomLeft) {
+    Testing::UiTestScene scene;
+    Ref<GameObject> canvas = scene.MakeCanvas("Canvas");
+    Ref<GameObject> panel = scene.MakeElement(canvas, "Panel", {100, 100, 400, 200});
+    panel->transform().SetLocalScale({0.5f, 2, 1});
+    const std::array<Vector3, 4> corners = panel->GetComponent<RectTransform>()->GetWorldCorners();
+    EXPECT_EQ(corners[0], Vector3(100, 100, 0));
+    EXPECT_EQ(corners[1], Vector3(100, 500, 0));
+    EXPECT_EQ(corners[2], Vector3(300, 500, 0));
+    EXPECT_EQ(corners[3], Vector3(300, 100, 0));
+}
+
+TEST(Canvas, CameraCanvasTakesFingersLikeAnOverlayAndConvertsScenePoints) {
+    Testing::UiTestScene scene;
+    Ref<GameObject> canvas = scene.MakeCanvas("Canvas");
+    canvas->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    ASSERT_EQ(Canvas::RootsInDrawOrder().size(), 1u) << "a camera canvas is a screen canvas";
+    EXPECT_TRUE(Canvas::WorldSpaceRoots().empty());
+    Ref<RectTransform> layer = scene.MakeElement(canvas, "Layer", {100, 200, 800, 1600})->GetComponent<RectTransform>();
+    EXPECT_EQ(Canvas::ScreenToCanvasPoint(*layer, {150, 260}), (Vector2{50, 60}));
+
+    // Without any camera a scene point has no place on the canvas.
+    EXPECT_FALSE(canvas->GetComponent<Canvas>()->WorldToCanvasPoint(*layer, {0, 0, 10}));
+    Ref<GameObject> eye = GameObject::Create("Eye");
+    Ref<Camera> camera = eye->AddComponent<Camera>();
+    canvas->GetComponent<Canvas>()->worldCamera = camera;
+    // Straight ahead of the camera: the middle of the screen (500, 1000), (400, 800) in the layer.
+    const std::optional<Vector2> ahead = canvas->GetComponent<Canvas>()->WorldToCanvasPoint(*layer, {0, 0, 10});
+    ASSERT_TRUE(ahead);
+    EXPECT_NEAR(ahead->x, 400.0f, 1e-3f);
+    EXPECT_NEAR(ahead->y, 800.0f, 1e-3f);
+    EXPECT_FALSE(canvas->GetComponent<Canvas>()->WorldToCanvasPoint(*layer, {0, 0, -10})) << "behind the camera";
 }
 
 } // namespace

@@ -9,6 +9,11 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/assets/Resources.h"
+#include "engine/files/Files.h"
+#include "tests/engine/files/TempFolder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -76,6 +81,46 @@ TEST(UiComponents, TemplateFilesNameTheWidgetsAndTheirFields) {
     // Written back, the same fields come out.
     Json written = SceneSerializer::WriteObject(*window);
     EXPECT_EQ(written["components"][2]["fields"]["padding"], Json::parse("[1, 2, 3, 4]"));
+}
+
+TEST(UiComponents, RawImagesAndMaterialsAndCameraCanvasesReadFromFiles) {
+    Testing::UiTestScene scene;
+    LogCapture log;
+    Ref<GameObject> window = Instantiate(Template::FromJson(nlohmann::ordered_json::parse(R"({"name": "Preview",
+        "components": [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera", "planeDistance": 5}}],
+        "children": [{"name": "Ride", "components": [{"type": "RectTransform"},
+            {"type": "RawImage", "fields": {"texture": "RideShow", "uvRect": [0, 0.5, 1, 0.5],
+                                            "material": {"floats": {"_Glow": 1}}}}]}]})"),
+                                                         "Preview"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(window->GetComponent<Canvas>()->renderMode, Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_FLOAT_EQ(window->GetComponent<Canvas>()->planeDistance, 5.0f);
+    Ref<RawImage> ride = window->transform().Find("Ride")->GetComponent<RawImage>();
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(ride->texture, "RideShow");
+    EXPECT_EQ(ride->uvRect, (Rect{0, 0.5f, 1, 0.5f}));
+    EXPECT_FLOAT_EQ(ride->material.GetFloat("_Glow"), 1.0f);
+    EXPECT_EQ(EventSystem::RaycastTopmost(ride->rectTransform()->WorldRect().center()).Get(), &ride->gameObject())
+        << "a raw image catches fingers as any graphic";
+}
+
+TEST(UiComponents, NativeSizeIsThePicturesPixelSize) {
+    Testing::UiTestScene scene;
+    Testing::TempFolder folder;
+    Resources::SetRoot(folder / "resources");
+    Files::WriteBytes(folder / "resources/UITexture/fan.png",
+                      Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 64,
+                            0, 0, 0, 48});
+    Ref<GameObject> icon = scene.MakeElement(scene.MakeCanvas("Canvas"), "Icon", {0, 0, 10, 10});
+    Ref<Image> image = icon->AddComponent<Image>();
+    image->sprite = "UITexture/fan";
+    EXPECT_TRUE(image->SetNativeSize());
+    EXPECT_EQ(icon->GetComponent<RectTransform>()->sizeDelta, (Vector2{64, 48}));
+    image->sprite = "UITexture/missing";
+    EXPECT_FALSE(image->SetNativeSize());
+    EXPECT_EQ(icon->GetComponent<RectTransform>()->sizeDelta, (Vector2{64, 48})) << "unchanged";
+    Resources::SetRoot({});
 }
 
 TEST(UiComponents, BadPaddingIsLoggedAndSkipped) {

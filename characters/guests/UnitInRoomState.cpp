@@ -1,0 +1,116 @@
+#include "characters/guests/UnitInRoomState.h"
+
+#include <numeric>
+#include <string>
+
+#include "characters/common/UnitController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "framework/core/Timer.h"
+#include "framework/flow/GameManager.h"
+#include "places/common/ItemReusablePointsView.h"
+#include "places/common/RoomView.h"
+#include "places/room/RoomController.h"
+
+namespace Game::Level::Unit {
+
+int UnitInRoomState::PoseSide(int cameraAngleSign) {
+    if (cameraAngleSign == -1 || cameraAngleSign == -2) return 0;
+    if (cameraAngleSign == 1 || cameraAngleSign == 2) return 1;
+    return 2;
+}
+
+int UnitInRoomState::PickIndex(const std::vector<int>& weights, int r) {
+    int total = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        total += weights[i];
+        if (total > r) return static_cast<int>(i);
+    }
+    return weights.empty() ? -1 : static_cast<int>(weights.size()) - 1;
+}
+
+void UnitInRoomState::Initialize() {
+    codeBlocks = {{[this] { WalkToRemove(); }, 10},
+                  {[this] { WalkToToilet(); }, 10},
+                  {[this] { WalkToCanteen(); }, 40},
+                  {[this] { WalkToSpecial(); }, 40}};
+    const auto found = _gameManager->CustomerRoomMap.find(_unit);
+    _room = found != _gameManager->CustomerRoomMap.end() ? found->second : nullptr;
+    _stayLeft = _room && _room->Model ? _room->Model->StayDuration : 0.0f;
+    if (UnitView* view = _unit->View.Get()) {
+        _rootPosition = view->transform().position();
+        if (auto agent = view->agent()) agent->SetEnabled(false);
+        LieDown();
+        view->Sleep();
+    }
+    _timer->TICK() += {this, &UnitInRoomState::OnTick};
+    _subscribed = true;
+}
+
+void UnitInRoomState::LieDown() {
+    UnitView& view = *_unit->View;
+    const RoomView* room = _room ? _room->View.Get() : nullptr;
+    Engine::Ref<Engine::Transform> sleepPoint;
+    if (room)
+        for (const auto& item : room->Items)
+            if (item && item->gameObject().name.find("Bed") != std::string::npos) {
+                if (auto points = item->gameObject().GetComponent<ItemReusablePointsView>())
+                    sleepPoint = points->SleepPoint();
+                break;
+            }
+    const int level = _room && _room->Model ? _room->Model->Lvl : 0;
+    const int side = PoseSide(room ? room->CameraAngleSign : 0);
+    Engine::Transform* sideRoot =
+        sleepPoint && side < sleepPoint->childCount() ? &sleepPoint->GetChild(side) : nullptr;
+    Engine::Transform* pose =
+        sideRoot && level >= 0 && level < sideRoot->childCount() ? &sideRoot->GetChild(level) : nullptr;
+    Engine::Transform* model = view.LocalTransform.Get();
+    if (!pose || !model) {
+        // The stay still counts; the guest just keeps its place.
+        Engine::Log::Warning(
+            "A guest's room has no bed pose for its level; the guest sleeps where it stands");
+        return;
+    }
+    view.transform().SetRotation(pose->rotation());
+    model->SetPosition(pose->position());
+    model->SetLocalScale(pose->localScale());
+    _lying = true;
+}
+
+void UnitInRoomState::GetUp() {
+    if (!_lying) return;
+    _lying = false;
+    UnitView* view = _unit->View.Get();
+    Engine::Transform* model = view ? view->LocalTransform.Get() : nullptr;
+    if (!model) return;
+    model->SetPosition(view->transform().position());
+    model->SetLocalScale(Engine::Vector3::one());
+}
+
+void UnitInRoomState::Dispose() {
+    GetUp();
+    if (!_subscribed) return;
+    _subscribed = false;
+    _timer->TICK() -= {this, &UnitInRoomState::OnTick};
+}
+
+void UnitInRoomState::OnTick() {
+    _stayLeft -= _timer->DeltaTime();
+    if (_stayLeft > 0.0f) return;
+    GetUp();
+    _gameManager->CustomerRoomMap.erase(_unit);
+    ExecuteRandomCodeBlock();
+}
+
+void UnitInRoomState::ExecuteRandomCodeBlock() {
+    std::vector<int> weights;
+    for (const WeightedAction& block : codeBlocks)
+        weights.push_back(block.Weight);
+    const int sum = std::accumulate(weights.begin(), weights.end(), 0);
+    const int index = PickIndex(weights, _gameManager->RandomRange(0, sum));
+    const std::function<void()> action = codeBlocks[static_cast<std::size_t>(index)].Action;
+    action();
+}
+
+} // namespace Game::Level::Unit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/graphics/Material.h"
+
+namespace Engine {
+
+// A line through points, as data (the guide's path on the floor): headless nothing draws it;
+// the window front end may. Points are world positions, or local to the object's transform
+// when useWorldSpace is off. The material's texture offset scrolls the line's pattern.
+class LineRenderer : public Behaviour {
+public:
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    Color startColor = Color::white();
+    Color endColor = Color::white();
+    bool useWorldSpace = true;
+    Material material;
+
+    int positionCount() const { return static_cast<int>(positions_.size()); }
+    // Grows with points at the origin, or drops the last points.
+    void SetPositionCount(int count);
+    // Outside 0..positionCount-1: ignored (read: the origin).
+    void SetPosition(int index, Vector3 position);
+    Vector3 GetPosition(int index) const;
+    void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+    const std::vector<Vector3>& positions() const { return positions_; }
+
+private:
+    friend class WorldComponents; // registers the stored points for scene files
+    std::vector<Vector3> positions_;
+};
+
+} // namespace Engine
