@@ -7,6 +7,8 @@
 
 namespace Game::Level {
 class AreaView;
+class ElevatorView;
+class ParkingView;
 class RoomView;
 } // namespace Game::Level
 
@@ -19,6 +21,8 @@ class EntityModuleView : public Engine::MonoBehaviour {
 public:
     std::vector<Engine::Ref<AreaView>> AreaViews;
     std::vector<Engine::Ref<RoomView>> RoomViews;
+    std::vector<Engine::Ref<ParkingView>> ParkingViews;
+    std::vector<Engine::Ref<ElevatorView>> ElevatorViews;
 
     void Awake() override;
     static void Register();
