@@ -51,6 +51,9 @@ struct LevelProgressStorage;
 namespace Game::Domain {
 class GameModel;
 }
+namespace Game::Guide {
+class AnimatedPathDrawer;
+}
 namespace Game::Level {
 class AreaModel;
 class PetController;
@@ -93,6 +96,7 @@ public:
     Game::UI::GameView* mGameView = nullptr;
     Engine::Ref<LevelView> mLevelView;      // the loaded hotel's root view
     Engine::Ref<IGuideMaskSteps> GuideMask; // the guide mask, once it is in the scene
+    Engine::Ref<Guide::AnimatedPathDrawer> PathNav; // the guide's path line, kept across hotels
     ServicesHubHooks Hooks;                 // what the hub does to characters
 
     // --- Class-wide switches and flags -----------------------------------------------------

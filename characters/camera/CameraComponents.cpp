@@ -1,14 +1,24 @@
 #include "characters/camera/CameraComponents.h"
 
 #include "characters/camera/CameraController.h"
+#include "characters/camera/PlayerCameraController.h"
+#include "characters/camera/SkyBoxController.h"
+#include "engine/graphics/MaterialField.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game::Level {
 
 void RegisterCameraComponents() {
-    Engine::ComponentRegistry::Register<::CameraController>("CameraController")
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<::CameraController>("CameraController")
         .Field("FollowTra", &::CameraController::FollowTra)
-        .Field("Camera", &::CameraController::Camera);
+        .Field("Camera", &::CameraController::Camera)
+        .Field("UiCamera", &::CameraController::UiCamera);
+    ComponentRegistry::Register<::PlayerCameraController>("PlayerCameraController")
+        .Field("Camera", &::PlayerCameraController::Camera)
+        .Field("PlayeTransform", &::PlayerCameraController::PlayeTransform);
+    ComponentRegistry::Register<::SkyBoxController>("SkyBoxController")
+        .Field("skyBox", &::SkyBoxController::skyBox);
 }
 
 } // namespace Game::Level

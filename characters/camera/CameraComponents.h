@@ -2,7 +2,8 @@
 
 namespace Game::Level {
 
-// Scene names of the camera rig's components: "CameraController" {FollowTra, Camera, UiCamera}.
+// Scene names of the camera components: "CameraController" {FollowTra, Camera, UiCamera},
+// "PlayerCameraController" {Camera, PlayeTransform}, "SkyBoxController" {skyBox}.
 void RegisterCameraComponents();
 
 } // namespace Game::Level

@@ -72,6 +72,7 @@ void UnitInRoomState::LieDown() {
             "A guest's room has no bed pose for its level; the guest sleeps where it stands");
         return;
     }
+    _rootRotation = view.transform().rotation();
     view.transform().SetRotation(pose->rotation());
     model->SetPosition(pose->position());
     model->SetLocalScale(pose->localScale());
@@ -82,7 +83,10 @@ void UnitInRoomState::GetUp() {
     if (!_lying) return;
     _lying = false;
     UnitView* view = _unit->View.Get();
-    Engine::Transform* model = view ? view->LocalTransform.Get() : nullptr;
+    if (!view) return;
+    // Upright again where it stood: a figure left lying would walk on tilted.
+    view->transform().SetRotation(_rootRotation);
+    Engine::Transform* model = view->LocalTransform.Get();
     if (!model) return;
     model->SetPosition(view->transform().position());
     model->SetLocalScale(Engine::Vector3::one());

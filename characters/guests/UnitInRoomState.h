@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/guests/UnitState.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -46,6 +47,7 @@ private:
     RoomController* _room = nullptr;
     float _stayLeft = 0.0f;
     Engine::Vector3 _rootPosition;
+    Engine::Quaternion _rootRotation;
     bool _lying = false;
     bool _subscribed = false;
 };

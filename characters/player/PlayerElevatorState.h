@@ -11,6 +11,8 @@ public:
     using PlayerItemState::PlayerItemState;
 
 protected:
+    // The progress runs down like any pad's, but reaching 0 ends nothing.
+    void PlayerOnItem() override;
     void OnItemFinished() override {}
     void Pose() override;
 };

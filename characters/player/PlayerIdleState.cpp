@@ -1,8 +1,8 @@
 #include "characters/player/PlayerIdleState.h"
 
 #include "characters/common/PlayerController.h"
+#include "characters/player/PlayerShowAdsBoxState.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "framework/flow/GameManager.h"
 #include "places/common/ItemController.h"
@@ -25,8 +25,7 @@ void PlayerIdleState::LookAtClosestPad() {
     ItemController* item = _gameManager->FindClosestUsedItem();
     if (!item || !item->Transform() || !item->Transform()->gameObject().activeInHierarchy()) return;
     if (item->Type() == ItemType::Ads) {
-        // The advert box's offer window is not part of the game yet.
-        Engine::Log::Warning("player: the advert box state (PlayerShowAdsBoxState) is not built");
+        _player->SwitchToState(std::make_unique<PlayerShowAdsBoxState>(*item));
     } else if (item->Type() == ItemType::Elevator) {
         LoadResourceController::GetInstance().OnElevatorClick();
     }

@@ -14,11 +14,14 @@ namespace Engine {
 // when useWorldSpace is off. The material's texture offset scrolls the line's pattern.
 class LineRenderer : public Behaviour {
 public:
+    enum class TextureMode { Stretch, Tile }; // the texture spans the line, or repeats per unit
+
     float startWidth = 1.0f;
     float endWidth = 1.0f;
     Color startColor = Color::white();
     Color endColor = Color::white();
     bool useWorldSpace = true;
+    TextureMode textureMode = TextureMode::Stretch;
     Material material;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }

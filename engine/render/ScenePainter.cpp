@@ -18,8 +18,6 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-constexpr float kSmallestArea = 0.5f; // square pixels
-
 // The part of a polygon on the near plane's visible side (Sutherland-Hodgman on one plane).
 int ClipToNear(const Vector3* in, int count, Vector3 eye, Vector3 forward, float nearPlane, Vector3* out) {
     int kept = 0;
@@ -41,6 +39,10 @@ float ScenePainter::Brightness(Vector3 normal) {
     return kAmbient + (1.0f - kAmbient) * lit;
 }
 
+void ScenePainter::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
 int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     projection_ = camera.TakeProjection();
     mapping_ = mapping;
@@ -49,28 +51,47 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     near_ = camera.nearClipPlane;
     far_ = camera.farClipPlane;
     ++frame_;
-    faces_.clear();
+    triangles_ = 0;
+    seeThrough_.clear();
+    const Color& sky = camera.backgroundColor;
+    raster_.Begin(mapping.pixelWidth, mapping.pixelHeight,
+                  0xFF000000u | std::uint32_t{Channel(sky.r)} << 16 | std::uint32_t{Channel(sky.g)} << 8 | Channel(sky.b));
+    inView_.clear();
     for (const MeshRenderer* renderer : MeshRendererRegistry::OfCurrentWorld()) {
         if (!camera.SeesLayer(renderer->gameObject().layer)) continue;
         const PlacedShape& placed = PlacedShapeOf(*renderer);
-        if (!OutsideView(placed.boundsCenter, placed.boundsRadius)) AddShape(placed);
+        if (!OutsideView(placed.boundsCenter, placed.boundsRadius))
+            inView_.push_back({Vector3::Dot(placed.boundsCenter - eye_, forward_), &placed});
     }
+    // Nearest first: what they hide is then only read, never written.
+    std::sort(inView_.begin(), inView_.end(), [](const InView& a, const InView& b) { return a.depth < b.depth; });
+    for (const InView& shape : inView_) AddShape(*shape.placed);
     // Renderers gone or hidden since the last frame give their memory back.
     const std::uint64_t frame = frame_;
     std::erase_if(placed_, [frame](const auto& entry) { return entry.second.lastDrawn != frame; });
-    std::stable_sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
-    vertices_.clear();
-    vertices_.reserve(faces_.size() * 3);
-    for (const Face& face : faces_) vertices_.insert(vertices_.end(), face.corners, face.corners + 3);
-    if (!vertices_.empty()) {
-        // Blending costs the software renderer per pixel: only see-through shapes need it.
-        const bool seeThrough = std::any_of(vertices_.begin(), vertices_.end(),
-                                            [](const SDL_Vertex& vertex) { return vertex.color.a < 255; });
-        SDL_SetRenderDrawBlendMode(renderer_, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
+    for (const Face& face : seeThrough_) raster_.AddBlended(face.corners, face.argb);
+    Show();
+    return triangles_;
+}
+
+// The picture is made straight into a streaming texture, copied to the window without blending.
+void ScenePainter::Show() {
+    if (raster_.width() == 0 || raster_.height() == 0) return;
+    if (!texture_ || textureWidth_ != raster_.width() || textureHeight_ != raster_.height()) {
+        texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         raster_.width(), raster_.height()));
+        textureWidth_ = raster_.width();
+        textureHeight_ = raster_.height();
+        if (!texture_) return;
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     }
-    return static_cast<int>(faces_.size());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+    raster_.Finish(pixels, pitch);
+    SDL_UnlockTexture(texture_.get());
+    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
 }
 
 const ScenePainter::PlacedShape& ScenePainter::PlacedShapeOf(const MeshRenderer& source) {
@@ -162,36 +183,42 @@ void ScenePainter::AddTriangle(const Vector3 (&world)[3], const SDL_Color& color
     Vector3 clipped[4];
     const int count = ClipToNear(world, 3, eye_, forward_, near_, clipped);
     if (count < 3) return;
-    SDL_Vertex corners[4];
+    DepthRasterizer::Corner corners[4];
     float depth = 0.0f;
     bool allBeyondFar = true;
     for (int i = 0; i < count; ++i) {
         const Vector3 screen = projection_.WorldToScreenPoint(clipped[i]);
         const Vector2 pixel = mapping_.ToPixels({screen.x, screen.y});
-        corners[i] = SDL_Vertex{SDL_FPoint{pixel.x, pixel.y}, color, SDL_FPoint{0.0f, 0.0f}};
+        // Nearness must vary linearly across the picture (1 / depth does under perspective) and
+        // stay above 0 up to the far plane.
+        const float nearness = projection_.orthographic ? far_ - screen.z : 1.0f / screen.z;
+        corners[i] = {pixel.x, pixel.y, nearness};
         depth += screen.z;
         allBeyondFar = allBeyondFar && screen.z > far_;
     }
     if (allBeyondFar) return;
-    depth /= static_cast<float>(count);
     // Off the picture on one side: nothing to draw.
     auto allOutside = [&](auto outside) {
         for (int i = 0; i < count; ++i)
-            if (!outside(corners[i].position)) return false;
+            if (!outside(corners[i])) return false;
         return true;
     };
     const float w = static_cast<float>(mapping_.pixelWidth), h = static_cast<float>(mapping_.pixelHeight);
-    if (allOutside([](SDL_FPoint p) { return p.x < 0.0f; }) || allOutside([w](SDL_FPoint p) { return p.x > w; }) ||
-        allOutside([](SDL_FPoint p) { return p.y < 0.0f; }) || allOutside([h](SDL_FPoint p) { return p.y > h; }))
+    using Corner = DepthRasterizer::Corner;
+    if (allOutside([](const Corner& p) { return p.x < 0.0f; }) || allOutside([w](const Corner& p) { return p.x > w; }) ||
+        allOutside([](const Corner& p) { return p.y < 0.0f; }) || allOutside([h](const Corner& p) { return p.y > h; }))
         return;
-    // A triangle smaller than a pixel (a far character's cap) would colour nothing.
-    auto area = [&](int a, int b, int c) {
-        const SDL_FPoint p = corners[a].position, q = corners[b].position, r = corners[c].position;
-        return std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
-    };
-    if (area(0, 1, 2) + (count == 4 ? area(0, 2, 3) : 0.0f) < kSmallestArea) return;
-    faces_.push_back({{corners[0], corners[1], corners[2]}, depth});
-    if (count == 4) faces_.push_back({{corners[0], corners[2], corners[3]}, depth});
+    const std::uint32_t argb = std::uint32_t{color.a} << 24 | std::uint32_t{color.r} << 16 | std::uint32_t{color.g} << 8 | color.b;
+    depth /= static_cast<float>(count);
+    // A clipped corner makes a quadrangle: a fan of two triangles.
+    for (int last = 2; last < count; ++last) {
+        const Corner triangle[3] = {corners[0], corners[last - 1], corners[last]};
+        ++triangles_;
+        if (color.a == 255)
+            raster_.AddOpaque(triangle, argb);
+        else
+            seeThrough_.push_back({{triangle[0], triangle[1], triangle[2]}, argb, depth});
+    }
 }
 
 } // namespace Engine::Render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -11,14 +12,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/render/DepthRasterizer.h"
 #include "engine/render/ScreenMapping.h"
 
 namespace Engine::Render {
 
 // Draws the scene's renderers through the main camera: each primitive's triangles placed by
 // its object's transform, clipped at the near plane, projected by the camera, shaded flat by
-// the face's normal and drawn back to front in one geometry call. Renderers that are disabled,
-// on inactive objects or on layers outside the camera's culling mask are skipped.
+// the face's normal and filled with a depth per pixel (see-through ones last, farthest first)
+// into a picture that covers the window, over the camera's background. Renderers that are
+// disabled, on inactive objects or on layers outside the camera's culling mask are skipped.
 // A renderer's world triangles are kept while its transform chain and its own fields stay as
 // they were, so a still scene is placed once; only facing, clipping and projection run per frame.
 class ScenePainter {
@@ -35,8 +38,10 @@ public:
     static float Brightness(Vector3 normal);
 
 private:
+    // A see-through triangle, kept to be drawn after the opaque ones.
     struct Face {
-        SDL_Vertex corners[3];
+        DepthRasterizer::Corner corners[3];
+        std::uint32_t argb;
         float depth;
     };
     // A triangle placed in the world, with its colour lit from either side (an open shape
@@ -63,6 +68,7 @@ private:
     bool OutsideView(Vector3 center, float radius) const;
     void AddShape(const PlacedShape& placed);
     void AddTriangle(const Vector3 (&world)[3], const SDL_Color& color);
+    void Show();
 
     SDL_Renderer* renderer_;
     // Per frame: what the camera sees, then the faces to draw.
@@ -73,8 +79,19 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.0f;
     std::uint64_t frame_ = 0;
-    std::vector<Face> faces_;
-    std::vector<SDL_Vertex> vertices_;
+    struct InView {
+        float depth; // of the shape's middle
+        const PlacedShape* placed;
+    };
+    std::vector<InView> inView_;
+    int triangles_ = 0;
+    std::vector<Face> seeThrough_;
+    DepthRasterizer raster_;
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture_; // the picture shown, as big as the raster
+    int textureWidth_ = 0, textureHeight_ = 0;
     // By the renderer's handle, never its address: a handle is not given out again, so a new
     // renderer is never taken for a destroyed one, and a stale entry is never read.
     std::unordered_map<ObjectHandle, PlacedShape> placed_;

@@ -1,6 +1,9 @@
 #include "engine/render/SpritePlaceholders.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <string_view>
 
 namespace Engine::Render {
 namespace {
@@ -17,13 +20,32 @@ float Light(std::uint32_t hash, int shift) {
     return (200.0f + static_cast<float>((hash >> shift) & 0x37)) / 255.0f;
 }
 
+// The round shape the sprite's own name (its last path part) asks for, if any.
+bool Round(const std::string& spriteName, SpritePlaceholders::Pattern& pattern) {
+    std::string name = spriteName.substr(spriteName.find_last_of('/') + 1);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name.find("ring") != std::string::npos) {
+        pattern = SpritePlaceholders::Pattern::Ring;
+        return true;
+    }
+    for (std::string_view word : {"knob", "circle", "dot", "round"}) {
+        if (name.find(word) != std::string::npos) {
+            pattern = SpritePlaceholders::Pattern::Disc;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SpritePlaceholders::Look SpritePlaceholders::For(const std::string& spriteName) {
     const std::uint32_t hash = HashOf(spriteName);
     const Color tint{Light(hash, 0), Light(hash, 8), Light(hash, 16), 1.0f};
     const Color accent = tint * 0.85f;
-    return {tint, {accent.r, accent.g, accent.b, 1.0f}, static_cast<Pattern>((hash >> 24) % 5)};
+    Pattern pattern = static_cast<Pattern>((hash >> 24) % 5);
+    Round(spriteName, pattern);
+    return {tint, {accent.r, accent.g, accent.b, 1.0f}, pattern};
 }
 
 } // namespace Engine::Render

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace Engine::Render {
@@ -105,6 +106,17 @@ void UiPainter::DrawGraphic(Transform& at, const RectTransform::Placement& place
                 DrawSprite(image->sprite, box, shown, color);
         }
     }
+    // A whole texture: its name's placeholder look (the window has no textures either).
+    if (Ref<RawImage> raw = at.GetComponent<RawImage>(); raw && raw->enabled()) {
+        Color color = raw->color;
+        color.a *= alpha;
+        if (color.a > 0.0f) {
+            if (raw->texture.empty())
+                FillRect(box, color);
+            else
+                DrawSprite(raw->texture, box, box, color);
+        }
+    }
     if (Ref<Text> text = at.GetComponent<Text>(); text && text->enabled()) {
         Color color = text->color;
         color.a *= alpha;
@@ -129,6 +141,10 @@ void UiPainter::DrawSprite(const std::string& sprite, const SDL_FRect& box, cons
     Color base = color * look.tint;
     Color accent = color * look.accent;
     base.a = accent.a = opacity;
+    if (look.pattern == SpritePlaceholders::Pattern::Ring || look.pattern == SpritePlaceholders::Pattern::Disc) {
+        FillRound(box, look.pattern == SpritePlaceholders::Pattern::Ring ? kRingWidth : 1.0f, base);
+        return;
+    }
     FillRect(shown, base);
     // The pattern's parts, in the image's own proportions, cut where the fill ends.
     auto part = [&](float x, float y, float w, float h) {
@@ -159,6 +175,31 @@ void UiPainter::DrawSprite(const std::string& sprite, const SDL_FRect& box, cons
         part(0.3f, 0.3f, 0.4f, 0.4f);
         break;
     }
+}
+
+// An ellipse filling the box, or the outer part of it: width is the share of the radius drawn,
+// 1 for a disc. A strip of triangles around the middle.
+void UiPainter::FillRound(const SDL_FRect& box, float width, Color color) {
+    constexpr int kSegments = 48;
+    const Uint8 opacity = Channel(color.a);
+    const SDL_Color tone{Channel(color.r), Channel(color.g), Channel(color.b), opacity};
+    const float cx = box.x + box.w * 0.5f, cy = box.y + box.h * 0.5f;
+    const float inner = 1.0f - std::clamp(width, 0.0f, 1.0f);
+    round_.clear();
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+        auto at = [&](float angle, float radius) {
+            return SDL_Vertex{{cx + std::cos(angle) * box.w * 0.5f * radius, cy + std::sin(angle) * box.h * 0.5f * radius},
+                              tone,
+                              {0.0f, 0.0f}};
+        };
+        const SDL_Vertex outer0 = at(a0, 1.0f), outer1 = at(a1, 1.0f), inner0 = at(a0, inner), inner1 = at(a1, inner);
+        round_.insert(round_.end(), {inner0, outer0, outer1});
+        if (inner > 0.0f) round_.insert(round_.end(), {inner0, outer1, inner1});
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, round_.data(), static_cast<int>(round_.size()), nullptr, 0);
 }
 
 } // namespace Engine::Render

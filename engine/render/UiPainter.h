@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -36,6 +37,8 @@ private:
     void DrawTree(Transform& at, const RectTransform::Placement& parent, float alpha);
     void DrawGraphic(Transform& at, const RectTransform::Placement& placement, float alpha);
     void FillRect(const SDL_FRect& box, Color color);
+    void FillRound(const SDL_FRect& box, float width, Color color);
+    static constexpr float kRingWidth = 0.3f; // of the radius
     // The sprite's placeholder look inside the shown part of the image.
     void DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color);
 
@@ -49,6 +52,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextPainter texts_;
+    std::vector<SDL_Vertex> round_; // reused between round shapes
     PixelFrame frame_;
 };
 

@@ -65,12 +65,35 @@ int WindowInput::FingerForTouch(long long touchFinger, bool allocate) {
     return -1; // more fingers than the game counts
 }
 
-void WindowInput::UpdateStick(const unsigned char* keys) {
+void WindowInput::HoldKey(int scancode, bool held) {
+    switch (scancode) {
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_UP:
+        up_ = held;
+        break;
+    case SDL_SCANCODE_S:
+    case SDL_SCANCODE_DOWN:
+        down_ = held;
+        break;
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT:
+        right_ = held;
+        break;
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT:
+        left_ = held;
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowInput::UpdateStick() {
     Vector2 stick;
-    if (keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP]) stick.y += 1.0f;
-    if (keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN]) stick.y -= 1.0f;
-    if (keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT]) stick.x += 1.0f;
-    if (keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT]) stick.x -= 1.0f;
+    if (up_) stick.y += 1.0f;
+    if (down_) stick.y -= 1.0f;
+    if (right_) stick.x += 1.0f;
+    if (left_) stick.x -= 1.0f;
     queue_->stick = stick.sqrMagnitude() > 1.0f ? stick.normalized() : stick;
 }
 
@@ -78,7 +101,6 @@ WindowRequests WindowInput::Pump(const ScreenMapping& mapping, float pixelsPerPo
     WindowRequests requests;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event, mapping, pixelsPerPoint, requests);
-    UpdateStick(SDL_GetKeyboardState(nullptr));
     return requests;
 }
 
@@ -101,6 +123,8 @@ void WindowInput::Handle(const SDL_Event& event, const ScreenMapping& mapping, f
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             out.focused = false;
+            up_ = down_ = left_ = right_ = false; // their key-ups go to another window
+            UpdateStick();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             out.paused = true;
@@ -145,8 +169,14 @@ void WindowInput::Handle(const SDL_Event& event, const ScreenMapping& mapping, f
             PushTouch(ScriptedInputKind::TouchUp, finger, touchPoint(event.tfinger.x, event.tfinger.y));
         }
         break;
+    case SDL_KEYUP:
+        HoldKey(event.key.keysym.scancode, false);
+        UpdateStick();
+        break;
     case SDL_KEYDOWN:
         if (event.key.repeat != 0) break;
+        HoldKey(event.key.keysym.scancode, true);
+        UpdateStick();
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
             ScriptedInputEvent back;
             back.kind = ScriptedInputKind::BackKey;

@@ -48,10 +48,14 @@ public:
 private:
     void PushTouch(ScriptedInputKind kind, int finger, Vector2 screenPoint);
     int FingerForTouch(long long touchFinger, bool allocate);
-    void UpdateStick(const unsigned char* keys);
+    // The stick from the direction keys held, as their own key events tell (so events fed
+    // directly steer it as the keyboard does).
+    void UpdateStick();
+    void HoldKey(int scancode, bool held);
 
     std::shared_ptr<Queue> queue_;
     bool mouseDown_ = false;
+    bool up_ = false, down_ = false, left_ = false, right_ = false; // direction keys held
     std::array<long long, 9> touchFingers_{}; // SDL finger ids of fingers 1..9
     std::array<bool, 9> touchUsed_{};
 };

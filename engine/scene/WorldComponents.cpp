@@ -67,12 +67,17 @@ void WorldComponents::Register() {
         .Field("duration", &ParticleSystem::duration)
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake);
+    ComponentRegistry::RegisterEnum<LineRenderer::TextureMode>({
+        {"Stretch", LineRenderer::TextureMode::Stretch},
+        {"Tile", LineRenderer::TextureMode::Tile},
+    });
     ComponentRegistry::Register<LineRenderer>("LineRenderer")
         .Field("startWidth", &LineRenderer::startWidth)
         .Field("endWidth", &LineRenderer::endWidth)
         .Field("startColor", &LineRenderer::startColor)
         .Field("endColor", &LineRenderer::endColor)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("textureMode", &LineRenderer::textureMode)
         .Field("material", &LineRenderer::material)
         .Field("positions", &LineRenderer::positions_);
     ComponentRegistry::RegisterEnum<Light::LightType>({

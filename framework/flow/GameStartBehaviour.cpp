@@ -28,6 +28,7 @@
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/connect/NetConnectSceneManager.h"
 #include "services/LoadResourceController.h"
+#include "services/guide/AnimatedPathDrawer.h"
 #include "services/hud/AffirmHudMediator.h"
 
 namespace Game {
@@ -130,6 +131,7 @@ void GameStartBehaviour::Start() {
     TapDBUtil::SetUser(Engine::SystemInfo::deviceUniqueIdentifier());
 
     BuildRootContext();
+    SetPathNav();
 
     if (NetworkUtils::IsConnected()) {
         auto connect = NetConnectSceneManager::Instance();
@@ -141,6 +143,10 @@ void GameStartBehaviour::Start() {
         return;
     }
     LoadResourceController::GetInstance().mContext = _context.get();
+}
+
+void GameStartBehaviour::SetPathNav() {
+    LoadResourceController::GetInstance().PathNav = Guide::AnimatedPathDrawer::FindOrCreate();
 }
 
 void GameStartBehaviour::BuildRootContext() {

@@ -60,6 +60,8 @@ public:
     static void ExitGame(bool isAffirm, const std::string& msg);
     static void SaveCurrentTime();
     static void LoadToday();
+    // Hands the guide's path line (object "PathManager", made once and kept) to the services hub.
+    static void SetPathNav();
 
     Injection::Context* Context() const { return _context.get(); }
     Game::Core::Timer* GameTimer() const { return _timer.get(); }

@@ -3,6 +3,7 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
@@ -18,7 +19,9 @@
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
+#include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
+#include "services/hud/PlayWindows.h"
 #include "services/modules/InterfaceComponents.h"
 
 namespace Game {
@@ -30,6 +33,7 @@ void RegisterLaunchComponents() {
     FlowComponents::Register();
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
+    Game::UI::Hud::RegisterPlayWindows();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
@@ -41,7 +45,9 @@ void RegisterLaunchComponents() {
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
+    Game::UI::Hud::RegisterHudComponents();
     Level::RegisterCashComponents();
+    Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
 }

@@ -54,9 +54,13 @@ void HudManager::Bind(BaseMediator& mediator) {
         throw std::out_of_range("HudManager: no window view of type " + Injection::TypeName(viewType) +
                                 " among the game view's windows");
     mediator.Mediate(view);
+    _showing.push_back(&mediator); // a Show may open further windows
     try {
         mediator.InternalShow();
+        _showing.pop_back();
     } catch (...) {
+        _showing.pop_back();
+        std::erase(_closedInShow, &mediator);
         // The window is not listed: take it down again so nothing it subscribed outlives it.
         try {
             Close(mediator);
@@ -77,7 +81,9 @@ BaseMediator& HudManager::OpenAdditional(std::unique_ptr<BaseMediator> mediator)
     }
     _additionalHuds.push_back(std::move(pending));
     BaseMediator& opened = *_additionalHuds.back();
+    Engine::Log::Info("window: " + Injection::TypeName(typeid(opened)) + " opened");
     CloseGuideMaskIfShowing();
+    if (std::erase(_closedInShow, &opened) > 0) HideAdditional(opened); // it closed itself in Show
     return opened;
 }
 
@@ -89,6 +95,7 @@ BaseMediator& HudManager::OpenSingle(std::unique_ptr<BaseMediator> mediator) {
         Release(std::move(pending));
         throw;
     }
+    std::erase(_closedInShow, pending.get()); // the single slot is never used by the game
     _openedHud = std::move(pending);
     return *_openedHud;
 }
@@ -100,6 +107,7 @@ void HudManager::CloseGuideMaskIfShowing() {
 }
 
 void HudManager::Close(BaseMediator& mediator) {
+    Engine::Log::Info("window: " + Injection::TypeName(typeid(mediator)) + " closed");
     mediator.InternalHide();
     mediator.Unmediate();
 }
@@ -130,6 +138,12 @@ void HudManager::CloseAdditionalWhere(Predicate matches) {
 }
 
 void HudManager::HideAdditional(const BaseMediator& mediator) {
+    if (std::find(_showing.begin(), _showing.end(), &mediator) != _showing.end()) {
+        // Not listed yet: it closes as soon as its opening is done.
+        if (std::find(_closedInShow.begin(), _closedInShow.end(), &mediator) == _closedInShow.end())
+            _closedInShow.push_back(&mediator);
+        return;
+    }
     const auto found = std::find_if(_additionalHuds.begin(), _additionalHuds.end(),
                                     [&](const auto& held) { return held.get() == &mediator; });
     if (found == _additionalHuds.end()) return;

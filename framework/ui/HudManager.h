@@ -43,7 +43,8 @@ public:
         CloseAdditionalWhere(
             [](const BaseMediator& m) { return dynamic_cast<const TMediator*>(&m) != nullptr; });
     }
-    // Closes that one additional window, when it is open.
+    // Closes that one additional window, when it is open. A window may close itself from its
+    // own Show: it is closed (Hide runs) right after its opening, and the opener still gets it.
     void HideAdditional(const BaseMediator& mediator);
     template <class TMediator> bool IsAdditionalHud() const {
         return FindAdditional(
@@ -86,6 +87,8 @@ private:
     void Release(std::unique_ptr<BaseMediator> mediator);
     void CloseGuideMaskIfShowing();
 
+    std::vector<const BaseMediator*> _showing;      // windows whose Show runs now, innermost last
+    std::vector<const BaseMediator*> _closedInShow; // of those, the ones that closed themselves
     std::unique_ptr<BaseMediator> _openedHud;
     std::vector<std::unique_ptr<BaseMediator>> _additionalHuds;
 };

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the hub's built-in pictures: currency and reward icons and the share pictures.
+"""Writes the hub's built-in pictures: currency and reward icons, wall decorations and the share pictures.
 
 Each picture is a small flat PNG (a coloured square with a darker border), enough for the
 headless game and the window build to name and show; run again to rewrite them.
@@ -43,6 +43,9 @@ ICONS = {
 }
 ICONS.update({f"UITexture/skin/skin_{uid}": (120 + 15 * uid, 90, 160) for uid in range(1, 9)})
 ICONS.update({f"UITexture/ride/ride_{ride}": (90, 140 + 12 * ride, 90) for ride in range(1, 8)})
+# The wall decoration each hotel level unlocks (l_LevelUpConfig.UnlockWall).
+ICONS.update({f"UITexture/wall/hotel{hotel}wall{wall}": (150 + 30 * hotel, 110 + 4 * wall, 80)
+              for hotel in range(1, 4) for wall in range(1, 22)})
 SHARES = {f"Share/Share{n}": (200 - 10 * n, 120, 60 + 15 * n) for n in range(1, 11)}
 
 

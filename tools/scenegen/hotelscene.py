@@ -226,7 +226,7 @@ def outer_sides(area):
 def area_view(area):
     a = f"area{area}"
     ox, oz = area_origin(area)
-    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, 0, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
+    floor = piece("Floor", f"{a}_floor", FLOOR_VARIANTS, (0, -0.025, 0), size=(AREA_W, 0.05, AREA_D), colours=WOOD)
     hiding = []
     for other in neighbours(area):
         centre, size = side_toward(area, other)
@@ -280,7 +280,7 @@ def reusable_item(name, rid, x):
         obj("Available", oid=f"{iid}_av", children=available, components=[available_view]),
         obj("Used", oid=f"{iid}_us", children=used, components=[used_view]),
         obj("CleanPoints", oid=f"{iid}_clean", children=clean),
-        obj("SleepPoint", (0, 0.5, 0), oid=f"{iid}_sleep"),
+        sleep_point(iid, with_poses=name == "Bed"),
         obj("FillBarRadial", (0, 1.5, 0), oid=f"{iid}_radial"),
         fill_bar(bar),
     ]
@@ -288,6 +288,17 @@ def reusable_item(name, rid, x):
                 _used=ref(f"{iid}_us"), _fillBarRadial=ref(f"{iid}_radial"), _cleanPoint=ref(f"{iid}_clean"),
                 _sleepPoint=ref(f"{iid}_sleep"))
     return obj(name, (x, 0, 0.5), children, [view], oid=iid)
+
+
+def sleep_point(iid, with_poses):
+    """Where a guest lies: one child per camera side (signs -1/-2, 1/2, 0), each with one pose per
+    room level. A pose lays the figure on its back along the bed, feet at the foot end."""
+    sides = []
+    if with_poses:
+        sides = [obj(f"Side_{side}", children=[
+            obj(f"Lv_{lvl}", (0, 0.02 * lvl, 0.8), rotation=[-90, 0, 0]) for lvl in range(ROOM_LEVELS)])
+            for side in range(3)]
+    return obj("SleepPoint", (0, 0.5, 0), sides, oid=f"{iid}_sleep")
 
 
 def fill_bar(oid):
@@ -585,6 +596,42 @@ def figure_pool(name, oid, template):
     return obj(name, oid=oid, components=[comp("ComponentPoolFactory", templates=[template], _content=ref(oid))])
 
 
+# Where the game camera looks from at the start of play: the player's start in the hotel (as the
+# play state places it) seen from the rig's camera, 10 up and 10 back, pitched 45 degrees.
+PLAYER_START = {1: (0.0, 0.0, 0.0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
+GAME_CAMERA_OFFSET = (0.0, 10.0, -10.0)
+GAME_CAMERA_PITCH = 45
+
+
+def intro():
+    """The intro flight: the first leg sweeps high along the front of the hotel looking at its
+    middle, the second comes back low over the rooms looking at the reception, and the final move
+    lands on the game camera's pose."""
+    origins = [area_origin(a) for a in HOTEL.areas]
+    far_x = max(x for x, _ in origins) + AREA_W * 0.5
+    back_z = max(z for _, z in origins) + AREA_D
+    middle = (far_x * 0.5, 0.0, back_z * 0.5)
+    start = PLAYER_START.get(HOTEL.number, (0.0, 0.0, 0.0))
+    end = tuple(round(s + o, 3) for s, o in zip(start, GAME_CAMERA_OFFSET))
+    first = [[round(-AREA_W * 0.25 + far_x * t, 3), 18.0, -18.0 + 6.0 * t] for t in (0.33, 0.66, 1.0)]
+    second = [[round(far_x * (1.0 - t), 3), 11.0, round(back_z + 6.0 - 10.0 * t, 3)] for t in (0.33, 0.66, 1.0)]
+    camera = obj("IntroCamera", (-AREA_W * 0.5, 18, -20), oid="intro_camera", active=False, components=[
+        comp("Camera", fieldOfView=50, depth=1),
+        comp("TweenCameraSpecial", _targetTa_Begin=ref("intro_first_begin"), _targetTa=ref("intro_first_look"),
+             paths_Ta=first, _targetRole_Begin=ref("intro_second_begin"), _targetRole=ref("intro_second_look"),
+             paths_Role=second)])
+    return obj("Intro", oid="intro", components=[
+        comp("TweenCamera", Hotel=HOTEL.number, CameraTra=ref("intro_camera"),
+             twenMode={"Tra": ref("intro_end"), "Times": 2})], children=[
+        camera,
+        obj("FirstLegBegin", (-AREA_W * 0.5, 18, -20), oid="intro_first_begin"),
+        obj("FirstLegLook", middle, oid="intro_first_look"),
+        obj("SecondLegBegin", (far_x + 4.0, 12, back_z + 8.0), oid="intro_second_begin"),
+        obj("SecondLegLook", (0.0, 0.0, 2.0), oid="intro_second_look"),
+        obj("EndPose", end, oid="intro_end", rotation=[GAME_CAMERA_PITCH, 0, 0]),
+    ])
+
+
 def scene():
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
     level = obj("Level", oid="level", components=[
@@ -603,7 +650,7 @@ def scene():
         *[area_view(a) for a in HOTEL.areas],
         slots(),
     ])
-    return {"name": f"Hotel{HOTEL.number}", "roots": [level]}
+    return {"name": f"Hotel{HOTEL.number}", "roots": [level, intro()]}
 
 
 def dump(node, depth):

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the player's skin templates content/templates/Prefabs/Players/Player1..8.json.
+"""Writes the player's skin templates content/templates/Prefabs/Players/Player1..8.json and the
+ride templates content/templates/Prefabs/Rides/<Ride>.json.
 
 Skin n (l_PersonPifuConfig's Id) is GameView.Players entry n - 1. Every skin is the same
 figure: tag "Player" on layer 10 (the camera can hide that layer), a navigation agent (walls
 stop it), the goods holders on foot and on a mount, the cleaning ring, the broom shown only
 while cleaning, the food and wine pot props and the cleaning and cash effects. Skins differ
 in their robe and hat colours.
+
+Ride t (RideType) is GameView.Ride entry t - 1: a RideView on the mount's root, its model with
+an animator (held while standing, running while moving), and the offsets that seat the rider's
+model on it.
 
 Run: python3 tools/scenegen/players.py
 """
@@ -84,6 +89,34 @@ def player(index, robe, hat):
     }
 
 
+# (name, body size, body colour, rider seat height, extra parts [(name, size, centre, colour)])
+RIDES = [
+    ("JiaoTaChe", (0.5, 0.5, 1.5), "#6B4F3AFF", 0.3,
+     [("WheelFront", (0.1, 0.6, 0.6), (0, 0.3, 0.6), "#2B2B2BFF"), ("WheelBack", (0.1, 0.6, 0.6), (0, 0.3, -0.6), "#2B2B2BFF")]),
+    ("SuanPan", (0.9, 0.15, 1.4), "#8B5A2BFF", 0.2, [("Beads", (0.8, 0.1, 1.2), (0, 0.2, 0), "#D9A441FF")]),
+    ("WoodHorse", (0.5, 0.6, 1.4), "#A0703CFF", 0.6, [("Head", (0.3, 0.5, 0.4), (0, 1.0, 0.7), "#A0703CFF")]),
+    ("Wolf", (0.5, 0.55, 1.4), "#7D7D7DFF", 0.6, [("Head", (0.3, 0.35, 0.5), (0, 0.85, 0.8), "#6A6A6AFF")]),
+    ("Ox", (0.8, 0.8, 1.6), "#5C4033FF", 0.8, [("Head", (0.5, 0.45, 0.5), (0, 1.0, 0.9), "#4A3328FF")]),
+    ("Gazelle", (0.4, 0.55, 1.2), "#C8A165FF", 0.6, [("Head", (0.25, 0.4, 0.35), (0, 1.0, 0.65), "#B8915AFF")]),
+    ("Jian", (0.2, 0.05, 1.8), "#C0C0D0FF", 0.15, [("Hilt", (0.4, 0.08, 0.1), (0, 0.45, -0.6), "#8B4513FF")]),
+]
+
+
+def ride(kind, body, colour, seat, parts):
+    children = [{"name": "Body", "components": [mesh("Box", list(body), colour, [0, body[1] / 2 + 0.05, 0])]}]
+    children += [{"name": name, "components": [mesh("Box", list(size), part_colour, list(centre))]}
+                 for name, size, centre, part_colour in parts]
+    return {
+        "name": kind,
+        "components": [{"type": "RideView", "fields": {
+            "LocalTransform": {"ref": "model"}, "animator": {"ref": "model"},
+            "OffSet": [0, 0, 0], "OwnerOffSet": [0, seat, 0], "OwnerOffSetRotate": [0, 0, 0],
+            "rideType": kind}}],
+        "children": [{"name": "Model", "id": "model", "components": [{"type": "Animator"}],
+                      "children": children}],
+    }
+
+
 def main():
     root = os.path.join(os.path.dirname(__file__), "..", "..", "content", "templates", "Prefabs", "Players")
     os.makedirs(root, exist_ok=True)
@@ -91,6 +124,12 @@ def main():
         path = os.path.join(root, f"Player{index}.json")
         with open(path, "w", encoding="utf-8") as out:
             json.dump(player(index, robe, hat), out, indent=1, ensure_ascii=False)
+            out.write("\n")
+    rides = os.path.join(root, "..", "Rides")
+    os.makedirs(rides, exist_ok=True)
+    for kind, body, colour, seat, parts in RIDES:
+        with open(os.path.join(rides, f"{kind}.json"), "w", encoding="utf-8") as out:
+            json.dump(ride(kind, body, colour, seat, parts), out, indent=1, ensure_ascii=False)
             out.write("\n")
 
 

@@ -34,6 +34,8 @@
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/GamePlayHudMediator.h"
+#include "services/hud/JumpOverHudMediator.h"
 #include "services/modules/UINotificationModule.h"
 #include "services/modules/UISpritesModule.h"
 
@@ -94,10 +96,11 @@ void GamePlayState::Initialize() {
 
     CreatePlayer(PlayerStartOffset(_gameManager->Model->Hotel()),
                  Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    WireHubToPlayer();
+    WireHubHooks();
 
     InitLevelModules();
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    EnableJoystickNextFrame();
     _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
     ShowStatus();
     GameStartBehaviour::RememberPlayReached();
@@ -185,7 +188,7 @@ void GamePlayState::DisposePlayer() {
     _playerView = nullptr;
 }
 
-void GamePlayState::WireHubToPlayer() {
+void GamePlayState::WireHubHooks() {
     ServicesHubHooks& hooks = LoadResourceController::GetInstance().Hooks;
     hooks.PlayerShowsRide = [this] { return _player && _player->Ride_View(); };
     hooks.CreateRideView = [this](Config::RideType ride) {
@@ -193,6 +196,16 @@ void GamePlayState::WireHubToPlayer() {
     };
     hooks.DestroyRideView = [this] {
         if (_player) _player->DestroyRideView(false);
+    };
+    hooks.FlyCameraTo = [this](Engine::Ref<Engine::Transform> target, std::function<void()> onArrive) {
+        ::CameraController* rig = CameraRig(_gameView);
+        const int waiting = rig != nullptr ? rig->QueuedCount() : 0;
+        if (rig != nullptr) {
+            rig->SetTarget(target, onArrive, false);
+            rig->ZoomIn(true, 10.0f, 0.8f);
+        }
+        // A flight the rig refused (no rig, a full queue, a guide follow) still gives what it led to.
+        if ((rig == nullptr || rig->QueuedCount() == waiting) && onArrive) onArrive();
     };
 }
 
@@ -220,7 +233,8 @@ void GamePlayState::InitLevelModules() {
     _receptionModule =
         &_levelModules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
             *_levelView, *_injector);
-    _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView, *_injector);
+    _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView,
+                                                                                          *_injector);
     _storeroom = Level::UtilityController::Create(_levelView->gameObject(), *_context);
     _gameManager->Utility = _storeroom.get();
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
@@ -240,20 +254,36 @@ void GamePlayState::DisposeLevelModules() {
     _storeroom.reset();
 }
 
+void GamePlayState::EnableJoystickNextFrame() {
+    _timer->TICK() += {this, &GamePlayState::EnableJoystick};
+}
+
+void GamePlayState::EnableJoystick() {
+    _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
+    if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(true);
+}
+
 void GamePlayState::OnOneSecond() {
     LoadResourceController::GetInstance().OnRefSceneIncom();
 }
 
 void GamePlayState::Dispose() {
+    // The main HUD (and a skip window still up) close with play, before the level they show goes.
+    if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
+        _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
+    }
     Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
+    if (_timer) _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
     DisposeLevelModules();
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
     ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
     hubHooks.PlayerShowsRide = nullptr;
     hubHooks.CreateRideView = nullptr;
     hubHooks.DestroyRideView = nullptr;
+    hubHooks.FlyCameraTo = nullptr;
     DisposePlayer();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})

@@ -78,8 +78,12 @@ private:
     // A new skin was put on: the character is rebuilt where the old one stood.
     void OnRefUsePlayer();
     void DisposePlayer();
-    // The services hub mounts and dismounts the player's ride through these.
-    void WireHubToPlayer();
+    // The services hub mounts and dismounts the player's ride and flies the camera through these.
+    void WireHubHooks();
+    // The joystick takes the player's touches from the frame after play starts (the intro
+    // flight and the guide switch it off and on again from there).
+    void EnableJoystickNextFrame();
+    void EnableJoystick();
 
     Injection::Injector* _injector = nullptr;
     Injection::Context* _context = nullptr;

@@ -135,6 +135,7 @@ protected:
                 pose->transform().SetParent(&sideRoot->transform(), false);
                 pose->transform().SetPosition({static_cast<float>(side), 1.0f, static_cast<float>(level)});
                 pose->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+                pose->transform().SetRotation(Engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
             }
         }
         points->_sleepPoint = Engine::Ref<Engine::Transform>(&sleep->transform());
@@ -272,7 +273,7 @@ TEST_F(UnitRoomStatesTest, AGuestSleepsInTheBedPoseForTheStayThenADrawOfZeroSend
     ASSERT_TRUE(RunUntil(600, [&] { return StateIs<Unit::UnitInRoomState>() != nullptr; }));
     const Engine::Vector3 root = view->transform().position();
     const float asleep = Seconds();
-    EXPECT_EQ(view->LocalTransform->position(), (Engine::Vector3{1.0f, 1.0f, 1.0f}));
+    EXPECT_LT((view->LocalTransform->position() - Engine::Vector3{1.0f, 1.0f, 1.0f}).magnitude(), 1e-4f);
     EXPECT_EQ(view->LocalTransform->localScale(), (Engine::Vector3{0.5f, 0.5f, 0.5f}));
     ASSERT_TRUE(RunUntil(60 * 20, [&] { return StateIs<Unit::UnitInRoomState>() == nullptr; }));
     EXPECT_NEAR(Seconds() - asleep, room->Model->StayDuration, 1.5f / 60.0f);
@@ -285,11 +286,18 @@ TEST_F(UnitRoomStatesTest, AGuestSleepsInTheBedPoseForTheStayThenADrawOfZeroSend
 TEST_F(UnitRoomStatesTest, AStayEndedEarlyPutsTheModelBackAtTheRoot) {
     AddBed();
     guest->SwitchToState(std::make_unique<Unit::UnitWalkToRoomState>());
-    ASSERT_TRUE(RunUntil(600, [&] { return StateIs<Unit::UnitInRoomState>() != nullptr; }));
+    ASSERT_TRUE(RunUntil(600, [&] { return StateIs<Unit::UnitWaitingState>() != nullptr; }));
+    const Engine::Quaternion upright = view->transform().rotation();
+    RunFrames(1);
+    ASSERT_NE(StateIs<Unit::UnitInRoomState>(), nullptr);
     const Engine::Vector3 root = view->transform().position();
-    EXPECT_EQ(view->LocalTransform->position(), (Engine::Vector3{2.0f, 1.0f, 0.0f})) << "sign 0: side 2";
+    EXPECT_LT((view->LocalTransform->position() - Engine::Vector3{2.0f, 1.0f, 0.0f}).magnitude(), 1e-4f)
+        << "sign 0: side 2";
+    EXPECT_NEAR(view->transform().rotation().eulerAngles().x, 270.0f, 0.01f) << "lying as the pose";
     guest->SwitchToState(std::make_unique<Unit::UnitWalkToRemoveState>(root));
     EXPECT_EQ(view->LocalTransform->position(), root);
+    EXPECT_NEAR(Engine::Quaternion::Angle(view->transform().rotation(), upright), 0.0f, 0.01f)
+        << "upright again, facing as it came";
     EXPECT_EQ(view->LocalTransform->localScale(), Engine::Vector3::one());
 }
 

@@ -17,8 +17,20 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "characters/player/PlayerElevatorState.h"
+#include "characters/player/PlayerFeedHorseState.h"
+#include "characters/player/PlayerShowAdsBoxState.h"
+#include "data/config/ConstConfig.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "framework/core/EventManager.h"
+#include "places/common/ItemAdsBoxController.h"
 #include "places/common/ItemController.h"
+#include "places/common/ItemHorseMewsController.h"
 #include "places/common/ItemModel.h"
+#include "progression/map/HotelsHudMediator.h"
+#include "services/LoadResourceController.h"
+#include "services/hud/AdsCashPropMediator.h"
 #include "tests/support/LevelFixture.h"
 
 namespace Game::Testing {
@@ -83,6 +95,7 @@ protected:
         manager->Player = player.get();
     }
     void TearDown() override {
+        LoadResourceController::GetInstance().mHudManager = nullptr;
         manager->Player = nullptr;
         player.reset();
         pads.clear();
@@ -106,6 +119,18 @@ protected:
         joystick->SpritesVisibility(false);
     }
     template <class T> bool In() const { return dynamic_cast<T*>(player->CurrentState()) != nullptr; }
+    // Puts a window's view into the start scene's list, so its mediator opens.
+    template <class View> void AddWindowView() {
+        gameView->Huds.push_back(Engine::GameObject::Create("Window")->AddComponent<View>());
+        injector->Inject(*hudManager);
+        LoadResourceController::GetInstance().mHudManager = hudManager.get();
+    }
+    template <class Mediator> int OpenWindows() const {
+        int open = 0;
+        for (int i = 0; i < hudManager->AdditionalCount(); ++i)
+            open += dynamic_cast<const Mediator*>(hudManager->AdditionalAt(i)) != nullptr;
+        return open;
+    }
 
     Engine::Ref<::Joystick> joystick;
     Engine::Ref<Level::PlayerView> figure;
@@ -218,6 +243,81 @@ TEST_F(PlayerStatesTest, AtTheDeskWithoutAGuestThePlayerStaysIdleAndAsksEveryFra
     answer = true;
     RunFrames(1);
     EXPECT_FALSE(In<Level::Player::PlayerIdleState>()) << "a guest to serve: the player serves";
+}
+
+TEST_F(PlayerStatesTest, AnAdvertBoxOpensItsOfferOnceAndAGrantedAdvertFinishesItAndStandsThePlayer) {
+    AddWindowView<UI::Hud::AdsCashPropView>();
+    auto object = Engine::GameObject::Create("AdsBox");
+    Engine::Ref<Level::ItemAdsBoxView> boxView = object->AddComponent<Level::ItemAdsBoxView>();
+    boxView->adsType = Config::AdsType::Pet;
+    Level::ItemAdsBoxController box(Engine::Ref<Engine::Transform>(&object->transform()), 1.0f, ItemType::Ads,
+                                    boxView, 1);
+    manager->AddItem(&box, false);
+    int finished = 0;
+    box.ITEM_FINISHED += {this, [&](ItemController* item) {
+                              ++finished;
+                              manager->RemoveItem(item); // its area takes the box away
+                          }};
+    LoadResourceController::RideId_checke = 7;
+    player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    ASSERT_TRUE(In<Level::Player::PlayerShowAdsBoxState>());
+    EXPECT_EQ(LoadResourceController::RideId_checke, 0) << "the box's ride kind (none for a pet box)";
+    ASSERT_EQ(OpenWindows<UI::Hud::AdsCashPropMediator>(), 1);
+    EXPECT_EQ(static_cast<const UI::Hud::AdsCashPropMediator*>(hudManager->AdditionalAt(0))->Type,
+              Config::AdsType::Pet);
+    RunFrames(10);
+    EXPECT_EQ(OpenWindows<UI::Hud::AdsCashPropMediator>(), 1) << "opened once";
+    EXPECT_TRUE(In<Level::Player::PlayerShowAdsBoxState>()) << "no tick: the player waits";
+
+    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_AdsFireItemFinished, std::string());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(In<Level::Player::PlayerIdleState>());
+    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_AdsFireItemFinished, std::string());
+    EXPECT_EQ(finished, 1) << "the state stopped listening";
+    manager->RemoveItem(&box);
+}
+
+TEST_F(PlayerStatesTest, TheHotelWindowPadOpensTheHotelSwitchOncePerArrivalAndNeverEnds) {
+    AddWindowView<UI::Hud::HotelsHudView>();
+    AddPad(ItemType::ShowHud, {0.0f, 0.0f, 0.0f}, 0.5f);
+    player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    RunFrames(1);
+    ASSERT_TRUE(In<Level::Player::PlayerElevatorState>());
+    RunFrames(120); // long past its progress
+    EXPECT_TRUE(In<Level::Player::PlayerElevatorState>());
+    EXPECT_EQ(OpenWindows<UI::Hud::HotelsHudMediator>(), 1);
+
+    hudManager->HideAdditional<UI::Hud::HotelsHudMediator>();
+    Touch({1.0f, 0.0f});
+    RunFrames(1);
+    Release();
+    figure->SetPosition({0.0f, 0.0f, 0.0f});
+    RunFrames(3);
+    ASSERT_TRUE(In<Level::Player::PlayerElevatorState>());
+    EXPECT_EQ(OpenWindows<UI::Hud::HotelsHudMediator>(), 1) << "a new arrival opens it again";
+}
+
+TEST_F(PlayerStatesTest, WithoutItsViewTheHotelSwitchWindowIsRequestedAndSaysItCannotOpen) {
+    injector->Inject(*hudManager);
+    LoadResourceController::GetInstance().mHudManager = hudManager.get();
+    Engine::LogCapture log;
+    ItemController& pad = AddPad(ItemType::ShowHud, {0.0f, 0.0f, 0.0f}, 0.5f);
+    player->SwitchToState(std::make_unique<Level::Player::PlayerElevatorState>(pad));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "HotelsHudMediator")) << "the request is made";
+    EXPECT_EQ(hudManager->AdditionalCount(), 0);
+}
+
+TEST_F(PlayerStatesTest, FeedingAtAHorseStallMakesTheStallsHorseEat) {
+    auto stallObject = Engine::GameObject::Create("Stall");
+    Engine::Ref<Level::ItemHorseMewsView> stallView = stallObject->AddComponent<Level::ItemHorseMewsView>();
+    auto horse = Engine::GameObject::Create("Horse");
+    horse->AddComponent<Engine::Animator>()->controller = "Animators/Unit";
+    stallView->_horseUnitView = horse->AddComponent<Level::UnitView>();
+    Level::ItemHorseMewsController stall(Engine::Ref<Engine::Transform>(&stallObject->transform()), 1.0f,
+                                         ItemType::HorseMews, stallView, 1, 1);
+    stall.Model().Duration = stall.Model().DurationNominal = 1.0f;
+    player->SwitchToState(std::make_unique<Level::Player::PlayerFeedHorseState>(stall));
+    EXPECT_EQ(stallView->HorseUnitView()->currentAnimation(), Level::AnimationType::Eat);
 }
 
 TEST_F(PlayerStatesTest, ThePausedPlayerWaitsForTheJoystick) {

@@ -338,6 +338,12 @@ TEST_F(EventSystemTest, ScriptedClickTapsTheCentreOfTheNamedObject) {
         << "an inactive object is skipped, the script goes on";
     EXPECT_EQ(ClickTarget::ScreenPointOf("Lower"), Vector2(250, 250));
     EXPECT_FALSE(ClickTarget::ScreenPointOf("Upper"));
+
+    // A path may start at any element, not only at a root.
+    Ref<GameObject> panel = scene.MakeElement(canvas, "Panel", {600, 600, 200, 200});
+    scene.MakeElement(panel, "Ok", {0, 0, 100, 40});
+    EXPECT_EQ(ClickTarget::ScreenPointOf("Panel/Ok"), Vector2(650, 620));
+    EXPECT_FALSE(ClickTarget::ScreenPointOf("Panel/Cancel"));
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerView.h"
+#include "characters/player/RideView.h"
 #include "data/config/ConstConfig.h"
+#include "data/config/RideType.h"
 #include "data/model/GameModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -175,6 +177,55 @@ TEST_F(PlayerCreationPlayTest, PayingAtABuyPadForgetsThePlacesRememberedForTheCo
     ASSERT_FALSE(rig->UnlockQueue().empty());
     launch->Manager().FireFlyToRemoveCash(Engine::Vector3::zero());
     EXPECT_TRUE(rig->UnlockQueue().empty());
+}
+
+TEST_F(PlayerCreationPlayTest, TheRigGlidesAfterTheWalkingPlayerAndAFlightGivesItsActionOnArrival) {
+    auto launch = Play();
+    ::CameraController* rig = launch->Rig();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_TRUE(rig->FollowTra);
+    Engine::Transform& figure = launch->Figure()->transform();
+    const auto following = [&] {
+        return (rig->FollowTra->position() - (figure.position() + Engine::Vector3{0.0f, 1.0f, 0.0f}))
+                   .magnitude() < CameraController::threshold;
+    };
+    ASSERT_TRUE(launch->RunUntil(following, 120));
+    figure.SetPosition(figure.position() + Engine::Vector3{3.0f, 0.0f, 2.0f});
+    EXPECT_FALSE(following());
+    ASSERT_TRUE(launch->RunUntil(following, 120));
+
+    auto place = Engine::GameObject::Create("Cleaner");
+    place->transform().SetPosition({8.0f, 0.0f, 4.0f});
+    int arrived = 0;
+    LoadResourceController::GetInstance().Hooks.FlyCameraTo(
+        Engine::Ref<Engine::Transform>(&place->transform()), [&] { ++arrived; });
+    EXPECT_EQ(arrived, 0);
+    ASSERT_TRUE(launch->RunUntil([&] { return arrived > 0; }, 300));
+    EXPECT_LT((rig->FollowTra->position() - Engine::Vector3{8.0f, 1.0f, 4.0f}).magnitude(),
+              CameraController::threshold);
+    ASSERT_TRUE(launch->RunUntil([&] { return rig->Target().Get() == &figure && following(); }, 600));
+    EXPECT_EQ(arrived, 1);
+
+    // While a guide step follows someone else the rig takes no flight: the action comes at once.
+    rig->PlayerTransform = Engine::Ref<Engine::Transform>(&place->transform());
+    LoadResourceController::GetInstance().Hooks.FlyCameraTo(
+        Engine::Ref<Engine::Transform>(&place->transform()), [&] { ++arrived; });
+    EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(PlayerCreationPlayTest, EveryRideMountsItsOwnTemplateUnderThePlayer) {
+    auto launch = Play();
+    LoadResourceController& hub = LoadResourceController::GetInstance();
+    for (const auto& member : Game::Config::kRideTypeMembers) {
+        if (member.value == Game::Config::RideType::None) continue;
+        SCOPED_TRACE(std::string(member.name));
+        hub.UseNewRide(member.value, true);
+        const Engine::Ref<Game::Level::RideView> mount = launch->Manager().Player->Ride_View();
+        ASSERT_TRUE(mount);
+        EXPECT_EQ(mount->rideType, member.value);
+        EXPECT_EQ(mount->transform().parent(), &launch->Figure()->transform());
+        EXPECT_TRUE(hub.Hooks.PlayerShowsRide());
+    }
 }
 
 } // namespace

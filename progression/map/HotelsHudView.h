@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/ui/BaseHud.h"
+
+namespace Game::UI::Hud {
+
+// The hotel switch window's view (its widgets come with the window).
+class HotelsHudView : public BaseHud {
+public:
+    void OnEnable() override {}
+    void OnDisable() override {}
+};
+
+} // namespace Game::UI::Hud

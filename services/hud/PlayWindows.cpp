@@ -1,0 +1,62 @@
+#include "services/hud/PlayWindows.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "services/hud/ComAwardHudView.h"
+#include "services/hud/ComAwardItemView.h"
+#include "services/hud/LevelUpHudView.h"
+#include "services/hud/SettingsHudView.h"
+
+namespace Game::UI::Hud {
+
+void RegisterPlayWindows() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<ComAwardItemView>("ComAwardItemView")
+        .Field("_typenumimg", &ComAwardItemView::_typenumimg)
+        .Field("_typenumtext", &ComAwardItemView::_typenumtext)
+        .Field("_starvfx", &ComAwardItemView::_starvfx)
+        .Field("_guang", &ComAwardItemView::_guang);
+    ComponentRegistry::Register<ComAwardHudView>("ComAwardHudView")
+        .Field("_container", &ComAwardHudView::_container)
+        .Field("_awardItem", &ComAwardHudView::_awardItem)
+        .Field("_sureButton", &ComAwardHudView::_sureButton)
+        .Field("_panelType", &ComAwardHudView::_panelType)
+        .Field("canvasGroups", &ComAwardHudView::canvasGroups);
+    ComponentRegistry::Register<LevelUpHudView>("LevelUpHudView")
+        .Field("_lvlText", &LevelUpHudView::_lvlText)
+        .Field("_getButton", &LevelUpHudView::_getButton)
+        .Field("_diaGetButtonDia", &LevelUpHudView::_diaGetButtonDia)
+        .Field("_videoGetButton", &LevelUpHudView::_videoGetButton)
+        .Field("_container", &LevelUpHudView::_container)
+        .Field("_awardItem", &LevelUpHudView::_awardItem)
+        .Field("_rideItem", &LevelUpHudView::_rideItem)
+        .Field("_itemRideSprite", &LevelUpHudView::_itemRideSprite)
+        .Field("_wallItem", &LevelUpHudView::_wallItem)
+        .Field("_itemWallSprite", &LevelUpHudView::_itemWallSprite)
+        .Field("_doublePriceText", &LevelUpHudView::_doublePriceText)
+        .Field("canvasGroups", &LevelUpHudView::canvasGroups);
+    ComponentRegistry::Register<SettingsHudView>("SettingsHudView")
+        .Field("_closeBtnButton", &SettingsHudView::_closeBtnButton)
+        .Field("_loginButton", &SettingsHudView::_loginButton)
+        .Field("_linkButton", &SettingsHudView::_linkButton)
+        .Field("_privacyButton", &SettingsHudView::_privacyButton)
+        .Field("_settingUI", &SettingsHudView::_settingUI)
+        .Field("_linkUI", &SettingsHudView::_linkUI)
+        .Field("_linkPhoneText", &SettingsHudView::_linkPhoneText)
+        .Field("_linkQQText", &SettingsHudView::_linkQQText)
+        .Field("_copyPhoneButton", &SettingsHudView::_copyPhoneButton)
+        .Field("_copyQQButton", &SettingsHudView::_copyQQButton)
+        .Field("_closeLinkButton", &SettingsHudView::_closeLinkButton)
+        .Field("_soundToggle", &SettingsHudView::_soundToggle)
+        .Field("_musicToggle", &SettingsHudView::_musicToggle)
+        .Field("_hapticToggle", &SettingsHudView::_hapticToggle)
+        .Field("_glassToggle", &SettingsHudView::_glassToggle)
+        .Field("_rockerToggle", &SettingsHudView::_rockerToggle)
+        .Field("_versionsText", &SettingsHudView::_versionsText)
+        .Field("_deviceId", &SettingsHudView::_deviceId)
+        .Field("_userText", &SettingsHudView::_userText)
+        .Field("_loginText", &SettingsHudView::_loginText)
+        .Field("_panelType", &SettingsHudView::_panelType)
+        .Field("canvasGroups", &SettingsHudView::canvasGroups);
+}
+
+} // namespace Game::UI::Hud

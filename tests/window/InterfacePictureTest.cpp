@@ -1,0 +1,95 @@
+// Interface pictures the window has no art for: each name's placeholder look, round where the
+// name says so (the joystick's ring and knob), and whole textures as their names' looks.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/GamePainter.h"
+#include "engine/render/SpritePlaceholders.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/PlayTest.h"
+#include "tests/window/TestWindow.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Ref;
+using Engine::Render::SpritePlaceholders;
+using Engine::Vector2;
+
+class InterfacePictureTest : public WindowTest::SceneInWindow {
+protected:
+    InterfacePictureTest() { root->AddComponent<Engine::Canvas>(); }
+
+    // A 400 x 400 element in the middle of the screen.
+    template <class Picture> Ref<Picture> Element(const char* name) {
+        Ref<GameObject> item = GameObject::Create(name);
+        item->transform().SetParent(&root->transform(), false);
+        Ref<Engine::RectTransform> rect = item->AddComponent<Engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->sizeDelta = {400, 400};
+        return item->template AddComponent<Picture>();
+    }
+    // The picture's colour at a point of the element, in shares of its size from its middle.
+    WindowTest::Rgb AtShare(const Engine::Render::RenderWindow::Picture& picture, const Engine::RectTransform& rect,
+                            Vector2 share) const {
+        const Engine::Rect onScreen = rect.WorldRect();
+        const Vector2 point{onScreen.x + onScreen.width * (0.5f + share.x), onScreen.y + onScreen.height * (0.5f + share.y)};
+        const Vector2 pixel = window->mapping().ToPixels(point);
+        return WindowTest::Split(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+    }
+    static WindowTest::Rgb Tinted(const std::string& name) {
+        const Engine::Color tint = SpritePlaceholders::For(name).tint;
+        return {static_cast<int>(tint.r * 255 + 0.5f), static_cast<int>(tint.g * 255 + 0.5f),
+                static_cast<int>(tint.b * 255 + 0.5f)};
+    }
+
+    Ref<GameObject> root = GameObject::Create("Hud");
+};
+
+TEST_F(InterfacePictureTest, TheJoysticksRingAndKnobAreRound) {
+    ASSERT_TRUE(window);
+    EXPECT_EQ(SpritePlaceholders::For("UI/Joystick/Ring").pattern, SpritePlaceholders::Pattern::Ring);
+    EXPECT_EQ(SpritePlaceholders::For("UI/Joystick/Knob").pattern, SpritePlaceholders::Pattern::Disc);
+    EXPECT_NE(SpritePlaceholders::For("UI/Ringtone/Icon").pattern, SpritePlaceholders::Pattern::Ring)
+        << "only the picture's own name counts, not its folder";
+
+    Ref<Engine::Image> ring = Element<Engine::Image>("Ring");
+    ring->sprite = "UI/Joystick/Ring";
+    const auto picture = Paint();
+    const Engine::RectTransform& at = *ring->rectTransform();
+    const WindowTest::Rgb drawn = Tinted(ring->sprite), none{0, 0, 0};
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.42f, 0.0f}), drawn, 2)) << "on the ring";
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.0f, -0.42f}), drawn, 2)) << "on the ring";
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.0f, 0.0f}), none, 1)) << "its hole";
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.45f, 0.45f}), none, 1)) << "outside, in the corner";
+
+    ring->sprite = "UI/Joystick/Knob";
+    const auto knob = Paint();
+    EXPECT_TRUE(WindowTest::Near(AtShare(knob, at, {0.0f, 0.0f}), Tinted(ring->sprite), 2));
+    EXPECT_TRUE(WindowTest::Near(AtShare(knob, at, {0.45f, 0.45f}), none, 1));
+}
+
+TEST_F(InterfacePictureTest, AWholeTextureShowsItsNamesLookInItsColour) {
+    ASSERT_TRUE(window);
+    Ref<Engine::RawImage> raw = Element<Engine::RawImage>("Preview");
+    raw->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    raw->texture = "RenderTextures/RolePreview";
+    auto picture = Paint();
+    // The middle of the look is its tint or its pattern's colour, whichever pattern the name got.
+    const SpritePlaceholders::Look look = SpritePlaceholders::For(raw->texture);
+    const WindowTest::Rgb middle = AtShare(picture, *raw->rectTransform(), {0.0f, 0.0f});
+    const WindowTest::Rgb accent{static_cast<int>(look.accent.r * 255 + 0.5f), static_cast<int>(look.accent.g * 255 + 0.5f),
+                                 static_cast<int>(look.accent.b * 255 + 0.5f)};
+    EXPECT_TRUE(WindowTest::Near(middle, Tinted(raw->texture), 2) || WindowTest::Near(middle, accent, 2));
+    raw->texture.clear();
+    raw->color = {0.0f, 1.0f, 0.0f, 1.0f};
+    picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, *raw->rectTransform(), {0.3f, 0.3f}), {0, 255, 0}, 1));
+    raw->SetEnabled(false);
+    picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, *raw->rectTransform(), {0.3f, 0.3f}), {0, 0, 0}, 1));
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes the templates of the windows of play (content/templates/Windows/<Name>.json) and
+places each window in the start scene: under Game/Windows (replacing a window of the same id)
+and in the game view's window list. Run from the repository root; edit this file, not the JSON.
+
+    python3 tools/windowgen/playwindows.py
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+TEMPLATES = ROOT / "content" / "templates" / "Windows"
+START = ROOT / "content" / "scenes" / "Start.json"
+
+INK = [0.35, 0.18, 0.05, 1]
+PAPER = [0.98, 0.92, 0.78, 1]
+WHITE = [1, 1, 1, 1]
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(0, 0)):
+    anchor_max = anchor_max or anchor_min
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                 "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def full():
+    return rect((0, 0), (1, 1))
+
+
+def image(sprite, color=WHITE):
+    return {"type": "Image", "fields": {"sprite": sprite, "color": color}}
+
+
+def text(value, size=40, color=INK):
+    return {"type": "Text", "fields": {"text": value, "color": color, "fontSize": size, "alignment": "MiddleCenter"}}
+
+
+def ref(object_id):
+    return {"ref": object_id}
+
+
+def node(name, components, children=(), object_id=None, active=True):
+    out = {"name": name}
+    if object_id:
+        out["id"] = object_id
+    if not active:
+        out["active"] = False
+    out["components"] = components
+    if children:
+        out["children"] = list(children)
+    return out
+
+
+def button(name, object_id, label, pos, size=(320, 110), sprite="UI/Common/ButtonYellow",
+           color=(1.0, 0.8, 0.25, 1), anchor=(0.5, 0)):
+    return node(name, [rect(anchor, anchor, pos, size), image(sprite, list(color)), {"type": "Button"}],
+                [node("Label", [full(), text(label)], object_id=object_id + ".Label")], object_id)
+
+
+def effect(name, object_id, art, seconds=0.5):
+    return node(name, [full(), {"type": "ParticleSystem", "fields": {
+        "effect": art, "duration": seconds, "loop": False, "playOnAwake": False}}], object_id=object_id)
+
+
+def award_item(prefix):
+    """One reward cell (ComAwardItemView): glows 0..3, sparkle, picture, amount."""
+    item = prefix + ".AwardItem"
+    glows = [effect("Glow%d" % i, "%s.Glow%d" % (item, i), "guang%d" % i, 1.0) for i in range(4)]
+    return node("AwardItem", [
+        rect((0.5, 0.5), None, (0, 0), (170, 210)),
+        {"type": "ComAwardItemView", "fields": {
+            "_typenumimg": ref(item + ".Icon"), "_typenumtext": ref(item + ".Count"),
+            "_starvfx": ref(item + ".Sparkle"), "_guang": [ref(g["id"]) for g in glows]}},
+    ], glows + [
+        effect("Sparkle", item + ".Sparkle", "starvfx"),
+        node("Icon", [rect((0.5, 1), None, (0, -75), (130, 130)), image("")], object_id=item + ".Icon"),
+        node("Count", [rect((0.5, 0), None, (0, 30), (170, 50)), text("", 34)], object_id=item + ".Count"),
+    ], item, active=False)
+
+
+def grid(object_id, size, cells, children):
+    return node("Container", [rect((0.5, 0.5), None, (0, 20), size),
+                              {"type": "GridLayoutGroup", "fields": {"cellSize": list(cells), "spacing": [16, 16],
+                                                                     "constraintCount": 5}}],
+                children, object_id)
+
+
+def com_award_hud():
+    w = "ComAwardHud"
+    return node(w, [full(), {"type": "ComAwardHudView", "fields": {
+        "_container": ref(w + ".Container"), "_awardItem": ref(w + ".Container.AwardItem"),
+        "_sureButton": ref(w + ".Sure"), "_panelType": 0, "canvasGroups": [ref(w + ".Panel")]}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (980, 1100)), image("UI/Common/Panel", PAPER),
+                       {"type": "CanvasGroup"}], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("恭喜获得", 52)]),
+            grid(w + ".Container", (940, 760), (170, 210), [award_item(w + ".Container")]),
+            button("SureButton", w + ".Sure", "确定", (0, 100)),
+        ], w + ".Panel"),
+    ], w, active=False)
+
+
+def level_up_hud():
+    w = "LevelUpHud"
+    return node(w, [full(), {"type": "LevelUpHudView", "fields": {
+        "_lvlText": ref(w + ".Level"), "_getButton": ref(w + ".Get"), "_diaGetButtonDia": ref(w + ".DiaGet"),
+        "_videoGetButton": ref(w + ".VideoGet"), "_container": ref(w + ".Container"),
+        "_awardItem": ref(w + ".Container.AwardItem"), "_rideItem": ref(w + ".Ride"),
+        "_itemRideSprite": ref(w + ".Ride.Sprite"), "_wallItem": ref(w + ".Wall"),
+        "_itemWallSprite": ref(w + ".Wall.Sprite"), "_doublePriceText": ref(w + ".DiaGet.Price"),
+        "canvasGroups": [ref(w + ".Panel")]}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (980, 1300)), image("UI/Common/Panel", PAPER),
+                       {"type": "CanvasGroup"}], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("客栈升级", 52)]),
+            node("Level", [rect((0.5, 1), None, (0, -170), (300, 100)), text("", 72)], object_id=w + ".Level"),
+            node("Wall", [rect((0.5, 1), None, (-200, -360), (260, 220))], [
+                node("Sprite", [full(), image("")], object_id=w + ".Wall.Sprite")], w + ".Wall"),
+            node("Ride", [rect((0.5, 1), None, (200, -360), (260, 220))], [
+                node("Sprite", [full(), image("")], object_id=w + ".Ride.Sprite")], w + ".Ride"),
+            grid(w + ".Container", (940, 450), (170, 210), [award_item(w + ".Container")]),
+            button("GetButton", w + ".Get", "领取", (-300, 110), (260, 110), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+            node("DiaGetButton", [rect((0.5, 0), None, (0, 110), (260, 110)), image("UI/Common/ButtonYellow",
+                                                                                    [1.0, 0.8, 0.25, 1]),
+                                  {"type": "Button"}], [
+                node("Label", [rect((0, 0.5), (1, 1)), text("双倍领取", 34)]),
+                node("Price", [rect((0, 0), (1, 0.5)), text("3", 34, WHITE)], object_id=w + ".DiaGet.Price"),
+            ], w + ".DiaGet"),
+            button("VideoGetButton", w + ".VideoGet", "看视频双倍", (300, 110), (260, 110),
+                   "UI/Common/ButtonGreen", (0.45, 0.8, 0.35, 1)),
+        ], w + ".Panel"),
+    ], w, active=False)
+
+
+def switch(w, name, label, y):
+    """A settings switch: the toggle with its off face (child "Off", shown while off)."""
+    return node(name, [rect((0.5, 1), None, (0, y), (700, 100))], [
+        node("Label", [rect((0, 0), (0.6, 1)), text(label, 40)]),
+        node("Toggle", [rect((1, 0.5), None, (-110, 0), (180, 80)), image("UI/Common/SwitchOn", [0.45, 0.8, 0.35, 1]),
+                        {"type": "Toggle", "fields": {"isOn": True}}], [
+            node("Off", [full(), image("UI/Common/SwitchOff", [0.6, 0.6, 0.6, 1])], active=False),
+        ], "%s.%s" % (w, name)),
+    ])
+
+
+def settings_hud():
+    w = "SettingsHud"
+    s = w + ".Setting"
+    link = w + ".Link"
+    return node(w, [full(), {"type": "SettingsHudView", "fields": {
+        "_closeBtnButton": ref(w + ".Close"), "_loginButton": ref(s + ".Login"), "_linkButton": ref(s + ".LinkOpen"),
+        "_privacyButton": ref(s + ".Privacy"), "_settingUI": ref(s), "_linkUI": ref(link),
+        "_linkPhoneText": ref(link + ".Phone"), "_linkQQText": ref(link + ".QQ"),
+        "_copyPhoneButton": ref(link + ".CopyPhone"), "_copyQQButton": ref(link + ".CopyQQ"),
+        "_closeLinkButton": ref(link + ".Close"),
+        "_soundToggle": ref(w + ".Sound"), "_musicToggle": ref(w + ".Music"), "_hapticToggle": ref(w + ".Haptic"),
+        "_glassToggle": ref(w + ".Glass"), "_rockerToggle": ref(w + ".Rocker"),
+        "_versionsText": ref(w + ".Version"), "_deviceId": ref(w + ".DeviceId"), "_userText": ref(s + ".User"),
+        "_loginText": ref(s + ".Login.Label"), "_panelType": 1,
+        "canvasGroups": [ref(w + ".Background"), ref(w + ".Top"), ref(s), ref(w + ".Bottom")]}}], [
+        node("Background", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "CanvasGroup"}],
+             object_id=w + ".Background"),
+        node("Top", [rect((0.5, 0.5), None, (0, 560), (900, 140)), image("UI/Common/Panel", PAPER),
+                     {"type": "CanvasGroup"}], [
+            node("Title", [full(), text("设置", 52)]),
+            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1), (1, 0.5)),
+        ], w + ".Top"),
+        node("Setting", [rect((0.5, 0.5), None, (0, 0), (900, 960)), image("UI/Common/Panel", PAPER),
+                         {"type": "CanvasGroup"}], [
+            switch(w, "Sound", "音效", -80),
+            switch(w, "Music", "音乐", -190),
+            switch(w, "Haptic", "震动", -300),
+            switch(w, "Glass", "镜头缩放", -410),
+            switch(w, "Rocker", "摇杆", -520),
+            node("User", [rect((0.5, 0), None, (0, 300), (700, 60)), text("", 34)], object_id=s + ".User"),
+            button("LoginButton", s + ".Login", "登录", (-220, 180), (260, 100)),
+            button("PrivacyButton", s + ".Privacy", "隐私政策", (60, 180), (260, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+            button("LinkButton", s + ".LinkOpen", "联系客服", (0, 60), (300, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+        ], s),
+        node("Link", [rect((0.5, 0.5), None, (0, 0), (900, 960)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("联系客服", 48)]),
+            node("Phone", [rect((0.5, 1), None, (-120, -260), (520, 90)), text("", 38)], object_id=link + ".Phone"),
+            button("CopyPhoneButton", link + ".CopyPhone", "复制", (250, -260), (200, 90), anchor=(0.5, 1)),
+            node("QQ", [rect((0.5, 1), None, (-120, -400), (520, 90)), text("", 38)], object_id=link + ".QQ"),
+            button("CopyQQButton", link + ".CopyQQ", "复制", (250, -400), (200, 90), anchor=(0.5, 1)),
+            button("CloseButton", link + ".Close", "返回", (0, 100), (260, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1)),
+        ], link, active=False),
+        node("Bottom", [rect((0.5, 0.5), None, (0, -580), (900, 120)), {"type": "CanvasGroup"}], [
+            node("Version", [rect((0, 0.5), (1, 1)), text("", 30, WHITE)], object_id=w + ".Version"),
+            node("DeviceId", [rect((0, 0), (1, 0.5)), text("", 26, WHITE)], object_id=w + ".DeviceId"),
+        ], w + ".Bottom"),
+    ], w, active=False)
+
+
+WINDOWS = [com_award_hud, level_up_hud, settings_hud]
+
+
+def write_template(tree):
+    path = TEMPLATES / (tree["name"] + ".json")
+    path.write_text(json.dumps(tree, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def place_in_start(trees):
+    original = START.read_text(encoding="utf-8")
+    scene = json.loads(original)
+    game = next(r for r in scene["roots"] if r["name"] == "Game")
+    windows = next(c for c in game["children"] if c["name"] == "Windows")
+    view = next(c for c in game["components"] if c["type"] == "GameView")
+    huds = view["fields"].setdefault("Huds", [])
+    for tree in trees:
+        children = windows.setdefault("children", [])
+        at = next((i for i, c in enumerate(children) if c.get("id") == tree["id"]), None)
+        if at is None:
+            children.append(tree)
+        else:
+            children[at] = tree
+        if ref(tree["id"]) not in huds:
+            huds.append(ref(tree["id"]))
+    ending = "\n" if original.endswith("\n") else ""  # keep the file's own ending
+    START.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + ending, encoding="utf-8")
+
+
+def main():
+    trees = [make() for make in WINDOWS]
+    for tree in trees:
+        write_template(tree)
+    place_in_start(trees)
+
+
+if __name__ == "__main__":
+    main()
