@@ -29,6 +29,7 @@
 #include "places/common/CanteenController.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
+#include "places/common/CleanerView.h"
 #include "places/common/HorseMewsController.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/LoaderController.h"

@@ -5,6 +5,7 @@
 #include "characters/common/UnitViewComponents.h"
 #include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
+#include "characters/staff/StaffComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
@@ -50,6 +51,7 @@ void RegisterLaunchComponents() {
     Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
+    Level::RegisterStaffComponents();
 }
 
 } // namespace Game

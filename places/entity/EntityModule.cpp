@@ -16,6 +16,9 @@
 #include "places/area/AreaController.h"
 #include "places/area/AreaInitializeState.h"
 #include "places/area/AreaView.h"
+#include "places/common/CleanerController.h"
+#include "places/common/CleanerView.h"
+#include "places/common/ItemRoomController.h"
 #include "places/common/RoomView.h"
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorView.h"
@@ -43,6 +46,8 @@ void EntityModule::Initialize() {
         return;
     }
     BuildAreas();
+    // Before the rooms: a room saved as used gives its pads the cleaner's time.
+    BuildCleaners();
     BuildRooms();
     BuildParking();
     BuildElevator();
@@ -105,15 +110,41 @@ void EntityModule::BuildElevator() {
     _gameManager->Elevator = _elevator.get();
 }
 
+void EntityModule::BuildCleaners() {
+    for (const Engine::Ref<CleanerView>& view : _view->CleanerViews) {
+        if (!view) continue;
+        std::unique_ptr<CleanerController> cleaner;
+        try {
+            cleaner = std::make_unique<CleanerController>(view, *_context);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(error.what());
+            continue;
+        }
+        _gameManager->Cleaners.push_back(cleaner.get());
+        _cleaners.push_back(std::move(cleaner));
+    }
+}
+
 void EntityModule::Dispose() {
     if (_disposed || !_gameManager) return;
     _disposed = true;
     for (AreaController* area : _gameManager->Areas)
         area->Dispose();
     _gameManager->Areas.clear();
-    for (RoomController* room : _gameManager->Rooms)
+    // The pads go with their controllers: none stays registered to outlive them.
+    for (RoomController* room : _gameManager->Rooms) {
         room->Dispose();
+        for (ItemController* item : room->Items())
+            _gameManager->RemoveItem(item);
+        _gameManager->RemoveItem(room->ItemBuyUpdate());
+        _gameManager->RemoveItem(room->ItemCashPile());
+    }
     _gameManager->Rooms.clear();
+    for (CleanerController* cleaner : _gameManager->Cleaners) {
+        cleaner->Dispose();
+        _gameManager->RemoveItem(cleaner->ItemBuyUpdate());
+    }
+    _gameManager->Cleaners.clear();
     for (auto* list :
          {&_gameManager->Customers, &_gameManager->ParkingCustomers, &_gameManager->SpecialCustomers}) {
         for (UnitController* unit : *list)

@@ -24,6 +24,7 @@ namespace Game::Level {
 class AreaController;
 class ElevatorController;
 class ParkingController;
+class CleanerController;
 class RoomController;
 } // namespace Game::Level
 
@@ -49,6 +50,7 @@ private:
     void BuildParking();
     // The elevator of the first elevator view; the other elevator views are destroyed.
     void BuildElevator();
+    void BuildCleaners();
 
     Injection::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
@@ -60,6 +62,7 @@ private:
     std::vector<std::unique_ptr<RoomController>> _rooms;
     std::unique_ptr<ParkingController> _parking;
     std::unique_ptr<ElevatorController> _elevator;
+    std::vector<std::unique_ptr<CleanerController>> _cleaners;
     bool _disposed = false;
 };
 

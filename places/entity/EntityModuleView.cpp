@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "places/area/AreaView.h"
+#include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
 #include "places/elevator/ElevatorView.h"
 #include "places/parking/ParkingView.h"
@@ -14,6 +15,7 @@ void EntityModuleView::Awake() {
     RoomViews = gameObject().GetComponentsInChildren<RoomView>();
     ParkingViews = gameObject().GetComponentsInChildren<ParkingView>();
     ElevatorViews = gameObject().GetComponentsInChildren<ElevatorView>();
+    CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
 }
 
 void EntityModuleView::Register() {

@@ -9,6 +9,7 @@ namespace Game::Level {
 class AreaView;
 class ElevatorView;
 class ParkingView;
+class CleanerView;
 class RoomView;
 } // namespace Game::Level
 
@@ -23,6 +24,7 @@ public:
     std::vector<Engine::Ref<RoomView>> RoomViews;
     std::vector<Engine::Ref<ParkingView>> ParkingViews;
     std::vector<Engine::Ref<ElevatorView>> ElevatorViews;
+    std::vector<Engine::Ref<CleanerView>> CleanerViews;
 
     void Awake() override;
     static void Register();

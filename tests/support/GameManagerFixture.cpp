@@ -71,6 +71,7 @@ GameManagerHooks GameManagerFixture::Hooks() {
         return value;
     };
     hooks.LocalTime = [this] { return clock; };
+    hooks.IsHasGuid = [this](int step) { return guideStepsDone.count(step) > 0; };
     hooks.ChannelName = [this] { return channel; };
     hooks.ShareClick = [this] { ++shareClicks; };
     hooks.UnlockAreaDequeue = [this] { ++unlockDequeues; };

@@ -571,6 +571,50 @@ def special_places(area):
     return [SPECIAL_VIEWS[kind](number, area) for kind, number, special_area in HOTEL.specials
             if special_area == area and kind in SPECIAL_VIEWS]
 
+# --- Staff -----------------------------------------------------------------------------------
+
+# The pads each kind of cleaner works, and where its station stands in its area (local).
+CLEANER_TARGETS = {"Cleaner": "Clean", "HorseParkWaiter": "HorseMews", "BonfireWaiter": "BonfirePlace"}
+CLEANER_STATION = (6.8, 0, -2.0)
+
+
+def staff_figure(name, oid, view, colour, tag):
+    """A worker's walking figure: its agent, its view, a capsule body and a head."""
+    return obj(name, oid=oid, tag=tag, components=[
+        comp("NavMeshAgent", speed=2.0, angularSpeed=540, acceleration=12), view], children=[
+        obj("Model", oid=f"{oid}_model", components=[comp("Animator", controller="Animators/Unit")], children=[
+            obj("Body", components=[look((0.5, 1.6, 0.5), (colour,), 0, (0, 0.8, 0), "Capsule")]),
+            obj("Head", components=[look((0.36, 0.36, 0.36), ("#F2C8A0FF",), 0, (0, 1.78, 0))])]),
+        obj("LevelUp", (0, 1, 0), oid=f"{oid}_levelup",
+            components=[comp("ParticleSystem", effect="role_up", loop=False, playOnAwake=False)]),
+        obj("ClearVfx", (0, 0.2, 0.5), oid=f"{oid}_clear", active=False),
+    ])
+
+
+def cleaner_view(number, area, kind):
+    """A cleaner's station: the figure standing there, its sign, its hire and upgrade pad, its cart."""
+    cid = f"cleaner{number}"
+    x, z = area_origin(area)
+    unit = comp("CleanerUnitView", LocalTransform=ref(f"{cid}_unit_model"), particles=ref(f"{cid}_unit_levelup"),
+                clearVfx=ref(f"{cid}_unit_clear"))
+    children = [
+        hud(f"{cid}_hud"),
+        staff_figure("Unit", f"{cid}_unit", unit, "#5D6D7EFF", "Cleaner"),
+        pad("BuyPad", f"{cid}_buy", "BuyUpdate", (0, 0, -1.4)),
+        obj("Cart", (0.7, 0, 0.3), oid=f"{cid}_cart", active=False,
+            components=[look((0.5, 0.6, 0.7), WOOD, 0, (0, 0.3, 0))]),
+    ]
+    view = comp("CleanerView", _type=kind, _number=number, _hudView=ref(f"{cid}_hud"),
+                _targetItem=CLEANER_TARGETS[kind], _unitView=ref(f"{cid}_unit"),
+                _itemBuyUpdateView=ref(f"{cid}_buy"), _cleanerCar=ref(f"{cid}_cart"))
+    # Facing into the area, toward the rooms.
+    return obj(f"Cleaner_{number}", (x + CLEANER_STATION[0], 0, z + CLEANER_STATION[2]), children, [view],
+               oid=cid)
+
+
+def staff():
+    return obj("Staff", oid="staff", children=[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners])
+
 
 # --- Slots of places built later ---------------------------------------------------------------
 
@@ -584,7 +628,7 @@ def slots():
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
                           oid=f"slot_{kind.lower()}{number}"))
-    for number, area, kind in HOTEL.cleaners + HOTEL.loaders:
+    for number, area, kind in HOTEL.loaders:
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x - 6 + 0.8 * number, 0, z - 1),
                           oid=f"slot_{kind.lower()}{number}"))
@@ -648,6 +692,7 @@ def scene():
         obj("CashPacks", oid="cash_pool"),
         street,
         *[area_view(a) for a in HOTEL.areas],
+        staff(),
         slots(),
     ])
     return {"name": f"Hotel{HOTEL.number}", "roots": [level, intro()]}
