@@ -277,14 +277,15 @@ void GamePlayState::Dispose() {
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
     if (_timer) _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
-    DisposeLevelModules();
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
     ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
     hubHooks.PlayerShowsRide = nullptr;
     hubHooks.CreateRideView = nullptr;
     hubHooks.DestroyRideView = nullptr;
     hubHooks.FlyCameraTo = nullptr;
+    // The player goes first: a pad state it is in still holds that pad, which its place owns.
     DisposePlayer();
+    DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
         Engine::StatusLine::Remove(field);
