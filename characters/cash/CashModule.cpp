@@ -20,6 +20,8 @@
 #include "places/common/RoomView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
+#include "places/parking/ParkingController.h"
+#include "places/parking/ParkingView.h"
 #include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletView.h"
 
@@ -73,6 +75,7 @@ template <class Place> void CashModule::AddPlacePile(const Place* place) {
 void CashModule::RegisterPlacePiles() {
     GameManager& level = *_gameManager;
     AddPlacePile(level.Reception);
+    AddPlacePile(level.Parking);
     if (level.Model->Hotel() != 1) {
         if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased)
             SetCanteenCashPile();
