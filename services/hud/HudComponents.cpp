@@ -7,6 +7,7 @@
 #include "services/hud/GamePlayHudView.h"
 #include "services/hud/GamePlayImgComView.h"
 #include "services/hud/JumpOverHudView.h"
+#include "services/hud/VPopUpAwardHubView.h"
 #include "services/behaviours/FacingCamera.h"
 #include "services/behaviours/Quanitem.h"
 #include "services/guide/EventPenetrate.h"
@@ -88,6 +89,12 @@ void RegisterHudComponents() {
         .Field("TestBtn", &GamePlayHudView::TestBtn)
         .Field("_testContent", &GamePlayHudView::_testContent)
         .Field("InformationView", &GamePlayHudView::InformationView);
+    ComponentRegistry::Register<VPopUpAwardHubView>("VPopUpAwardHubView")
+        .Field("_closeButton", &VPopUpAwardHubView::_closeButton)
+        .Field("_playAdsButton", &VPopUpAwardHubView::_playAdsButton)
+        .Field("_payGemNumTest", &VPopUpAwardHubView::_payGemNumTest)
+        .Field("_content", &VPopUpAwardHubView::_content)
+        .Field("_panelType", &VPopUpAwardHubView::_panelType);
     ComponentRegistry::Register<JumpOverHudView>("JumpOverHudView").Field("Btn_Close", &JumpOverHudView::Btn_Close);
     ComponentRegistry::Register<Guide::GuideMask>("GuideMask")
         .Field("StepList", &Guide::GuideMask::StepList)
