@@ -8,8 +8,7 @@
 #include "services/hud/GamePlayImgComView.h"
 #include "services/hud/JumpOverHudView.h"
 #include "services/hud/VPopUpAwardHubView.h"
-#include "services/behaviours/FacingCamera.h"
-#include "services/behaviours/Quanitem.h"
+#include "services/behaviours/SceneBehaviours.h"
 #include "services/guide/EventPenetrate.h"
 #include "services/guide/GuidArrowitem.h"
 #include "services/guide/GuideMask.h"
@@ -106,10 +105,7 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<Guide::GuidArrowitem>("GuidArrowitem")
         .Field("idlist", &Guide::GuidArrowitem::idlist)
         .Field("item", &Guide::GuidArrowitem::item);
-    ComponentRegistry::Register<Behaviours::FacingCamera>("FacingCamera");
-    ComponentRegistry::Register<Behaviours::Quanitem>("Quanitem")
-        .Field("size", &Behaviours::Quanitem::size)
-        .Field("_isui", &Behaviours::Quanitem::_isui);
+    Behaviours::RegisterSceneBehaviours();
     ComponentRegistry::Register<Intro::TweenCamera>("TweenCamera")
         .Field("Hotel", &Intro::TweenCamera::Hotel)
         .Field("CameraTra", &Intro::TweenCamera::CameraTra)
