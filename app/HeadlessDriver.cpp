@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -77,16 +78,13 @@ int HeadlessDriver::Run() {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    // The script is read whole before anything runs: a bad one stops the run, never half-plays.
-    std::vector<Engine::ScriptedInputEvent> script;
+    // The script is read whole before anything runs: a bad one is refused whole (never
+    // half-played) and the game runs without input.
+    std::optional<std::vector<Engine::ScriptedInputEvent>> script;
     if (options_.inputScript) {
         Engine::ScriptedInputParse parse = Engine::ScriptedInput::LoadFile(*options_.inputScript);
-        if (!parse.ok()) {
-            std::fprintf(stderr, "hotel: %s\n", parse.error.c_str());
-            Engine::PlayerPrefs::Close();
-            return 1;
-        }
-        script = std::move(parse.events);
+        if (parse.ok()) script = std::move(parse.events);
+        else std::fprintf(stderr, "hotel: %s; running without input\n", parse.error.c_str());
     }
     Engine::UiComponents::Register();
     Game::PrepareLaunch({options_.offline, options_.contentUrl.value_or("")});
@@ -98,8 +96,7 @@ int HeadlessDriver::Run() {
     {
         Engine::World world;
         world.MakeCurrent();
-        if (options_.inputScript)
-            Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script)));
+        if (script) Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(*script)));
         if (!Engine::SceneManager::LoadScene(0)) {
             std::fprintf(stderr, "hotel: the start scene did not load\n");
             Engine::PlayerPrefs::Close();

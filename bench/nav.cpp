@@ -1,4 +1,5 @@
-// Navigation and animation costs: the bake, path queries, and 100 guests walking.
+// Navigation and animation costs: the bake, path queries, and 100 guests walking (a synthetic
+// floor for the engine alone; hotel 1's authored scene with the guests' own walk states).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -6,15 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "characters/common/CustomerUnitView.h"
+#include "characters/common/UnitController.h"
+#include "characters/common/UnitViewComponents.h"
+#include "characters/guests/UnitWalkState.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "places/common/RoomView.h"
+#include "places/common/RouteView.h"
+#include "tests/support/HotelSceneFixture.h"
+#include "tests/support/LevelFixture.h"
 
 namespace {
 
@@ -150,5 +162,90 @@ void BM_HundredGuestsWalking(benchmark::State& state) {
     Engine::NavMesh::Clear();
 }
 BENCHMARK(BM_HundredGuestsWalking)->Unit(benchmark::kMicrosecond);
+
+// Hotel 1 as authored, with N guests (0: the scene alone) of the shipped template walking between the points
+// the game sends them to (queue places, room doors and room points), each in its own walk state: a guest that
+// has arrived (idle) is sent on to the next point.
+class HotelOneWalkers : public Game::Testing::HotelSceneFixture {
+public:
+    HotelOneWalkers() { SetUp(); }
+    ~HotelOneWalkers() override {
+        guests.clear();
+        TearDown();
+    }
+
+    bool Start(int count) {
+        Game::Level::RegisterUnitViewComponents();
+        StartLevel(1);
+        if (!LoadHotel(1)) return false;
+        timer = std::make_unique<Game::Core::Timer>();
+        startScene->AddComponent<Game::Testing::TimerDriver>()->timer = timer.get();
+        root->Install(*timer);
+        CollectPoints();
+        if (points.empty()) return false;
+        const Engine::Template guest = Engine::Template::Load("Prefabs/Guest");
+        for (int i = 0; i < count; ++i) {
+            const Engine::Ref<Engine::GameObject> figure = Engine::Instantiate(guest);
+            auto view = figure ? figure->GetComponent<Game::Level::CustomerUnitView>() : nullptr;
+            if (!view) return false;
+            const Vector3 start = NextPoint();
+            figure->transform().SetPosition(start);
+            view->agent()->Warp(start);
+            guests.push_back(std::make_unique<Game::Level::UnitController>(view, i, *root, true));
+            SendOn(*guests.back());
+        }
+        world->RunFrame(1.0f / 60.0f);
+        return true;
+    }
+    void Frame() {
+        world->RunFrame(1.0f / 60.0f);
+        for (const auto& guest : guests)
+            if (guest->IsIdle) SendOn(*guest);
+    }
+    // The scene's bake time, read from its log line ("... in 12.3 ms").
+    double BakeMilliseconds() const {
+        for (const auto& entry : loadLog->Entries()) {
+            const std::size_t at = entry.message.rfind(" in ");
+            if (entry.message.find("navigation mesh") != std::string::npos && at != std::string::npos)
+                return std::stod(entry.message.substr(at + 4));
+        }
+        return -1.0;
+    }
+
+private:
+    void CollectPoints() {
+        for (const auto& route : Engine::SceneObject::FindObjectsOfType<Game::Level::RouteView>(true))
+            for (const auto& place : route->Points)
+                if (place) points.push_back(place->position());
+        for (const auto& room : Engine::SceneObject::FindObjectsOfType<Game::Level::RoomView>(true)) {
+            if (room->CustomerPosition) points.push_back(room->CustomerPosition->position());
+            for (const auto& point : room->CustomerArray)
+                if (point) points.push_back(point->position());
+        }
+    }
+    Vector3 NextPoint() { return points[(next++ * 7) % points.size()]; }
+    void SendOn(Game::Level::UnitController& guest) {
+        guest.SwitchToState(std::make_unique<Game::Level::Unit::UnitWalkState>(NextPoint()));
+    }
+    void TestBody() override {}
+
+    std::unique_ptr<Game::Core::Timer> timer;
+    std::vector<std::unique_ptr<Game::Level::UnitController>> guests;
+    std::vector<Vector3> points;
+    std::size_t next = 0;
+};
+
+void BM_GuestsWalkingHotelOne(benchmark::State& state) {
+    QuietLog quiet;
+    HotelOneWalkers level;
+    if (!level.Start(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("hotel 1 or its guests did not load");
+        return;
+    }
+    for (auto _ : state)
+        level.Frame();
+    state.counters["bake_ms"] = level.BakeMilliseconds();
+}
+BENCHMARK(BM_GuestsWalkingHotelOne)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -28,6 +28,8 @@ public:
 
     // Whether a walk of this game process has closed the first guide step.
     static bool FirstWalkMade() { return isFirstWalk; }
+    // A test that plays a fresh game process starts from here.
+    static void ResetForTests() { isFirstWalk = false; }
 
 protected:
     void OnTick() override;

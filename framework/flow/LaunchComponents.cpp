@@ -5,6 +5,7 @@
 #include "characters/common/UnitViewComponents.h"
 #include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
+#include "characters/staff/StaffComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
@@ -16,6 +17,7 @@
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
 #include "places/toilet/ToiletModuleView.h"
+#include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/HudComponents.h"
@@ -40,6 +42,7 @@ void RegisterLaunchComponents() {
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
     Level::Toilet::ToiletModuleView::Register();
+    Level::UtilityView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
@@ -48,6 +51,7 @@ void RegisterLaunchComponents() {
     Level::RegisterGoodsComponents();
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
+    Level::RegisterStaffComponents();
 }
 
 } // namespace Game

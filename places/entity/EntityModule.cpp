@@ -16,7 +16,14 @@
 #include "places/area/AreaController.h"
 #include "places/area/AreaInitializeState.h"
 #include "places/area/AreaView.h"
+#include "places/common/CleanerController.h"
+#include "places/common/CleanerView.h"
+#include "places/common/ItemRoomController.h"
 #include "places/common/RoomView.h"
+#include "places/elevator/ElevatorController.h"
+#include "places/elevator/ElevatorView.h"
+#include "places/parking/ParkingController.h"
+#include "places/parking/ParkingView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
 
@@ -39,7 +46,12 @@ void EntityModule::Initialize() {
         return;
     }
     BuildAreas();
+    // Before the rooms: a room saved as used gives its pads the cleaner's time.
+    BuildCleaners();
     BuildRooms();
+    BuildParking();
+    BuildElevator();
+    _gameManager->FireProgressChanged(_gameManager->Model->LoadStar(Config::StarType::Build));
 }
 
 void EntityModule::BuildAreas() {
@@ -71,7 +83,46 @@ void EntityModule::BuildRooms() {
         _gameManager->Entities.push_back(room.get());
         _rooms.push_back(std::move(room));
     }
-    _gameManager->FireProgressChanged(_gameManager->Model->LoadStar(Config::StarType::Build));
+}
+
+void EntityModule::BuildParking() {
+    if (_gameManager->Model->Hotel() != 1 || _view->ParkingViews.empty() || !_view->ParkingViews.front()) return;
+    try {
+        _parking = std::make_unique<ParkingController>(_view->ParkingViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Parking = _parking.get();
+    _gameManager->Entities.push_back(_parking.get());
+}
+
+void EntityModule::BuildElevator() {
+    for (size_t i = 1; i < _view->ElevatorViews.size(); ++i)
+        if (ElevatorView* extra = _view->ElevatorViews[i].Get()) Engine::GameObject::Destroy(&extra->gameObject());
+    if (_view->ElevatorViews.empty() || !_view->ElevatorViews.front()) return;
+    try {
+        _elevator = std::make_unique<ElevatorController>(_view->ElevatorViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Elevator = _elevator.get();
+}
+
+void EntityModule::BuildCleaners() {
+    for (const Engine::Ref<CleanerView>& view : _view->CleanerViews) {
+        if (!view) continue;
+        std::unique_ptr<CleanerController> cleaner;
+        try {
+            cleaner = std::make_unique<CleanerController>(view, *_context);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(error.what());
+            continue;
+        }
+        _gameManager->Cleaners.push_back(cleaner.get());
+        _cleaners.push_back(std::move(cleaner));
+    }
 }
 
 void EntityModule::Dispose() {
@@ -80,9 +131,20 @@ void EntityModule::Dispose() {
     for (AreaController* area : _gameManager->Areas)
         area->Dispose();
     _gameManager->Areas.clear();
-    for (RoomController* room : _gameManager->Rooms)
+    // The pads go with their controllers: none stays registered to outlive them.
+    for (RoomController* room : _gameManager->Rooms) {
         room->Dispose();
+        for (ItemController* item : room->Items())
+            _gameManager->RemoveItem(item);
+        _gameManager->RemoveItem(room->ItemBuyUpdate());
+        _gameManager->RemoveItem(room->ItemCashPile());
+    }
     _gameManager->Rooms.clear();
+    for (CleanerController* cleaner : _gameManager->Cleaners) {
+        cleaner->Dispose();
+        _gameManager->RemoveItem(cleaner->ItemBuyUpdate());
+    }
+    _gameManager->Cleaners.clear();
     for (auto* list :
          {&_gameManager->Customers, &_gameManager->ParkingCustomers, &_gameManager->SpecialCustomers}) {
         for (UnitController* unit : *list)
@@ -92,6 +154,10 @@ void EntityModule::Dispose() {
     _gameManager->AdsBoxViews.clear();
     _gameManager->Entities.clear();
     if (_gameManager->Reception) _gameManager->Reception->Dispose();
+    if (_parking) _parking->Dispose();
+    _gameManager->Parking = nullptr;
+    if (_elevator) _elevator->Dispose();
+    _gameManager->Elevator = nullptr;
 }
 
 } // namespace Game::Level::Entity

@@ -7,6 +7,9 @@
 
 namespace Game::Level {
 class AreaView;
+class ElevatorView;
+class ParkingView;
+class CleanerView;
 class RoomView;
 } // namespace Game::Level
 
@@ -19,6 +22,9 @@ class EntityModuleView : public Engine::MonoBehaviour {
 public:
     std::vector<Engine::Ref<AreaView>> AreaViews;
     std::vector<Engine::Ref<RoomView>> RoomViews;
+    std::vector<Engine::Ref<ParkingView>> ParkingViews;
+    std::vector<Engine::Ref<ElevatorView>> ElevatorViews;
+    std::vector<Engine::Ref<CleanerView>> CleanerViews;
 
     void Awake() override;
     static void Register();

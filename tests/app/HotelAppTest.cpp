@@ -141,7 +141,7 @@ TEST_F(HotelApp, AStopDuringADownloadEndsTheRunAtOnce) {
     EXPECT_LT(seconds, 5.0) << "the stop waited for the download";
 }
 
-TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRun) {
+TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {
     const std::filesystem::path good = data.path() / "good.txt";
     const std::filesystem::path bad = data.path() / "bad.txt";
     FILE* file = std::fopen(good.c_str(), "w");
@@ -154,10 +154,17 @@ TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRun) {
     const Result run = RunHotel("--frames 60 --input '" + good.string() + "' " + DataDir());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "frame 60 time 1.00\n");
-    EXPECT_EQ(RunHotel("--frames 60 --input '" + bad.string() + "' " + DataDir()).exitCode, 1);
-    EXPECT_EQ(
-        RunHotel("--frames 60 --input '" + (data.path() / "none.txt").string() + "' " + DataDir()).exitCode,
-        1);
+    // A bad script is refused whole, naming its bad line, and the run goes on without input;
+    // so does a missing one.
+    const Result refused = RunHotel("--frames 60 --input '" + bad.string() + "' " + DataDir(), "", true);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_NE(refused.out.find("line 2"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("running without input"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("frame 60 time 1.00"), std::string::npos) << refused.out;
+    const Result missing =
+        RunHotel("--frames 60 --input '" + (data.path() / "none.txt").string() + "' " + DataDir(), "", true);
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_NE(missing.out.find("running without input"), std::string::npos) << missing.out;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ protected:
     // Values handed out by the random source in order; 0 once they run out.
     std::deque<int> rolls;
     std::vector<std::pair<int, int>> rollRanges;
+    // The guide steps the game manager sees as done (none by default).
+    std::set<int> guideStepsDone;
 
 public:
     // Writes per-account values as the places would.

@@ -8,6 +8,8 @@
 #include "characters/cash/CashModule.h"
 #include "characters/cash/CashModuleView.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "framework/core/MathUtil.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
@@ -53,9 +55,10 @@ protected:
         root->Install(*timer, *hudManager, *levelView, *injector);
         LoadResourceController::GetInstance().mLevelView = levelView;
         LoadResourceController::GetInstance().Initialize();
-        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView, *injector);
-        modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(*levelView,
-                                                                                                  *injector);
+        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView,
+                                                                                        *injector);
+        modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
+            *levelView, *injector);
         cash = &modules.AddModule<Level::CashModule, Level::CashModuleView>(*levelView, *injector);
     }
 
@@ -70,7 +73,8 @@ protected:
 TEST_F(CashPilesPlayTest, TheReceptionAndEveryRoomHaveTheirPileRegisteredAndTheirPadInTheSearch) {
     Play();
     ASSERT_NE(cash, nullptr);
-    ASSERT_TRUE(levelView->GetComponent<Level::CashModuleView>()) << "the coin pool stands on the level object";
+    ASSERT_TRUE(levelView->GetComponent<Level::CashModuleView>())
+        << "the coin pool stands on the level object";
     const Level::ReceptionController* reception = manager->Reception;
     ASSERT_NE(reception, nullptr);
     const Level::CashPileView* desk = reception->View->CashPileView().Get();
@@ -89,5 +93,20 @@ TEST_F(CashPilesPlayTest, TheReceptionAndEveryRoomHaveTheirPileRegisteredAndThei
     }
 }
 
+
+TEST_F(CashPilesPlayTest, ACollectionFromTheReceptionsPileRefreshesItsLimitText) {
+    Play();
+    Level::ReceptionController& reception = *manager->Reception;
+    Engine::Text* label = reception.View->MaxCashText.Get();
+    ASSERT_NE(label, nullptr);
+    Level::CashPileView& pile = *reception.View->CashPileView().Get();
+    reception.Model->Cash = 30;
+    reception.Model->SetChanged();
+    RunFrames(2);
+    label->text.clear();
+    cash->UpdateCash(pile, 10);
+    EXPECT_EQ(reception.Model->Cash, 20);
+    EXPECT_EQ(label->text, Utilities::MathUtil::NiceCash(20) + "/" + Utilities::MathUtil::NiceCash(reception.max));
+}
 } // namespace
 } // namespace Game::Testing

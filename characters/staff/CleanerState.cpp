@@ -1,0 +1,56 @@
+#include "characters/staff/CleanerState.h"
+
+#include <memory>
+
+#include "characters/staff/CleanerWalkToItemState.h"
+#include "data/model/GameModel.h"
+#include "data/model/StarType.h"
+#include "framework/core/Timer.h"
+#include "framework/flow/GameManager.h"
+#include "framework/flow/GameView.h"
+#include "places/area/AreaController.h"
+#include "places/common/BonfireController.h"
+#include "places/common/CleanerController.h"
+#include "places/common/CleanerView.h"
+#include "places/common/HorseParkController.h"
+
+namespace Game::Level::Cleaner::CleanerState {
+
+Injection::InjectFieldList CleanerState::InjectFields() const {
+    return Injection::Inject<&CleanerState::_cleaner, &CleanerState::_timer, &CleanerState::_gameManager,
+                             &CleanerState::_gameView>(State::InjectFields());
+}
+
+bool CleanerState::IsReady() const {
+    const CleanerModel& model = *_cleaner->Model;
+    if (model.IsHorseParkCleaner)
+        return _gameManager->HorsePark != nullptr && _gameManager->HorsePark->Model->IsPurchased;
+    if (model.IsBonfireCleaner)
+        return _gameManager->Bonfire != nullptr && _gameManager->Bonfire->Model->IsPurchased;
+    return true;
+}
+
+bool CleanerState::IsPurchasable(const AreaController* area, int stars) const {
+    const CleanerModel& model = *_cleaner->Model;
+    const bool areaBought = area != nullptr && area->Model->IsPurchased;
+    return _cleaner->IsPurchasable(areaBought, stars, model.TargetPurchaseValue) && IsReady() &&
+           _gameManager->IsPurchasable(model, model.Type);
+}
+
+int CleanerState::BuildStars() const {
+    return _gameManager->Model->LoadStar(Config::StarType::Build);
+}
+
+ItemController* CleanerState::FindWork() const {
+    const CleanerModel& model = *_cleaner->Model;
+    const ItemType target = _cleaner->View->TargetItem();
+    if (model.IsHorseParkCleaner) return _gameManager->FindUsedHorseMewsItem(model.Area, target);
+    if (model.IsBonfireCleaner) return _gameManager->FindUsedBonfirePlaceItem(model.Area, target);
+    return _gameManager->FindUsedItem(model.Area, target);
+}
+
+void CleanerState::FindUsedItem(ItemController*) {
+    if (ItemController* work = FindWork()) _cleaner->SwitchToState(std::make_unique<CleanerWalkToItemState>(work));
+}
+
+} // namespace Game::Level::Cleaner::CleanerState

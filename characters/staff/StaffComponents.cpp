@@ -1,0 +1,20 @@
+#include "characters/staff/StaffComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "places/common/CleanerView.h"
+
+namespace Game::Level {
+
+void RegisterStaffComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<CleanerView>("CleanerView")
+        .Field("_type", &EntityView::Type)
+        .Field("_number", &EntityView::Number)
+        .Field("_hudView", &EntityView::HudView)
+        .Field("_targetItem", &CleanerView::_targetItem)
+        .Field("_unitView", &CleanerView::_unitView)
+        .Field("_itemBuyUpdateView", &CleanerView::_itemBuyUpdateView)
+        .Field("_cleanerCar", &CleanerView::_cleanerCar);
+}
+
+} // namespace Game::Level
