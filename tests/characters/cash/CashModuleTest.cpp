@@ -190,7 +190,7 @@ TEST_F(CashModuleTest, PacksShownAfterACapLoweredThePlaceCashCreditOnlyWhatIsLef
 
 TEST_F(CashModuleTest, APetNearAPileCollectsItIntoThePlayersPurse) {
     Level::PetController pet;
-    pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::UnitView>();
+    pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::PetUnitView>();
     pet.View->SetPosition({0.0f, 0.0f, 1.0f});
     manager->Pet = &pet;
     Place& bar = AddPlace({0.0f, 0.0f, 0.0f});
