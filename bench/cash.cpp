@@ -53,7 +53,8 @@ public:
         module = std::make_unique<Game::Level::CashModule>(pool);
         injector->Inject(*module);
         module->Initialize();
-        for (int i = 0; i < kPiles; ++i) AddPile(i);
+        for (int i = 0; i < kPiles; ++i)
+            AddPile(i);
         world->RunFrame(kFrameStep); // the piles lay out their slots
     }
     ~CashUnderLoad() override {
@@ -71,10 +72,13 @@ public:
             place.model->Cash = kPacksPerPile * kDollarsPerPack;
             place.model->SetChanged();
         }
-        while (pool->CountInstances() > 0 && Lying() < kPiles * kPacksPerPile) world->RunFrame(kFrameStep);
-        for (int i = 0; i < 30; ++i) world->RunFrame(kFrameStep); // every pack has landed
+        while (pool->CountInstances() > 0 && Lying() < kPiles * kPacksPerPile)
+            world->RunFrame(kFrameStep);
+        for (int i = 0; i < 30; ++i)
+            world->RunFrame(kFrameStep); // every pack has landed
         player.View->SetPosition(kPlayerAtPiles);
-        for (int i = 0; i < kPaymentCoins; ++i) manager->FireFlyToRemoveCash({6.0f, 2.0f, 6.0f});
+        for (int i = 0; i < kPaymentCoins; ++i)
+            manager->FireFlyToRemoveCash({6.0f, 2.0f, 6.0f});
     }
     // Lays the packs onto every pile and leaves them lying, the player standing apart.
     void FillPiles() {
@@ -83,10 +87,12 @@ public:
             place.model->Cash = kPacksPerPile * kDollarsPerPack;
             place.model->SetChanged();
         }
-        for (int i = 0; i < 60; ++i) world->RunFrame(kFrameStep);
+        for (int i = 0; i < 60; ++i)
+            world->RunFrame(kFrameStep);
     }
     void Pay(int coins) {
-        for (int i = 0; i < coins; ++i) manager->FireFlyToRemoveCash({6.0f, 2.0f, 6.0f});
+        for (int i = 0; i < coins; ++i)
+            manager->FireFlyToRemoveCash({6.0f, 2.0f, 6.0f});
     }
     bool RoundOver() const { return pool->CountInstances() == 0; }
     int CoinsOut() const { return pool->CountInstances(); }
@@ -104,15 +110,16 @@ private:
         auto object = Engine::GameObject::Create(id);
         object->transform().SetPosition(kPlayerAtPiles);
         Engine::Ref<Game::Level::CashPileView> pile = object->AddComponent<Game::Level::CashPileView>();
-        place.pad = std::make_unique<Game::Level::ItemController>(Engine::Ref<Engine::Transform>(&object->transform()),
-                                                                  1.0f, Game::Level::ItemType::CashPile);
+        place.pad = std::make_unique<Game::Level::ItemController>(
+            Engine::Ref<Engine::Transform>(&object->transform()), 1.0f, Game::Level::ItemType::CashPile);
         module->AddCashPile(pile, place.pad.get(), place.model.get());
         piles.push_back(pile);
     }
     int Lying() const {
         int lying = 0;
         for (const auto& pile : piles)
-            for (const auto& slot : pile->Algorithm()->GetElements()) lying += slot.IsEmpty ? 0 : 1;
+            for (const auto& slot : pile->Algorithm()->GetElements())
+                lying += slot.IsEmpty ? 0 : 1;
         return lying;
     }
     void TestBody() override {}

@@ -12,14 +12,16 @@
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
 #include "framework/sound/SoundLoaderManager.h"
-#include "places/common/EntityModel.h"
 #include "places/common/CanteenController.h"
 #include "places/common/CanteenRepastController.h"
+#include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
 #include "places/common/ReceptionView.h"
 #include "places/common/RoomView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
+#include "places/parking/ParkingController.h"
+#include "places/parking/ParkingView.h"
 #include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletView.h"
 
@@ -31,8 +33,8 @@ namespace {
 
 const char* const kCollectSound = "cash_getone";
 const char* const kPaySound = "cash_hua";
-constexpr float kRaise = 1.0f;         // packs are measured against the collector's chest
-constexpr float kRoomPackScale = 1.1f; // a room's packs lie a little larger, tumbled
+constexpr float kRaise = 1.0f;          // packs are measured against the collector's chest
+constexpr float kRoomPackScale = 1.1f;  // a room's packs lie a little larger, tumbled
 constexpr int kRoomPackTumbleMax = 180; // whole degrees 0..179
 constexpr float kRotatedPileYaw = 90.0f;
 constexpr float kVipScatter = 0.7f;
@@ -73,12 +75,17 @@ template <class Place> void CashModule::AddPlacePile(const Place* place) {
 void CashModule::RegisterPlacePiles() {
     GameManager& level = *_gameManager;
     AddPlacePile(level.Reception);
+    AddPlacePile(level.Parking);
     if (level.Model->Hotel() != 1) {
-        if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased) SetCanteenCashPile();
-        else level.CANTEEN_PURCHASED += {this, &CashModule::PlayerBuyCanteen};
+        if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased)
+            SetCanteenCashPile();
+        else
+            level.CANTEEN_PURCHASED += {this, &CashModule::PlayerBuyCanteen};
     }
-    for (const RoomController* room : level.Rooms) AddPlacePile(room);
-    for (const ToiletController* toilet : level.Toilets) AddPlacePile(toilet);
+    for (const RoomController* room : level.Rooms)
+        AddPlacePile(room);
+    for (const ToiletController* toilet : level.Toilets)
+        AddPlacePile(toilet);
 }
 
 void CashModule::SetCanteenCashPile() {
@@ -144,7 +151,8 @@ void CashModule::OnTick() {
         if (!pad) continue;
         const Vector3 at = pad->position();
         const float reach = pile->IsRoom() ? RoomReach : OtherReach;
-        const bool playerNear = player && Vector3::Distance(at, *player) < _config->PlayerCashPileRadius * reach;
+        const bool playerNear =
+            player && Vector3::Distance(at, *player) < _config->PlayerCashPileRadius * reach;
         const bool petNear = pet && Vector3::Distance(at, *pet) < _config->PetCashRadius;
         if (playerNear || petNear) PlayerOnItem(*pile);
     }
@@ -162,8 +170,10 @@ void CashModule::PlayerOnItem(CashPileView& pile) {
     for (ReplaceableElement& slot : algorithm->GetElements()) {
         if (slot.IsEmpty) continue;
         bool toPet = false;
-        if (pet && Vector3::Distance(slot.Position, *pet + raise) < _config->PetCashRadius) toPet = true;
-        else if (!player || Vector3::Distance(slot.Position, *player + raise) >= radius) continue;
+        if (pet && Vector3::Distance(slot.Position, *pet + raise) < _config->PetCashRadius)
+            toPet = true;
+        else if (!player || Vector3::Distance(slot.Position, *player + raise) >= radius)
+            continue;
         slot.IsEmpty = true;
         if (CashController* cash = slot.Cash) cash->FlyToPlayer(toPet);
         slot.Cash = nullptr;
@@ -184,8 +194,10 @@ void CashModule::PlayerOnVip(CashPileView& pile) {
     for (ReplaceableElement& coin : algorithm->GetVipElements()) {
         if (coin.IsEmpty) continue;
         bool toPet = false;
-        if (pet && Vector3::Distance(coin.Position, *pet) < _config->PetCashRadius) toPet = true;
-        else if (!player || Vector3::Distance(coin.Position, *player) >= radius) continue;
+        if (pet && Vector3::Distance(coin.Position, *pet) < _config->PetCashRadius)
+            toPet = true;
+        else if (!player || Vector3::Distance(coin.Position, *player) >= radius)
+            continue;
         CashController* cash = coin.Cash;
         algorithm->RemoveElement(&coin); // `coin` is gone from here on
         if (cash) cash->FlyToPlayer(toPet);
@@ -243,7 +255,8 @@ void CashModule::CashFlyToPile(CashPileView* pile, Vector3 endPosition) {
     }
     Subscribe(*cash);
     const std::optional<Vector3> player = PlayerPosition();
-    if (pile->IsReception() && player && Vector3::Distance(*player, pilePosition) < ReceptionHandOverDistance) {
+    if (pile->IsReception() && player &&
+        Vector3::Distance(*player, pilePosition) < ReceptionHandOverDistance) {
         const ReceptionController* reception = _gameManager->Reception;
         if (reception && reception->View && cash->Transform())
             cash->Transform()->SetPosition(reception->View->transform().position());
@@ -258,7 +271,8 @@ void CashModule::CashFlyToPile(CashPileView* pile, Vector3 endPosition) {
 }
 
 void CashModule::CashFlyToRemove(Vector3 endPosition) {
-    const Vector3 start = PlayerPosition().value_or(Vector3::zero()) + Vector3{0.0f, _heightAbovePlayer, 0.0f};
+    const Vector3 start =
+        PlayerPosition().value_or(Vector3::zero()) + Vector3{0.0f, _heightAbovePlayer, 0.0f};
     CashController* cash = Cash(start, nullptr);
     Subscribe(*cash);
     cash->FlyToRemove(endPosition);
@@ -284,7 +298,8 @@ void CashModule::OnRemoveCash(CashController* cash) {
 }
 
 CashController* CashModule::Cash(Vector3 startPosition, const CashPileView* pile) {
-    _coins.push_back(std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context));
+    _coins.push_back(
+        std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context));
     return _coins.back().get();
 }
 
@@ -313,7 +328,8 @@ void CashModule::Dispose() {
     if (_timer) _timer->TICK() -= {this, &CashModule::OnTick};
     if (_gameManager) _gameManager->CANTEEN_PURCHASED -= {this, &CashModule::PlayerBuyCanteen};
     for (auto& [view, controller] : _cashPilesMap)
-        if (CashPileView* pile = controller->View.Get()) pile->CASH_FLY_TO_PILE -= {this, &CashModule::CashFlyToPile};
+        if (CashPileView* pile = controller->View.Get())
+            pile->CASH_FLY_TO_PILE -= {this, &CashModule::CashFlyToPile};
     for (auto& cash : _coins) {
         cash->REMOVE_CASH.Clear();
         cash->Dispose();

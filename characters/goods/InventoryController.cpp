@@ -30,7 +30,8 @@ void InventoryController::Idle() {
 }
 
 void InventoryController::Fly(Engine::Vector3 endPosition, float flightTime) {
-    if (_stateManager) _stateManager->SwitchToState(std::make_unique<InventoryFlyState>(endPosition, flightTime));
+    if (_stateManager)
+        _stateManager->SwitchToState(std::make_unique<InventoryFlyState>(endPosition, flightTime));
 }
 
 void InventoryController::FireFlyEnd() {

@@ -30,7 +30,8 @@ class InventoryController : public Engine::Object, public IDisposable {
 public:
     InventoryController();
     InventoryController(Config::InventoryType type, Engine::Ref<InventoryView> view);
-    InventoryController(Engine::Ref<InventoryView> view, Config::InventoryType type, const Injection::Context& context);
+    InventoryController(Engine::Ref<InventoryView> view, Config::InventoryType type,
+                        const Injection::Context& context);
     ~InventoryController() override;
     InventoryController(const InventoryController&) = delete;
     InventoryController& operator=(const InventoryController&) = delete;

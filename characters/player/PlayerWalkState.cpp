@@ -14,6 +14,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "services/LoadResourceController.h"
+#include "services/guide/AnimatedPathDrawer.h"
 
 namespace Game::Level::Player {
 
@@ -41,7 +42,8 @@ PlayerWalkState::Steering PlayerWalkState::Steer(float cameraYaw, float figureYa
     step.offset = SignedAngle(figureYaw, wanted);
     const float turn = std::clamp(stick.sqrMagnitude() * dt * turnRate, 0.0f, 1.0f);
     step.yaw = figureYaw + turn * step.offset;
-    step.speed = stick.magnitude() * (1.0f - std::min(std::abs(step.offset) / kTurnOnTheSpot, 1.0f)) * walkSpeed;
+    step.speed =
+        stick.magnitude() * (1.0f - std::min(std::abs(step.offset) / kTurnOnTheSpot, 1.0f)) * walkSpeed;
     return step;
 }
 
@@ -79,6 +81,10 @@ void PlayerWalkState::OnTick() {
     Vector3 step = direction * (steering.speed * dt);
     if (step.z < 0.0f && _gameManager->IsPlayerStop) step.z = 0.0f;
     figure.SetPosition(figure.position() + step);
+    // The guide's path line follows the player while it shows.
+    if (Guide::AnimatedPathDrawer* path = LoadResourceController::GetInstance().PathNav.Get();
+        path && path->IsVisible())
+        path->DrawPath(figure.position());
     FadeSceneryAndCloseGuide(dt);
 
     if (IsJoystickTouched()) {

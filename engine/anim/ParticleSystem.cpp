@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -46,10 +47,12 @@ float ParticleSystem::time() const {
 }
 
 void ParticleSystem::OnEnable() {
+    EnabledRegistry<ParticleSystem>::Join(*this);
     if (playOnAwake) PlayThis();
 }
 
 void ParticleSystem::OnDisable() {
+    EnabledRegistry<ParticleSystem>::Leave(*this);
     playing_ = false;
 }
 

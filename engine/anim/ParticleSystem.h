@@ -12,6 +12,7 @@ namespace Engine {
 // Play and Stop reach the systems on child objects too unless asked not to. A system that is
 // not looping stops by itself once duration seconds of game time have passed since Play.
 // With playOnAwake it plays whenever its object becomes active; deactivation stops it.
+// Enabled systems are listed in their world's EnabledRegistry<ParticleSystem> (what the window draws).
 class ParticleSystem : public MonoBehaviour {
 public:
     std::string effect; // the effect's art name ("role_up", "cash"...)

@@ -25,6 +25,7 @@ World* g_current = nullptr;
 
 constexpr std::uint64_t kDontDestroyOrder = std::numeric_limits<std::uint64_t>::max();
 constexpr double kTimeEpsilon = 1e-7;
+constexpr std::size_t kPrefetchAhead = 8; // entries fetched ahead in the frame lists
 enum FrameList { kUpdateList = 0, kLateUpdateList = 1, kFixedUpdateList = 2 };
 
 std::string TypeName(const Object& object) {
@@ -165,6 +166,9 @@ void World::RunList(int list, void (MonoBehaviour::*callback)(), const char* nam
     std::vector<MonoBehaviour*>& entries = frameLists_[list];
     const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Behaviours live apart on the heap: fetching a few entries ahead hides the wait for
+        // each one's memory behind the calls before it.
+        if (i + kPrefetchAhead < count) __builtin_prefetch(entries[i + kPrefetchAhead]);
         MonoBehaviour* behaviour = entries[i];
         if (behaviour == nullptr || !behaviour->activeAndEnabled_) continue;
         try {

@@ -1,7 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/graphics/MaterialField.h"
 #include "engine/graphics/MeshRendererRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -24,11 +23,11 @@ void MeshRenderer::Register() {
 }
 
 void MeshRenderer::OnEnable() {
-    gameObject().world().System<MeshRendererRegistry>().Add(*this);
+    MeshRendererRegistry::Join(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    gameObject().world().System<MeshRendererRegistry>().Remove(*this);
+    MeshRendererRegistry::Leave(*this);
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/RenderWindow.h"
 
+#include "engine/render/DisplayDriverPin.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -19,6 +21,7 @@ Uint8 Channel(float value) {
 } // namespace
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowSettings& settings, std::string& error) {
+    KeepDisplayDriverMapped();
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!settings.offscreen && (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MeshRendererRegistry.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SpritePlaceholders.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine::Render {
 namespace {
@@ -66,6 +70,7 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     // Nearest first: what they hide is then only read, never written.
     std::sort(inView_.begin(), inView_.end(), [](const InView& a, const InView& b) { return a.depth < b.depth; });
     for (const InView& shape : inView_) AddShape(*shape.placed);
+    AddParticles(camera);
     // Renderers gone or hidden since the last frame give their memory back.
     const std::uint64_t frame = frame_;
     std::erase_if(placed_, [frame](const auto& entry) { return entry.second.lastDrawn != frame; });
@@ -175,6 +180,36 @@ void ScenePainter::AddShape(const PlacedShape& placed) {
         } else if (!closed) { // its back shows: the front faces of a closed shape cover it
             const Vector3 turned[3] = {triangle.world[0], triangle.world[2], triangle.world[1]};
             AddTriangle(turned, triangle.back);
+        }
+    }
+}
+
+// Each playing effect in the scene as a few sparks rising and spreading around its object,
+// facing the camera, in a colour of the effect's name. Effects inside interface windows are
+// not drawn.
+void ScenePainter::AddParticles(const Camera& camera) {
+    constexpr int kSparks = 8;
+    constexpr float kCycleSeconds = 0.8f;
+    constexpr float kGoldenAngle = 2.3999632f;
+    for (const ParticleSystem* system : EnabledRegistry<ParticleSystem>::OfCurrentWorld()) {
+        if (!system->isPlaying() || !camera.SeesLayer(system->gameObject().layer)) continue;
+        if (system->GetComponentInParent<Canvas>(true)) continue;
+        const Vector3 origin = system->transform().position();
+        const Color tint = SpritePlaceholders::For(system->effect).tint;
+        const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), 255};
+        const float time = system->time();
+        for (int i = 0; i < kSparks; ++i) {
+            float phase = time / kCycleSeconds + static_cast<float>(i) / kSparks;
+            phase -= std::floor(phase);
+            const float angle = kGoldenAngle * static_cast<float>(i);
+            const float spread = 0.2f + 0.5f * phase;
+            const Vector3 middle = origin + Vector3{std::cos(angle) * spread, 0.3f + 1.2f * phase, std::sin(angle) * spread};
+            const float half = 0.06f * (1.0f - 0.6f * phase);
+            const Vector3 right = projection_.right * half, up = projection_.up * half;
+            const Vector3 first[3] = {middle - right - up, middle + right + up, middle + right - up};
+            const Vector3 second[3] = {middle - right - up, middle - right + up, middle + right + up};
+            AddTriangle(first, color);
+            AddTriangle(second, color);
         }
     }
 }

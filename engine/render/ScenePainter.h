@@ -67,6 +67,7 @@ private:
     static void Place(const MeshRenderer& renderer, PlacedShape& placed);
     bool OutsideView(Vector3 center, float radius) const;
     void AddShape(const PlacedShape& placed);
+    void AddParticles(const Camera& camera);
     void AddTriangle(const Vector3 (&world)[3], const SDL_Color& color);
     void Show();
 

@@ -1,6 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <typeinfo>
 #include <vector>
 
@@ -61,14 +64,22 @@ struct RaycastRole {
 };
 
 const RaycastRole& RoleOf(const Component& component) {
-    static std::vector<RaycastRole> roles;
+    // A few dozen component types at most: a small table indexed by the type's address finds
+    // a role in one look, the list behind it keeps every type seen.
+    static std::deque<RaycastRole> roles;
+    static std::array<const RaycastRole*, 64> recent{};
     const std::type_info* type = &typeid(component);
-    for (const RaycastRole& role : roles)
-        if (role.type == type) return role;
-    return roles.emplace_back(RaycastRole{type, dynamic_cast<const RectTransform*>(&component) != nullptr,
-                                          dynamic_cast<const CanvasGroup*>(&component) != nullptr,
-                                          dynamic_cast<const Graphic*>(&component) != nullptr,
-                                          dynamic_cast<const ICanvasRaycastFilter*>(&component) != nullptr});
+    const RaycastRole*& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot != nullptr && slot->type == type) return *slot;
+    const auto known = std::find_if(roles.begin(), roles.end(),
+                                    [type](const RaycastRole& role) { return role.type == type; });
+    slot = known != roles.end() ? &*known
+                                : &roles.emplace_back(RaycastRole{
+                                      type, dynamic_cast<const RectTransform*>(&component) != nullptr,
+                                      dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                                      dynamic_cast<const Graphic*>(&component) != nullptr,
+                                      dynamic_cast<const ICanvasRaycastFilter*>(&component) != nullptr});
+    return *slot;
 }
 
 // The first RectTransform, CanvasGroup and Graphic of an object, as GetComponent finds them.
@@ -81,7 +92,8 @@ struct RaycastParts {
 
 RaycastParts PartsOf(const GameObject& object) {
     RaycastParts parts;
-    for (int i = 0; i < object.componentCount(); ++i) {
+    // Slot 0 is the object's Transform, which plays none of these parts.
+    for (int i = 1; i < object.componentCount(); ++i) {
         const Component& component = object.GetComponentAt(i);
         if (!component.IsAlive()) continue;
         const RaycastRole& role = RoleOf(component);
@@ -120,7 +132,8 @@ void CollectHits(Transform& at, const RectTransform::Placement& parentPlacement,
     const RectTransform::Placement placement =
         parts.rect ? parts.rect->PlaceIn(parentPlacement) : parentPlacement;
     if (blocks && parts.rect && parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget &&
-        RectTransform::WorldRectOf(placement).Contains(point) && (!parts.filtered || FiltersAccept(object, point)))
+        RectTransform::WorldRectOf(placement).Contains(point) &&
+        (!parts.filtered || FiltersAccept(object, point)))
         hit(object);
     for (int i = 0; i < at.childCount(); ++i)
         CollectHits(at.GetChild(i), placement, blocks, point, hit);

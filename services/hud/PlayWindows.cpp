@@ -1,6 +1,7 @@
 #include "services/hud/PlayWindows.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "services/hud/AdsCashPropView.h"
 #include "services/hud/ComAwardHudView.h"
 #include "services/hud/ComAwardItemView.h"
 #include "services/hud/LevelUpHudView.h"
@@ -34,6 +35,27 @@ void RegisterPlayWindows() {
         .Field("_itemWallSprite", &LevelUpHudView::_itemWallSprite)
         .Field("_doublePriceText", &LevelUpHudView::_doublePriceText)
         .Field("canvasGroups", &LevelUpHudView::canvasGroups);
+    ComponentRegistry::Register<AdsCashPropView>("AdsCashPropView")
+        .Field("_closeButton", &AdsCashPropView::_closeButton)
+        .Field("_buyByGemButton", &AdsCashPropView::_buyByGemButton)
+        .Field("_playAdsButton", &AdsCashPropView::_playAdsButton)
+        .Field("_playShareButton", &AdsCashPropView::_playShareButton)
+        .Field("_rolerayImg", &AdsCashPropView::_rolerayImg)
+        .Field("_payGemNumTest", &AdsCashPropView::_payGemNumTest)
+        .Field("_titleText", &AdsCashPropView::_titleText)
+        .Field("_moneyRewardText", &AdsCashPropView::_moneyRewardText)
+        .Field("_rideRewardText", &AdsCashPropView::_rideRewardText)
+        .Field("_petRewardText", &AdsCashPropView::_petRewardText)
+        .Field("_cbRewardText", &AdsCashPropView::_cbRewardText)
+        .Field("_timeObj", &AdsCashPropView::_timeObj)
+        .Field("_timeTest", &AdsCashPropView::_timeTest)
+        .Field("_type", &AdsCashPropView::_type)
+        .Field("_content", &AdsCashPropView::_content)
+        .Field("_petDesc", &AdsCashPropView::_petDesc)
+        .Field("_petUnderButton", &AdsCashPropView::_petUnderButton)
+        .Field("_yellovfx", &AdsCashPropView::_yellovfx)
+        .Field("_bluevfx", &AdsCashPropView::_bluevfx)
+        .Field("_panelType", &AdsCashPropView::_panelType);
     ComponentRegistry::Register<SettingsHudView>("SettingsHudView")
         .Field("_closeBtnButton", &SettingsHudView::_closeBtnButton)
         .Field("_loginButton", &SettingsHudView::_loginButton)

@@ -118,6 +118,9 @@ void HubFixture::StartLevel() {
     LoadResourceController& hub = Hub();
     hub.RefNewScene();
     manager = std::make_unique<GameManager>(config);
+    // Windows are injected from the root context, which holds the level's manager while it plays.
+    context.Install(*manager, config);
+    context.ApplyInstall();
     manager->Enable();
     hub.mGameManager = manager.get();
     hub.mHudManager = &hudManager;

@@ -32,6 +32,8 @@ void GameManagerFixture::SetUp() {
     std::filesystem::create_directories(folder);
     Engine::PlayerPrefs::Open(folder);
     Domain::GameModel::SetLoginAccountSource([this] { return std::optional<std::string>(account); });
+    // A launch earlier in the same process wires the opening hotel to the services hub.
+    Domain::GameModel::SetOpeningHotelSource({});
     ClearTables();
     SetClock(2026, 12, 26, 10, 0);
 }
@@ -39,6 +41,7 @@ void GameManagerFixture::SetUp() {
 void GameManagerFixture::TearDown() {
     Engine::PlayerPrefs::Close();
     Domain::GameModel::SetLoginAccountSource({});
+    Domain::GameModel::SetOpeningHotelSource({});
     ClearTables();
     std::filesystem::remove_all(folder);
 }

@@ -1,11 +1,13 @@
 // The scene as the window draws it: primitives through the main camera, flat shaded, nearest
 // on top, and only what the camera is meant to show.
+#include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/GamePainter.h"
 #include "engine/render/ScenePainter.h"
+#include "engine/render/SpritePlaceholders.h"
 #include "tests/support/PlayTest.h"
 #include "tests/window/TestWindow.h"
 
@@ -122,6 +124,33 @@ TEST_F(ScenePainterTest, AMovedRecolouredOrReplacedObjectIsDrawnAsItIsNow) {
     picture = paint();
     EXPECT_TRUE(WindowTest::Near(At(picture, {2, 0.1f, 0}), Lit(red, Vector3::up()), 3));
     EXPECT_TRUE(WindowTest::Near(At(picture, {2, 1.0f, 0}), {0, 0, 0}, 1));
+}
+
+TEST_F(ScenePainterTest, APlayingEffectShowsSparksAboveItsObjectUntilItStops) {
+    ASSERT_TRUE(window);
+    Ref<GameObject> holder = GameObject::Create("Effect");
+    Ref<Engine::ParticleSystem> effect = holder->AddComponent<Engine::ParticleSystem>();
+    effect->effect = "cash";
+    effect->loop = true;
+    const Engine::Color spark = Engine::Render::SpritePlaceholders::For("cash").tint;
+    const Rgb sparkColour{static_cast<int>(spark.r * 255 + 0.5f), static_cast<int>(spark.g * 255 + 0.5f),
+                          static_cast<int>(spark.b * 255 + 0.5f)};
+    // Pixels of the spark colour in the picture's middle third, around and above the object.
+    auto sparks = [&] {
+        const auto picture = Paint();
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = picture.width / 3; x < 2 * picture.width / 3; ++x)
+                if (WindowTest::Near(WindowTest::Split(picture.At(x, y)), sparkColour, 1)) ++count;
+        return count;
+    };
+    effect->Play();
+    EXPECT_GT(sparks(), 20);
+    effect->Stop();
+    EXPECT_EQ(sparks(), 0);
+    effect->Play();
+    holder->SetActive(false);
+    EXPECT_EQ(sparks(), 0);
 }
 
 } // namespace

@@ -197,7 +197,54 @@ def settings_hud():
     ], w, active=False)
 
 
-WINDOWS = [com_award_hud, level_up_hud, settings_hud]
+def ads_cash_prop():
+    w = "AdsCashProp"
+    c = w + ".Content"
+    kinds = ["Money", "Ride", "Pet", "ChickenBlood", "RunBrother"]
+    return node(w, [full(), {"type": "AdsCashPropView", "fields": {
+        "_closeButton": ref(w + ".Close"), "_buyByGemButton": ref(c + ".Gem"), "_playAdsButton": ref(c + ".Ads"),
+        "_playShareButton": ref(c + ".Share"), "_rolerayImg": ref(c + ".Preview"),
+        "_payGemNumTest": ref(c + ".Gem.Price"), "_titleText": ref(w + ".Title"),
+        "_moneyRewardText": ref(c + ".MoneyReward"), "_rideRewardText": ref(c + ".RideReward"),
+        "_petRewardText": ref(c + ".PetReward"), "_cbRewardText": ref(c + ".ChickenBloodReward"),
+        "_timeObj": ref(c + ".Time"), "_timeTest": ref(c + ".Time.Text"), "_type": ref(c + ".Type"),
+        "_content": ref(c), "_petDesc": ref(w + ".PetDesc"), "_petUnderButton": ref(w + ".PetDesc.Close"),
+        "_yellovfx": ref(w + ".Yellow"), "_bluevfx": ref(w + ".Blue"), "_panelType": 1}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (940, 1200)), image("UI/Common/Panel", PAPER)], [
+            effect("YellowGlow", w + ".Yellow", "yellovfx", 2.0),
+            effect("BlueGlow", w + ".Blue", "bluevfx", 2.0),
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("", 52)], object_id=w + ".Title"),
+            button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1), (1, 1)),
+            node("Content", [full()], [
+                node("Preview", [rect((0.5, 1), None, (0, -380), (600, 460)), {"type": "RawImage"}],
+                     object_id=c + ".Preview"),
+                node("Type", [rect((0.5, 1), None, (0, -380), (300, 300))],
+                     [node(k, [full(), image("UI/AdsBox/" + k)], active=False) for k in kinds], c + ".Type"),
+            ] + [node(k + "Reward", [rect((0.5, 0.5), None, (0, -80), (600, 80)), text("", 48)],
+                      object_id="%s.%sReward" % (c, k)) for k in kinds[:4]] + [
+                node("Time", [rect((0.5, 0.5), None, (0, -170), (600, 70))], [
+                    node("Text", [full(), text("", 40)], object_id=c + ".Time.Text")], c + ".Time"),
+                node("GemButton", [rect((0.5, 0), None, (-200, 110), (300, 120)),
+                                   image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+                    node("Label", [rect((0, 0.5), (1, 1)), text("珍珠购买", 34)]),
+                    node("Price", [rect((0, 0), (1, 0.5)), text("3", 34, WHITE)], object_id=c + ".Gem.Price"),
+                ], c + ".Gem"),
+                button("AdsButton", c + ".Ads", "看视频领取", (200, 110), (300, 120), "UI/Common/ButtonGreen",
+                       (0.45, 0.8, 0.35, 1)),
+                button("ShareButton", c + ".Share", "分享领取", (200, 110), (300, 120), "UI/Common/ButtonGreen",
+                       (0.45, 0.8, 0.35, 1)),
+            ], c),
+        ]),
+        node("PetDesc", [rect((0.5, 0.5), None, (0, 0), (860, 700)), image("UI/Common/Panel", PAPER)], [
+            node("Text", [rect((0.5, 0.5), None, (0, 60), (760, 400)), text("宠物会为你产出钱币", 40)]),
+            button("CloseButton", w + ".PetDesc.Close", "知道了", (0, 90), (260, 100)),
+        ], w + ".PetDesc", active=False),
+    ], w, active=False)
+
+
+WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop]
 
 
 def write_template(tree):

@@ -32,6 +32,7 @@
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
 #include "places/toilet/ToiletModule.h"
+#include "places/utility/UtilityController.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
@@ -231,8 +232,8 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity, reception and toilet modules come first; the utility module joins them before
-    // the cash module once it is built; the flying sprites and the notices come last, their views on the
+    // The entity, reception and toilet modules come first, then the storeroom (until the utility
+    // module builds it) and the cash module; the flying sprites and the notices come last, their views on the
     // start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
@@ -241,6 +242,8 @@ void GamePlayState::InitLevelModules() {
             *_levelView, *_injector);
     _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView,
                                                                                           *_injector);
+    _storeroom = Level::UtilityController::Create(_levelView->gameObject(), *_context);
+    _gameManager->Utility = _storeroom.get();
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
@@ -254,6 +257,8 @@ void GamePlayState::InitLevelModules() {
 void GamePlayState::DisposeLevelModules() {
     _receptionModule = nullptr;
     _levelModules.DisposeLevelModules();
+    if (_gameManager) _gameManager->Utility = nullptr;
+    _storeroom.reset();
 }
 
 void GamePlayState::EnableJoystickNextFrame() {
@@ -279,7 +284,6 @@ void GamePlayState::Dispose() {
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
     if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
     if (_timer) _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
-    DisposeLevelModules();
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
     ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
     hubHooks.PlayerShowsRide = nullptr;
@@ -289,7 +293,9 @@ void GamePlayState::Dispose() {
     hubHooks.MakePet = nullptr;
     hubHooks.StopPet = nullptr;
     hubHooks.UpdateCleaner = nullptr;
+    // The player goes first: a pad state it is in still holds that pad, which its place owns.
     DisposePlayer();
+    DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
         Engine::StatusLine::Remove(field);

@@ -11,17 +11,20 @@
 #include "characters/cash/CashModule.h"
 #include "characters/common/PetController.h"
 #include "characters/common/PlayerController.h"
+#include "characters/player/PlayerView.h"
+#include "characters/player/PlayerViewVfx.h"
 #include "data/model/GameModel.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/Haptics.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Template.h"
+#include "framework/sound/SoundLoaderManager.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/EntityModel.h"
-#include "framework/sound/SoundLoaderManager.h"
 #include "places/common/ItemController.h"
 #include "tests/support/LevelFixture.h"
 
@@ -68,14 +71,15 @@ protected:
         Engine::Ref<CashPileView> pile;
     };
 
-    Place& AddPlace(Vector3 at, const std::string& id = "bar", Config::EntityType type = Config::EntityType::Bar) {
+    Place& AddPlace(Vector3 at, const std::string& id = "bar",
+                    Config::EntityType type = Config::EntityType::Bar) {
         auto& place = places.emplace_back();
         place.model = std::make_unique<EntityModel>(id, 0, type);
         auto object = Engine::GameObject::Create(id);
         object->transform().SetPosition(at);
         place.pile = object->AddComponent<CashPileView>();
-        place.pad = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()), 1.0f,
-                                                     Level::ItemType::CashPile);
+        place.pad = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()),
+                                                     1.0f, Level::ItemType::CashPile);
         module->AddCashPile(place.pile, place.pad.get(), place.model.get());
         RunFrames(1); // the pile lays out its slots
         return place;
@@ -111,7 +115,8 @@ TEST_F(CashModuleTest, ThePlayerAtAPileTakesEveryPackAndThePurseKeepsItAcrossARe
     EXPECT_EQ(manager->Model->Cash(), purse + 30);
     EXPECT_EQ(LyingPacks(bar), 0);
     ASSERT_TRUE(RunUntil(120, [&] { return pool->CountInstances() == 0; }))
-        << "collected packs return to the pool; " << pool->CountInstances() << " still out, coins " << module->CoinCount();
+        << "collected packs return to the pool; " << pool->CountInstances() << " still out, coins "
+        << module->CoinCount();
 
     Engine::PlayerPrefs::Close();
     Engine::PlayerPrefs::Open(folder);
@@ -201,6 +206,31 @@ TEST_F(CashModuleTest, APetNearAPileCollectsItIntoThePlayersPurse) {
     manager->Pet = nullptr;
 }
 
+TEST_F(CashModuleTest, PacksThePetCollectsPlayThePlayersCashEffect) {
+    auto figureObject = Engine::GameObject::Create("PlayerFigure");
+    figureObject->transform().SetPosition({100.0f, 0.0f, 100.0f}); // far from the pile
+    Engine::Ref<Level::PlayerViewVfx> vfx = figureObject->AddComponent<Level::PlayerViewVfx>();
+    vfx->cashVfx = Engine::GameObject::Create("CashVfx")->AddComponent<Engine::ParticleSystem>();
+    Engine::Ref<Level::PlayerView> figure = figureObject->AddComponent<Level::PlayerView>();
+    figure->ViewVfx = vfx;
+    Level::PlayerController owner(figure, *context);
+    manager->Player = &owner;
+    Level::PetController pet;
+    pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::UnitView>();
+    pet.View->SetPosition({0.0f, 0.0f, 1.0f});
+    manager->Pet = &pet;
+    Place& bar = AddPlace({0.0f, 0.0f, 0.0f});
+    SetCash(bar, 20);
+    vfx->cashVfx->Stop();
+    ASSERT_FALSE(vfx->cashVfx->isPlaying());
+    ASSERT_TRUE(RunUntil(60, [&] { return vfx->cashVfx->isPlaying(); }))
+        << "the pet's packs play the player's effect";
+    EXPECT_EQ(bar.model->Cash, 0);
+    manager->Pet = nullptr;
+    manager->Player = &player;
+    owner.Dispose();
+}
+
 TEST_F(CashModuleTest, PaymentCoinsPulseOnEverySecondCoinAtSixtyFramesAndSoundOnPulsesOneFourSeven) {
     Engine::Resources::SetRoot(std::filesystem::path(HOTEL_SOURCE_DIR) / "content" / "resources");
     Engine::AudioResources::ClearCache();
@@ -251,8 +281,8 @@ TEST_F(CashModuleTest, ACanteenBoughtDuringPlayRegistersItsTablesOnceAndHotelOne
         object->transform().SetPosition({20.0f + 3.0f * i, 0.0f, 0.0f});
         auto& table = *tables.emplace_back(std::make_unique<Level::CanteenRepastController>());
         table.CashPile = object->AddComponent<CashPileView>();
-        pads.push_back(std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()), 1.0f,
-                                                        Level::ItemType::CashPile));
+        pads.push_back(std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()),
+                                                        1.0f, Level::ItemType::CashPile));
         table.ItemCashPile = pads.back().get();
         manager->CanteenRepasts.push_back(&table);
     }
@@ -266,7 +296,8 @@ TEST_F(CashModuleTest, ACanteenBoughtDuringPlayRegistersItsTablesOnceAndHotelOne
     module->Initialize();
     EXPECT_EQ(module->PileController(*tables[0]->CashPile), nullptr) << "not bought yet";
     manager->FirePlayerBuyCanteen();
-    for (const auto& table : tables) EXPECT_NE(module->PileController(*table->CashPile), nullptr);
+    for (const auto& table : tables)
+        EXPECT_NE(module->PileController(*table->CashPile), nullptr);
     EXPECT_TRUE(manager->CANTEEN_PURCHASED.Empty()) << "the module stops listening once registered";
     manager->CanteenRepasts.clear();
 }

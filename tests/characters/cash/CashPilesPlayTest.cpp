@@ -53,9 +53,10 @@ protected:
         root->Install(*timer, *hudManager, *levelView, *injector);
         LoadResourceController::GetInstance().mLevelView = levelView;
         LoadResourceController::GetInstance().Initialize();
-        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView, *injector);
-        modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(*levelView,
-                                                                                                  *injector);
+        modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView,
+                                                                                        *injector);
+        modules.AddModule<Level::Reception::ReceptionModule, Level::Reception::ReceptionModuleView>(
+            *levelView, *injector);
         cash = &modules.AddModule<Level::CashModule, Level::CashModuleView>(*levelView, *injector);
     }
 
@@ -70,7 +71,8 @@ protected:
 TEST_F(CashPilesPlayTest, TheReceptionAndEveryRoomHaveTheirPileRegisteredAndTheirPadInTheSearch) {
     Play();
     ASSERT_NE(cash, nullptr);
-    ASSERT_TRUE(levelView->GetComponent<Level::CashModuleView>()) << "the coin pool stands on the level object";
+    ASSERT_TRUE(levelView->GetComponent<Level::CashModuleView>())
+        << "the coin pool stands on the level object";
     const Level::ReceptionController* reception = manager->Reception;
     ASSERT_NE(reception, nullptr);
     const Level::CashPileView* desk = reception->View->CashPileView().Get();

@@ -118,14 +118,15 @@ TEST(GoodsTemplatesTest, EveryPooledKindHasATemplateWithItsStackHeight) {
     Engine::WorldComponents::Register();
     Level::RegisterGoodsComponents();
     const std::vector<std::pair<std::string, bool>> kinds = {
-        {"Booze", false}, {"Bucket", true}, {"Fan", true},      {"Canteen1", false}, {"Canteen2", false},
+        {"Booze", false},   {"Bucket", true},  {"Fan", true},      {"Canteen1", false}, {"Canteen2", false},
         {"MilkTea", false}, {"Saddle", false}, {"HotWater", true}, {"MaTouQin", true},  {"Quilt", true},
-        {"Chess", false}, {"Elixir", false}, {"Wood", false},   {"HYDXG", true},     {"JZHHD", true},
-        {"MiJi", true},   {"SSZHW", true},   {"YCW", false}};
+        {"Chess", false},   {"Elixir", false}, {"Wood", false},    {"HYDXG", true},     {"JZHHD", true},
+        {"MiJi", true},     {"SSZHW", true},   {"YCW", false}};
     Engine::World world;
     Engine::LogCapture log;
     for (const auto& [kind, special] : kinds) {
-        const Engine::Ref<Engine::GameObject> good = Engine::Instantiate(Engine::Template::Load("Prefabs/Goods/" + kind));
+        const Engine::Ref<Engine::GameObject> good =
+            Engine::Instantiate(Engine::Template::Load("Prefabs/Goods/" + kind));
         ASSERT_TRUE(good) << kind;
         const Engine::Ref<Level::InventoryView> view = good->GetComponent<Level::InventoryView>();
         ASSERT_TRUE(view) << kind;

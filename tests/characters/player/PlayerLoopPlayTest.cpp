@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,13 @@
 #include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/states/GamePlayState.h"
 #include "framework/sound/SoundLoaderManager.h"
-#include "places/common/ItemRoomController.h"
 #include "places/common/CashPileView.h"
+#include "places/common/ItemRoomController.h"
 #include "places/common/RoomModel.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
 #include "services/LoadResourceController.h"
+#include "services/guide/AnimatedPathDrawer.h"
 #include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"
 
@@ -72,7 +73,7 @@ protected:
     // script's clock is the new world's).
     void Launch(const std::string& script = {}) {
         Level::Player::PlayerWalkState::ResetForTests(); // as in a new game process
-        Engine::Random::InitState(1);                      // as the headless game seeds it
+        Engine::Random::InitState(1);                    // as the headless game seeds it
         LoadResourceController::ResetForTests();
         launch = std::make_unique<TestSupport::GameLaunch>(data.path(), Game::LaunchOptions{});
         ASSERT_TRUE(launch->loaded);
@@ -103,7 +104,9 @@ protected:
     template <class State> bool PlayerIs() const {
         return dynamic_cast<State*>(level->Player->CurrentState()) != nullptr;
     }
-    void Run(int frames) { launch->RunUntil([] { return false; }, frames); }
+    void Run(int frames) {
+        launch->RunUntil([] { return false; }, frames);
+    }
     static void HapticsOn() {
         SoundLoaderManager::I()->SetHapticVoulme(true);
         Engine::Haptics::Clear();
@@ -145,8 +148,8 @@ TEST_F(PlayerLoopPlayTest, ThePlayerWalksToRoomOnesPileWallsHoldingAndItsCashRea
     // Then onto the middle of the packs: back along +x, then toward -z, and stop.
     const Vector3 packs = Middle(room.View->CashPileView()->PackPositions());
     const float east = Seconds(packs.x - atWall.x);
-    Script("0.0 stick 1 0\n" + std::to_string(east) + " stick 0 -1\n" + std::to_string(east + Seconds(-packs.z)) +
-           " stick 0 0\n");
+    Script("0.0 stick 1 0\n" + std::to_string(east) + " stick 0 -1\n" +
+           std::to_string(east + Seconds(-packs.z)) + " stick 0 0\n");
     Run(120);
     // A stick change lands on the next frame: a frame's walk either way.
     EXPECT_NEAR(PlayerAt().x, packs.x, 0.15f);
@@ -171,7 +174,8 @@ TEST_F(PlayerLoopPlayTest, TheShippedLoopScriptServesTheDeskAndCollectsRoomOnesP
     ASSERT_TRUE(launch->RunUntil([&] { return !level->CustomerRoomMap.empty(); }, 60 * 10))
         << "the player serves the desk and the first guest checks in to room 1";
     EXPECT_EQ(level->CustomerRoomMap.begin()->second, &room);
-    ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash > 0; }, 60 * 30)) << "the guest sleeps and pays";
+    ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash > 0; }, 60 * 30))
+        << "the guest sleeps and pays";
     const int tip = room.Model->Cash;
     ASSERT_TRUE(launch->RunUntil([&] { return level->Model->Cash() > purse; }, 60 * 20))
         << "the player collects the pile; at " << PlayerAt().x << ", " << PlayerAt().z;
@@ -179,14 +183,14 @@ TEST_F(PlayerLoopPlayTest, TheShippedLoopScriptServesTheDeskAndCollectsRoomOnesP
     EXPECT_EQ(room.Model->Cash, 0);
 }
 
-
 // After the shipped loop, room 1 waits to be cleaned: the player cleans its bed in the player's
 // time, with the cleaning sound looping and a pulse every 0.2 s, and a break keeps the progress.
 TEST_F(PlayerLoopPlayTest, ThePlayerCleansRoomOnesBedInItsTimeAndABreakKeepsTheProgress) {
     Launch("tests/fixtures/input/hotel1-loop.txt");
     Level::RoomController& room = Room(1);
     const int purse = level->Model->Cash();
-    ASSERT_TRUE(launch->RunUntil([&] { return level->Model->Cash() > purse; }, 60 * 60)) << "the loop collects";
+    ASSERT_TRUE(launch->RunUntil([&] { return level->Model->Cash() > purse; }, 60 * 60))
+        << "the loop collects";
     Level::ItemController* bed = nullptr;
     for (Level::ItemRoomController* item : room.Items())
         if (item->View && item->View->gameObject().name == "Bed") bed = item;
@@ -238,7 +242,8 @@ TEST_F(PlayerLoopPlayTest, ThePlayerCleansRoomOnesBedInItsTimeAndABreakKeepsTheP
         << PlayerAt().z << " " << typeid(*level->Player->CurrentState()).name();
     Run(60);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(Engine::AudioBackend::Count(Engine::AudioBackend::Action::PlayOneShot, "completion_cleaning"), 1);
+    EXPECT_EQ(Engine::AudioBackend::Count(Engine::AudioBackend::Action::PlayOneShot, "completion_cleaning"),
+              1);
     EXPECT_FALSE(level->ContainsItem(bed));
 }
 
@@ -275,10 +280,13 @@ TEST_F(PlayerLoopPlayTest, OnRoomTwosBuyPadThePlayerPaysEveryFifthFrameAndTheRoo
     }
     ASSERT_TRUE(room.Model->IsPurchased) << "after " << steps << " steps";
     ASSERT_GE(stepFrames.size(), 8u);
-    for (std::size_t i = 1; i < stepFrames.size(); ++i) EXPECT_EQ(stepFrames[i] - stepFrames[i - 1], 5) << i;
-    for (std::size_t i = 0; i < pulseAtStep.size(); ++i) EXPECT_EQ(pulseAtStep[i], 2 * static_cast<int>(i + 1));
+    for (std::size_t i = 1; i < stepFrames.size(); ++i)
+        EXPECT_EQ(stepFrames[i] - stepFrames[i - 1], 5) << i;
+    for (std::size_t i = 0; i < pulseAtStep.size(); ++i)
+        EXPECT_EQ(pulseAtStep[i], 2 * static_cast<int>(i + 1));
     ASSERT_GE(soundAtPulse.size(), 3u);
-    EXPECT_EQ((std::vector<int>(soundAtPulse.begin(), soundAtPulse.begin() + 3)), (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ((std::vector<int>(soundAtPulse.begin(), soundAtPulse.begin() + 3)),
+              (std::vector<int>{1, 4, 7}));
     EXPECT_EQ(level->Model->Cash(), purse - price);
 }
 
@@ -291,7 +299,8 @@ TEST_F(PlayerLoopPlayTest, AtTheUnmannedDeskThePlayerAsksEveryFrameUntilAGuestCa
     level->ISCUSTOMERTOPLACE += {this, [&](const std::function<void(bool)>&) { ++asked; }};
     Script("0.0 stick 0 -1\n1.35 stick 0 0\n"); // from the spawn onto desk 0 at (0, -4.5)
     Run(90);
-    ASSERT_TRUE(PlayerIs<Level::Player::PlayerIdleState>() || PlayerIs<Level::Player::PlayerReceptionState>());
+    ASSERT_TRUE(PlayerIs<Level::Player::PlayerIdleState>() ||
+                PlayerIs<Level::Player::PlayerReceptionState>());
     if (PlayerIs<Level::Player::PlayerIdleState>()) {
         const int before = asked;
         Run(10);
@@ -302,6 +311,44 @@ TEST_F(PlayerLoopPlayTest, AtTheUnmannedDeskThePlayerAsksEveryFrameUntilAGuestCa
     EXPECT_NEAR(PlayerAt().z, -4.5f, 0.01f) << "placed at the desk";
     ASSERT_TRUE(launch->RunUntil([&] { return !level->CustomerRoomMap.empty(); }, 60 * 10));
     EXPECT_EQ(level->CustomerRoomMap.begin()->second, &Room(1));
+}
+
+// While the guide's path line shows, the walking player redraws it from where it stands.
+TEST_F(PlayerLoopPlayTest, TheGuidesPathLineFollowsTheWalkingPlayer) {
+    Launch();
+    Guide::AnimatedPathDrawer* line = LoadResourceController::GetInstance().PathNav.Get();
+    ASSERT_NE(line, nullptr);
+    line->SetVisible(true);
+    line->DrawPath(PlayerAt(), {5.0f, 0.0f, -4.0f}); // toward the reception's pile
+    ASSERT_FALSE(line->path.corners.empty());
+    Script("0.0 stick 1 0\n1.0 stick 0 0\n");
+    Run(30);
+    ASSERT_TRUE(PlayerIs<Level::Player::PlayerWalkState>());
+    EXPECT_NEAR(line->path.corners.front().x, PlayerAt().x, 0.1f);
+    EXPECT_NEAR(line->path.corners.front().z, PlayerAt().z, 0.1f);
+    EXPECT_GT(PlayerAt().x, 0.5f);
+
+    line->SetVisible(false);
+    const Vector3 drawn = line->path.corners.front();
+    Run(20);
+    EXPECT_EQ(line->path.corners.front(), drawn) << "a hidden line is left alone";
+}
+
+// A room's pile is checked from twice the pick-up radius: 1.6 radii from room 1's pad, on the
+// side where its packs lie, the player takes the packs within its reach.
+TEST_F(PlayerLoopPlayTest, ARoomsPileIsCheckedFromOnePointSixRadiiAway) {
+    Launch();
+    Level::RoomController& room = Room(1);
+    room.Model->Cash = 60; // a full pile
+    room.Model->SetChanged();
+    Run(60);
+    const Vector3 pad = room.ItemCashPile()->Transform()->position();
+    Vector3 toPacks = Middle(room.View->CashPileView()->PackPositions()) - pad;
+    toPacks.y = 0.0f;
+    const float reach = 1.6f * level->Config->PlayerCashPileRadius;
+    level->Player->GetPlayerView()->SetPosition(pad + toPacks.normalized() * reach);
+    ASSERT_NEAR(Vector3::Distance(pad, PlayerAt()), reach, 0.06f);
+    ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash < 60; }, 12)) << "the next check takes packs";
 }
 } // namespace
 } // namespace Game::Testing

@@ -1,28 +1,32 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "characters/common/PlayerController.h"
 #include "characters/player/Joystick.h"
+#include "characters/player/PlayerBartenderState.h"
+#include "characters/player/PlayerCleanPlaceState.h"
 #include "characters/player/PlayerCleaningState.h"
+#include "characters/player/PlayerElevatorState.h"
+#include "characters/player/PlayerFeedHorseState.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerOnItemState.h"
+#include "characters/player/PlayerParkingState.h"
 #include "characters/player/PlayerPauseState.h"
+#include "characters/player/PlayerShowAdsBoxState.h"
 #include "characters/player/PlayerView.h"
 #include "characters/player/PlayerWalkState.h"
+#include "data/config/ConstConfig.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "characters/player/PlayerElevatorState.h"
-#include "characters/player/PlayerFeedHorseState.h"
-#include "characters/player/PlayerShowAdsBoxState.h"
-#include "data/config/ConstConfig.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "framework/core/EventManager.h"
 #include "places/common/ItemAdsBoxController.h"
 #include "places/common/ItemController.h"
@@ -104,7 +108,8 @@ protected:
     ItemController& AddPad(ItemType type, Vector3 at, float duration = 0.0f) {
         auto object = Engine::GameObject::Create("pad");
         object->transform().SetPosition(at);
-        pads.push_back(std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()), 1.0f, type));
+        pads.push_back(std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()),
+                                                        1.0f, type));
         ItemController& pad = *pads.back();
         pad.Model().Duration = pad.Model().DurationNominal = duration;
         manager->AddItem(&pad, false);
@@ -166,6 +171,38 @@ TEST_F(PlayerStatesTest, ADoorStopBlocksOnlyWalkingTowardMinusZ) {
     manager->IsPlayerStop = false;
     RunFrames(10);
     EXPECT_LT(figure->Position().z, -0.1f);
+}
+
+// The pad selection of the standing player, by the pad's kind (the desk asks the reception
+// first; advert boxes and the elevator are looked at only when the player stops).
+TEST_F(PlayerStatesTest, TheStandingPlayerWorksEachKindOfPadInItsOwnState) {
+    struct Case {
+        ItemType type;
+        const std::type_info& state;
+    };
+    namespace P = Level::Player;
+    const Case cases[] = {
+        {ItemType::Clean, typeid(P::PlayerCleaningState)},
+        {ItemType::CashPile, typeid(P::PlayerOnItemState)},
+        {ItemType::BuyUpdate, typeid(P::PlayerOnItemState)},
+        {ItemType::ShowHud, typeid(P::PlayerElevatorState)},
+        {ItemType::Bartender, typeid(P::PlayerBartenderState)},
+        {ItemType::Parking, typeid(P::PlayerParkingState)},
+        {ItemType::HorseMews, typeid(P::PlayerFeedHorseState)},
+        {ItemType::BonfirePlace, typeid(P::PlayerCleanPlaceState)},
+        {ItemType::None, typeid(P::PlayerIdleState)},
+        {ItemType::DropInventory, typeid(P::PlayerIdleState)},
+        {ItemType::GetInventory, typeid(P::PlayerIdleState)},
+        {ItemType::Ads, typeid(P::PlayerIdleState)},
+        {ItemType::Elevator, typeid(P::PlayerIdleState)},
+    };
+    for (const Case& c : cases) {
+        player->SwitchToState(std::make_unique<P::PlayerIdleState>()); // stops with no pad around
+        ItemController& pad = AddPad(c.type, {0.3f, 0.0f, 0.0f}, 1.0f);
+        RunFrames(1);
+        EXPECT_EQ(typeid(*player->CurrentState()), c.state) << "pad kind " << static_cast<int>(c.type);
+        manager->RemoveItem(&pad);
+    }
 }
 
 TEST_F(PlayerStatesTest, OnACashPileThePlaceIsCalledEveryFifthFrame) {
@@ -269,10 +306,12 @@ TEST_F(PlayerStatesTest, AnAdvertBoxOpensItsOfferOnceAndAGrantedAdvertFinishesIt
     EXPECT_EQ(OpenWindows<UI::Hud::AdsCashPropMediator>(), 1) << "opened once";
     EXPECT_TRUE(In<Level::Player::PlayerShowAdsBoxState>()) << "no tick: the player waits";
 
-    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_AdsFireItemFinished, std::string());
+    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_AdsFireItemFinished,
+                                                   std::string());
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(In<Level::Player::PlayerIdleState>());
-    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_AdsFireItemFinished, std::string());
+    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_AdsFireItemFinished,
+                                                   std::string());
     EXPECT_EQ(finished, 1) << "the state stopped listening";
     manager->RemoveItem(&box);
 }

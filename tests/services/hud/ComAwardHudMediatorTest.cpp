@@ -35,7 +35,7 @@ class ComAwardHudTest : public PlayWindowFixture {
 protected:
     ComAwardHudTest() {
         view = AddWindow<ComAwardHudView>("ComAwardHud");
-        StartPlayLevel();
+        StartLevel();
         Listen(std::string(ConstConfig::Event_OpenCashTwen));
         manager->LEVEL_CHANGED += {this, [this](int level) { levels.push_back(level); }};
         manager->PROGRESS_CHANGED += {this, [this](int stars) { progress.push_back(stars); }};

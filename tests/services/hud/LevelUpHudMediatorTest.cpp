@@ -46,7 +46,7 @@ protected:
         award = AddWindow<ComAwardHudView>("ComAwardHud");
         levelUp = AddWindow<LevelUpHudView>("LevelUpHud");
         gameView->Ride.assign(3, Engine::Template("Prefabs/Rides/Ride"));
-        StartPlayLevel();
+        StartLevel();
         manager->LEVEL_CHANGED += {this, [this](int) { ++levelChanges; }};
         manager->PROGRESS_CHANGED += {this, [this](int) { ++progressChanges; }};
     }

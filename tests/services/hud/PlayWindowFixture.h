@@ -40,12 +40,6 @@ protected:
         if (view) gameView->Huds.push_back(view);
         return view;
     }
-    // Starts the level and lets windows be injected with its game manager.
-    void StartPlayLevel() {
-        StartLevel();
-        context.Install(*manager);
-        context.ApplyInstall();
-    }
 
     static Engine::Ref<Engine::GameObject> At(const Engine::Component& window, const std::string& path) {
         Engine::Ref<Engine::Transform> found = window.transform().Find(path);

@@ -29,8 +29,7 @@ protected:
         view = AddWindow<SettingsHudView>("SettingsHud");
         Engine::Ref<Engine::GameObject> stick = Engine::GameObject::Create("Joystick");
         gameView->Joystick = stick->AddComponent<::Joystick>();
-        context.Install(config);
-        StartPlayLevel();
+        StartLevel();
         Listen(std::string(ConstConfig::Event_GlassState));
     }
     ~SettingsHudTest() override { hudManager.ClearAdditional(); }
