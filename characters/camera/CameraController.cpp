@@ -22,8 +22,9 @@ Engine::Ref<Game::Level::EntityHudView> HudOf(const Engine::Ref<Engine::Transfor
     return target ? target->GetComponent<Game::Level::EntityHudView>() : nullptr;
 }
 
-// The blend the rig turns by: component-wise, renormalised.
+// The blend the rig turns by: component-wise, renormalised, the shorter way round.
 Engine::Quaternion Blend(Engine::Quaternion a, Engine::Quaternion b, float t) {
+    if (Engine::Quaternion::Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
     Engine::Quaternion q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
                          a.w + (b.w - a.w) * t};
     return q.normalized();

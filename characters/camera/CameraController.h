@@ -10,7 +10,8 @@
 #include "engine/core/Transform.h"
 
 // The game camera rig of the start scene (GameView.CameraController): a follow transform
-// (FollowTra) that glides after its target with the camera as its child. It follows the
+// (FollowTra) that glides after its target with the camera below it (the objects between
+// give the view its pitch; the camera's own local x and y stay 0). It follows the
 // player; places queued with SetTarget are shown one after another (a place sign pops on
 // arrival, an action runs there) and then the rig glides back to the player. While the player
 // stands in a room or venue the rig turns to the place's yaw sign x 40 degrees.

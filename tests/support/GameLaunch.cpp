@@ -1,16 +1,19 @@
 #include "tests/support/GameLaunch.h"
 
 #include "channel/ChannelSdk.h"
+#include "data/model/GameModel.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
+#include "framework/flow/GameManager.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "framework/flow/states/GamePlayState.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
+#include "services/LoadResourceController.h"
 #include "tests/support/PlayTest.h"
 
 namespace TestSupport {
@@ -53,6 +56,31 @@ bool GameLaunch::Playing() const {
     return start && start->StateManager() &&
            dynamic_cast<Game::States::GamePlayState*>(start->StateManager()->Current()) != nullptr &&
            Engine::SceneManager::GetSceneByBuildIndex(1).isLoaded();
+}
+
+FreshServicesHub::FreshServicesHub() {
+    Game::LoadResourceController::ResetForTests();
+}
+
+FreshServicesHub::~FreshServicesHub() {
+    Game::LoadResourceController::ResetForTests();
+}
+
+bool HotelLaunch::PlayingHotel(int hotel) const {
+    const Game::LoadResourceController& hub = Hub();
+    Game::GameStartBehaviour* start = Start();
+    return start && start->StateManager() &&
+           dynamic_cast<Game::States::GamePlayState*>(start->StateManager()->Current()) != nullptr &&
+           Engine::SceneManager::GetSceneByBuildIndex(hotel).isLoaded() && hub.mGameManager != nullptr &&
+           hub.mGameManager->Model->Hotel() == hotel;
+}
+
+Game::LoadResourceController& HotelLaunch::Hub() {
+    return Game::LoadResourceController::GetInstance();
+}
+
+Game::GameManager& HotelLaunch::Manager() const {
+    return *Hub().mGameManager;
 }
 
 } // namespace TestSupport

@@ -7,8 +7,10 @@
 #include "framework/flow/Launch.h"
 
 namespace Game {
+class GameManager;
 class GameStartBehaviour;
-}
+class LoadResourceController;
+} // namespace Game
 
 namespace TestSupport {
 
@@ -31,6 +33,24 @@ public:
 
     Engine::World world;
     bool loaded = false;
+};
+
+// The services hub as a fresh process has it: reset when made and again when dropped.
+struct FreshServicesHub {
+    FreshServicesHub();
+    ~FreshServicesHub();
+};
+
+// A launch with a fresh services hub (made before the start scene wakes), and what play tests
+// read of the played level through the hub.
+class HotelLaunch : private FreshServicesHub, public GameLaunch {
+public:
+    explicit HotelLaunch(const std::filesystem::path& dataFolder) : GameLaunch(dataFolder, {}) {}
+
+    // In the play state with that hotel's scene loaded and its game manager in the hub.
+    bool PlayingHotel(int hotel) const;
+    static Game::LoadResourceController& Hub();
+    Game::GameManager& Manager() const;
 };
 
 } // namespace TestSupport

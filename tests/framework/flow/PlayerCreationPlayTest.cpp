@@ -33,26 +33,15 @@ using Game::LoadResourceController;
 using Game::Config::ConstConfig;
 using Game::States::GamePlayState;
 
-struct FreshHub {
-    FreshHub() { LoadResourceController::ResetForTests(); }
-    ~FreshHub() { LoadResourceController::ResetForTests(); }
-};
-
-class Launch : private FreshHub, public TestSupport::GameLaunch {
+class Launch : public TestSupport::HotelLaunch {
 public:
-    explicit Launch(const std::filesystem::path& dataFolder) : GameLaunch(dataFolder, {}) {}
+    using HotelLaunch::HotelLaunch;
 
     GamePlayState* Play() const {
         Game::GameStartBehaviour* start = Start();
         return start && start->StateManager() ? dynamic_cast<GamePlayState*>(start->StateManager()->Current())
                                               : nullptr;
     }
-    bool PlayingHotel(int hotel) const {
-        const LoadResourceController& hub = LoadResourceController::GetInstance();
-        return Play() != nullptr && Engine::SceneManager::GetSceneByBuildIndex(hotel).isLoaded() &&
-               hub.mGameManager != nullptr && hub.mGameManager->Model->Hotel() == hotel;
-    }
-    Game::GameManager& Manager() const { return *LoadResourceController::GetInstance().mGameManager; }
     ::CameraController* Rig() const {
         const Game::UI::GameView* view = LoadResourceController::GetInstance().mGameView;
         return view ? view->CameraController.Get() : nullptr;
