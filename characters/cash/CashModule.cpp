@@ -20,6 +20,8 @@
 #include "places/common/RoomView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
+#include "places/parking/ParkingController.h"
+#include "places/parking/ParkingView.h"
 #include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletView.h"
 
@@ -73,6 +75,7 @@ template <class Place> void CashModule::AddPlacePile(const Place* place) {
 void CashModule::RegisterPlacePiles() {
     GameManager& level = *_gameManager;
     AddPlacePile(level.Reception);
+    AddPlacePile(level.Parking);
     if (level.Model->Hotel() != 1) {
         if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased)
             SetCanteenCashPile();
@@ -291,13 +294,25 @@ void CashModule::OnRemoveCash(CashController* cash) {
     cash->REMOVE_CASH -= {this, &CashModule::OnRemoveCash};
     if (CashModuleView* pool = _view.Get()) pool->Release(cash->View);
     cash->Idle();
+    // Only the last released pack is kept for reuse: the one it replaces is referenced by
+    // nothing any more (not a pile's slot, not a flight), so it goes, and a long level does not
+    // pile up a pack for every payment coin ever thrown.
+    if (_lastTempCashController && _lastTempCashController != cash) Forget(_lastTempCashController);
     _lastTempCashController = cash;
 }
 
+void CashModule::Forget(CashController* cash) {
+    const auto found = _coins.find(cash);
+    if (found == _coins.end()) return;
+    found->second->Dispose();
+    _coins.erase(found);
+}
+
 CashController* CashModule::Cash(Vector3 startPosition, const CashPileView* pile) {
-    _coins.push_back(
-        std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context));
-    return _coins.back().get();
+    auto cash = std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context);
+    CashController* made = cash.get();
+    _coins.emplace(made, std::move(cash));
+    return made;
 }
 
 Engine::Ref<CashView> CashModule::GetCashView(const CashPileView* pile, Vector3 /*startPosition*/) {
@@ -327,7 +342,7 @@ void CashModule::Dispose() {
     for (auto& [view, controller] : _cashPilesMap)
         if (CashPileView* pile = controller->View.Get())
             pile->CASH_FLY_TO_PILE -= {this, &CashModule::CashFlyToPile};
-    for (auto& cash : _coins) {
+    for (auto& [key, cash] : _coins) {
         cash->REMOVE_CASH.Clear();
         cash->Dispose();
     }

@@ -8,7 +8,7 @@
 #include "data/model/GameModel.h"
 #include "framework/flow/GameManager.h"
 #include "places/common/BarController.h"
-#include "places/common/ParkingController.h"
+#include "places/parking/ParkingController.h"
 
 namespace Game::Level::Unit {
 

@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -97,7 +98,9 @@ void UiPainter::DrawGraphic(Transform& at, const RectTransform::Placement& place
         Color color = image->color;
         color.a *= alpha;
         const float fill = image->fillAmount();
-        if (color.a > 0.0f && fill > 0.0f) {
+        if (color.a > 0.0f && image->material.shader == kGuideMaskShader) {
+            DrawGuideMask(at, box, color, image->material);
+        } else if (color.a > 0.0f && fill > 0.0f) {
             SDL_FRect shown = box;
             shown.w = box.w * fill;
             if (image->sprite.empty())
@@ -200,6 +203,41 @@ void UiPainter::FillRound(const SDL_FRect& box, float width, Color color) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, round_.data(), static_cast<int>(round_.size()), nullptr, 0);
+}
+
+// The guide's mask: the screen dimmed except a hole around what the player is to press, a
+// circle (_MaskType 0: middle and radius in _Origin x, y, z) or a rectangle (_MaskType 1:
+// corners in _Origin x, y and z, w), in the local units of the mask's canvas.
+void UiPainter::DrawGuideMask(Transform& at, const SDL_FRect& box, Color color, const Material& material) {
+    const Color dim{0.0f, 0.0f, 0.0f, color.a * kGuideMaskDim};
+    Ref<Canvas> canvas = at.GetComponentInParent<Canvas>();
+    Ref<RectTransform> canvasRect = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
+    const RectTransform::Placement space = canvasRect ? canvasRect->Place() : RectTransform::ScreenPlacement();
+    auto toPixels = [&](float x, float y) {
+        return frame_.ToPixels({space.origin.x + x * space.scale.x, space.origin.y + y * space.scale.y});
+    };
+    const Vector4 origin = material.GetVector("_Origin");
+    const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(std::ceil(box.w)),
+                        static_cast<int>(std::ceil(box.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (material.GetFloat("_MaskType") == 0.0f) {
+        const Vector2 middle = toPixels(origin.x, origin.y);
+        const float radius = origin.z * space.scale.x * frame_.scale;
+        const float reach = box.w + box.h; // past every corner of the box
+        // A ring from the hole's edge out past the box: width is its share of the outer radius.
+        const SDL_FRect around{middle.x - reach, middle.y - reach, 2.0f * reach, 2.0f * reach};
+        FillRound(around, 1.0f - std::clamp(radius / reach, 0.0f, 1.0f), dim);
+    } else {
+        const Vector2 a = toPixels(origin.x, origin.y), b = toPixels(origin.z, origin.w);
+        const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+        const float boxRight = box.x + box.w, boxBottom = box.y + box.h;
+        FillRect({box.x, box.y, box.w, top - box.y}, dim);
+        FillRect({box.x, bottom, box.w, boxBottom - bottom}, dim);
+        FillRect({box.x, top, left - box.x, bottom - top}, dim);
+        FillRect({right, top, boxRight - right, bottom - top}, dim);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 } // namespace Engine::Render

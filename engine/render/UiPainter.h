@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Material.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/render/SpritePlaceholders.h"
 #include "engine/render/TextPainter.h"
@@ -38,6 +39,9 @@ private:
     void DrawGraphic(Transform& at, const RectTransform::Placement& placement, float alpha);
     void FillRect(const SDL_FRect& box, Color color);
     void FillRound(const SDL_FRect& box, float width, Color color);
+    void DrawGuideMask(Transform& at, const SDL_FRect& box, Color color, const Material& material);
+    static constexpr const char* kGuideMaskShader = "UI/GuideMask";
+    static constexpr float kGuideMaskDim = 0.6f; // how dark the mask makes the screen around the hole
     static constexpr float kRingWidth = 0.3f; // of the radius
     // The sprite's placeholder look inside the shown part of the image.
     void DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color);

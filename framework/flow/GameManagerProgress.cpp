@@ -33,14 +33,15 @@
 #include "places/common/HorseMewsController.h"
 #include "places/common/HorseParkController.h"
 #include "places/common/LoaderController.h"
-#include "places/common/ParkingController.h"
+#include "places/parking/ParkingController.h"
+#include "places/parking/ParkingView.h"
 #include "places/common/ReceptionView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
 #include "places/common/RoomView.h"
 #include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletView.h"
-#include "places/common/UtilityController.h"
+#include "places/utility/UtilityController.h"
 #include "places/common/WaiterController.h"
 
 namespace Game {

@@ -11,6 +11,11 @@
 #include "places/common/RoomFloorCollider.h"
 #include "places/common/RoomView.h"
 #include "places/common/RouteView.h"
+#include "places/elevator/ElevatorDoorCollider.h"
+#include "places/elevator/ElevatorView.h"
+#include "places/parking/ParkingFloorCollider.h"
+#include "places/parking/ParkingLineCollider.h"
+#include "places/parking/ParkingView.h"
 #include "places/toilet/ToiletFloorCollider.h"
 #include "places/toilet/ToiletView.h"
 
@@ -114,6 +119,28 @@ void RegisterPlaceViewComponents() {
         .Field("radius", &RoomFloorCollider::radius);
     ComponentRegistry::Register<ToiletFloorCollider>("ToiletFloorCollider")
         .Field("_toiletView", &ToiletFloorCollider::_toiletView);
+
+    auto parking = ComponentRegistry::Register<ParkingView>("ParkingView");
+    CashPileFields(parking);
+    parking.Field("_line", &ParkingView::Line)
+        .Field("_item", &ParkingView::Item)
+        .Field("_unitSpawnPoint", &ParkingView::UnitSpawnPoint)
+        .Field("_unitRemovePoint", &ParkingView::UnitRemovePoint)
+        .Field("_horses", &ParkingView::Horses)
+        .Field("_barrier", &ParkingView::Barrier);
+    ComponentRegistry::Register<ParkingLineCollider>("ParkingLineCollider")
+        .Field("rotationDuration", &ParkingLineCollider::rotationDuration);
+    ComponentRegistry::Register<ParkingFloorCollider>("ParkingFloorCollider")
+        .Field("_parkingView", &ParkingFloorCollider::_parkingView);
+
+    auto elevator = ComponentRegistry::Register<ElevatorView>("ElevatorView");
+    WallsFields(elevator);
+    elevator.Field("_showHudItemView", &ElevatorView::ShowHudItemView)
+        .Field("_leftDoor", &ElevatorView::_leftDoor)
+        .Field("_rightDoor", &ElevatorView::_rightDoor)
+        .Field("_lockObj", &ElevatorView::_lockObj);
+    ComponentRegistry::Register<ElevatorDoorCollider>("ElevatorDoorCollider")
+        .Field("_elevatorView", &ElevatorDoorCollider::_elevatorView);
 }
 
 } // namespace Game::Level

@@ -20,6 +20,10 @@
 #include "places/common/CleanerView.h"
 #include "places/common/ItemRoomController.h"
 #include "places/common/RoomView.h"
+#include "places/elevator/ElevatorController.h"
+#include "places/elevator/ElevatorView.h"
+#include "places/parking/ParkingController.h"
+#include "places/parking/ParkingView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
 
@@ -45,6 +49,9 @@ void EntityModule::Initialize() {
     // Before the rooms: a room saved as used gives its pads the cleaner's time.
     BuildCleaners();
     BuildRooms();
+    BuildParking();
+    BuildElevator();
+    _gameManager->FireProgressChanged(_gameManager->Model->LoadStar(Config::StarType::Build));
 }
 
 void EntityModule::BuildAreas() {
@@ -76,7 +83,31 @@ void EntityModule::BuildRooms() {
         _gameManager->Entities.push_back(room.get());
         _rooms.push_back(std::move(room));
     }
-    _gameManager->FireProgressChanged(_gameManager->Model->LoadStar(Config::StarType::Build));
+}
+
+void EntityModule::BuildParking() {
+    if (_gameManager->Model->Hotel() != 1 || _view->ParkingViews.empty() || !_view->ParkingViews.front()) return;
+    try {
+        _parking = std::make_unique<ParkingController>(_view->ParkingViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Parking = _parking.get();
+    _gameManager->Entities.push_back(_parking.get());
+}
+
+void EntityModule::BuildElevator() {
+    for (size_t i = 1; i < _view->ElevatorViews.size(); ++i)
+        if (ElevatorView* extra = _view->ElevatorViews[i].Get()) Engine::GameObject::Destroy(&extra->gameObject());
+    if (_view->ElevatorViews.empty() || !_view->ElevatorViews.front()) return;
+    try {
+        _elevator = std::make_unique<ElevatorController>(_view->ElevatorViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Elevator = _elevator.get();
 }
 
 void EntityModule::BuildCleaners() {
@@ -123,6 +154,10 @@ void EntityModule::Dispose() {
     _gameManager->AdsBoxViews.clear();
     _gameManager->Entities.clear();
     if (_gameManager->Reception) _gameManager->Reception->Dispose();
+    if (_parking) _parking->Dispose();
+    _gameManager->Parking = nullptr;
+    if (_elevator) _elevator->Dispose();
+    _gameManager->Elevator = nullptr;
 }
 
 } // namespace Game::Level::Entity

@@ -22,6 +22,8 @@ class LevelView;
 
 namespace Game::Level {
 class AreaController;
+class ElevatorController;
+class ParkingController;
 class CleanerController;
 class RoomController;
 } // namespace Game::Level
@@ -44,6 +46,10 @@ public:
 private:
     void BuildAreas();
     void BuildRooms();
+    // Hotel 1's horse parking, from the first parking view.
+    void BuildParking();
+    // The elevator of the first elevator view; the other elevator views are destroyed.
+    void BuildElevator();
     void BuildCleaners();
 
     Injection::Context* _context = nullptr;
@@ -54,6 +60,8 @@ private:
 
     std::vector<std::unique_ptr<AreaController>> _areas;
     std::vector<std::unique_ptr<RoomController>> _rooms;
+    std::unique_ptr<ParkingController> _parking;
+    std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
     bool _disposed = false;
 };

@@ -5,12 +5,16 @@
 #include "places/area/AreaView.h"
 #include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
+#include "places/elevator/ElevatorView.h"
+#include "places/parking/ParkingView.h"
 
 namespace Game::Level::Entity {
 
 void EntityModuleView::Awake() {
     AreaViews = gameObject().GetComponentsInChildren<AreaView>();
     RoomViews = gameObject().GetComponentsInChildren<RoomView>();
+    ParkingViews = gameObject().GetComponentsInChildren<ParkingView>();
+    ElevatorViews = gameObject().GetComponentsInChildren<ElevatorView>();
     CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
 }
 

@@ -7,6 +7,8 @@
 
 namespace Game::Level {
 class AreaView;
+class ElevatorView;
+class ParkingView;
 class CleanerView;
 class RoomView;
 } // namespace Game::Level
@@ -20,6 +22,8 @@ class EntityModuleView : public Engine::MonoBehaviour {
 public:
     std::vector<Engine::Ref<AreaView>> AreaViews;
     std::vector<Engine::Ref<RoomView>> RoomViews;
+    std::vector<Engine::Ref<ParkingView>> ParkingViews;
+    std::vector<Engine::Ref<ElevatorView>> ElevatorViews;
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
 
     void Awake() override;

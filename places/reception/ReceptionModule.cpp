@@ -27,7 +27,7 @@
 #include "places/common/BarController.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/LineController.h"
-#include "places/common/ParkingController.h"
+#include "places/parking/ParkingController.h"
 #include "places/common/ReceptionView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"

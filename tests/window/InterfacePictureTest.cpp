@@ -92,4 +92,45 @@ TEST_F(InterfacePictureTest, AWholeTextureShowsItsNamesLookInItsColour) {
     EXPECT_TRUE(WindowTest::Near(AtShare(picture, *raw->rectTransform(), {0.3f, 0.3f}), {0, 0, 0}, 1));
 }
 
+// The guide's mask darkens the screen but for a hole around what the player is to press.
+TEST_F(InterfacePictureTest, TheGuideMaskDarkensAllButItsHole) {
+    ASSERT_TRUE(window);
+    Ref<Engine::RectTransform> canvasRect = root->AddComponent<Engine::RectTransform>();
+    canvasRect->anchorMin = {0, 0};
+    canvasRect->anchorMax = {1, 1};
+    canvasRect->sizeDelta = {0, 0};
+    auto fullScreen = [&](const char* name) {
+        Ref<Engine::Image> image = Element<Engine::Image>(name);
+        Ref<Engine::RectTransform> rect = image->rectTransform();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        return image;
+    };
+    fullScreen("Below")->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    Ref<Engine::Image> mask = fullScreen("Mask");
+    mask->sprite = "UI/Guide/Mask";
+    mask->material.shader = "UI/GuideMask";
+    const Engine::RectTransform& at = *mask->rectTransform();
+    const int dimmed = static_cast<int>(255 * (1.0f - 0.6f) + 0.5f);
+    // A circle of radius 100 around the canvas's middle (the screen's).
+    mask->material.SetFloat("_MaskType", 0.0f);
+    mask->material.SetVector("_Origin", {0, 0, 100, 10});
+    auto picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.0f, 0.0f}), {255, 0, 0}, 1)) << "the hole";
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.4f, 0.4f}), {dimmed, 0, 0}, 2)) << "around it";
+    // A rectangle from the middle to 200 units up and right.
+    mask->material.SetFloat("_MaskType", 1.0f);
+    mask->material.SetVector("_Origin", {0, 0, 200, 200});
+    picture = Paint();
+    const Engine::Rect screen = at.WorldRect();
+    const Engine::Vector2 inside{50.0f / screen.width, 50.0f / screen.height};
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, inside), {255, 0, 0}, 1)) << "the hole";
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {-inside.x, -inside.y}), {dimmed, 0, 0}, 2)) << "beside it";
+    // A clear mask (the guide's click-anywhere step) hides nothing.
+    mask->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {-0.4f, -0.4f}), {255, 0, 0}, 1));
+}
+
 } // namespace

@@ -262,6 +262,7 @@ def area_view(area):
     rooms = HOTEL.rooms_of_area[area]
     places = [room_view(n, i, len(rooms)) for i, n in enumerate(rooms)]
     places += [toilet_view(n) for n, toilet_area in HOTEL.toilets if toilet_area == area]
+    places += special_places(area)
     if area == 1:
         places.append(reception_view())
     return obj(f"Area_{area}", (ox, 0, oz), [*children, *places], [view], oid=a)
@@ -441,6 +442,135 @@ def reception_view():
     return obj("Reception", (0, 0, 0), children, [view], oid="reception")
 
 
+# --- The storeroom -----------------------------------------------------------------------------
+
+# The goods of a hotel's storeroom shelves.
+STOREROOM_GOODS = {1: ("Booze",), 2: ("MilkTea", "Saddle"), 3: ("Elixir", "Wood")}
+
+
+def storeroom_view(number, area):
+    sid = f"storeroom{number}"
+    shelves = []
+    for i, good in enumerate(STOREROOM_GOODS.get(HOTEL.number, ("Booze",))):
+        hid = f"{sid}_shelf{i}"
+        shelves.append(obj(f"Shelf_{good}", (-1.2 + 1.4 * i, 0, 0.6), oid=hid, children=[
+            obj("Aim", (0, 1, 0), oid=f"{hid}_aim"),
+            obj("Marker", (0, 2, 0), oid=f"{hid}_marker", active=False),
+            obj("Look", components=[look((1, 1.4, 0.6), WOOD, 0, (0, 0.7, 0))]),
+        ], components=[comp("ItemUtilityView", _type="GetInventory", _inventory=good, _aimTransform=ref(f"{hid}_aim"),
+                            _marker=ref(f"{hid}_marker"), _aeraIndex=area)]))
+    bin_id = f"{sid}_bin"
+    discard = obj("Discard", (1.8, 0, -0.6), oid=bin_id, children=[
+        obj("Aim", (0, 0.5, 0), oid=f"{bin_id}_aim"),
+        obj("Marker", (0, 1.5, 0), oid=f"{bin_id}_marker", active=False),
+        obj("Look", components=[look((0.6, 0.6, 0.6), DIRTY, 0, (0, 0.3, 0))]),
+    ], components=[comp("ItemUtilityView", _type="DropInventory", _inventory="None", _aimTransform=ref(f"{bin_id}_aim"),
+                        _marker=ref(f"{bin_id}_marker"), _aeraIndex=area)])
+    children = [
+        obj("Meshes", oid=f"{sid}_meshes", children=[*shelves, discard]),
+        obj("WallsHidden", oid=f"{sid}_wh", children=[
+            piece("Wall", f"{sid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(3.6, 1.2, 0.15), colours=DIRTY)]),
+    ]
+    view = comp("UtilityView", _type="Utility", _number=number, _cameraAngleSign=0, _meshesHolder=ref(f"{sid}_meshes"),
+                _wallsHiddenStateHolder=ref(f"{sid}_wh"), _items=[ref(f"{sid}_shelf{i}") for i in range(len(shelves))],
+                _itemsNone=[ref(bin_id)])
+    return obj(f"Storeroom_{number}", (3, 0, -1), children, [view], oid=sid)
+
+
+# --- The parking (hotel 1) and the elevator ----------------------------------------------------
+
+PARKING_QUEUE = 4        # horses waiting, the front one at the barrier
+
+
+def parking_view(number, area):
+    """Hotel 1's horse parking: horses come in from the street side, queue along -x towards the
+    barrier (two gates) and leave past it; the line volume covers the front place only and sits
+    under the meshes, so it starts (and hears "CreateHorse") once the parking is bought."""
+    pid = f"parking{number}"
+    front = (-2.0, 0, -4.5)
+    places = [obj(f"Point_{i}", (front[0] - 1.9 * i, 0, front[2]), oid=f"{pid}_line_p{i}") for i in range(PARKING_QUEUE)]
+    line = obj("Line", children=places, oid=f"{pid}_line",
+               components=[comp("RouteView", _points=[ref(f"{pid}_line_p{i}") for i in range(PARKING_QUEUE)])])
+    gates = [obj(f"Gate_{i}", (-1.0, 0, front[2] - 0.7 + 1.4 * i), oid=f"{pid}_gate{i}",
+                 components=[look((0.1, 1.0, 0.7), WOOD, 0, (0, 0.5, 0.35 - 0.7 * i))]) for i in range(2)]
+    meshes = obj("Meshes", oid=f"{pid}_meshes", children=[
+        *gates,
+        obj("LineVolume", (front[0], 0.8, front[2]), oid=f"{pid}_linevolume",
+            components=[box(size=(1.0, 1.6, 1.0), trigger=True), comp("ParkingLineCollider", rotationDuration=0.2)]),
+        obj("Ground", components=[look((9, 0.02, 2.4), DIRTY, 0, (-4.5, 0.01, front[2]))]),
+    ])
+    desk = f"{pid}_desk"
+    pile_view = cash_pile(f"{pid}_pile")
+    children = [
+        hud(f"{pid}_hud"),
+        pad("BuyPad", f"{pid}_buy", "BuyUpdate", (-4, 0, -1.8)),
+        meshes,
+        obj("Desk", (front[0], 0.2, front[2] + 1.2), [fill_bar(f"{desk}_bar")],
+            [comp("ItemFillBarView", _type="Parking", _fillBar=ref(f"{desk}_bar"))], oid=desk),
+        piece("OutsideWalls", f"{pid}_outside", WALL_VARIANTS, (-4.5, 0.6, -5.9), size=(9, 1.2, 0.15)),
+        obj("WallsHidden", oid=f"{pid}_wh", children=[
+            piece("Wall", f"{pid}_wh0", WALL_VARIANTS, (-4.5, 0.4, -3.0), size=(9, 0.8, 0.15), colours=DIRTY)]),
+        obj("WallsPurchased", oid=f"{pid}_wp", children=[
+            piece("Wall", f"{pid}_wp0", WALL_VARIANTS, (-7.5, 0.6, -4.5), size=(0.15, 1.2, 2.4))]),
+        obj("CashPile", (-5.5, 0, -2.2), (), [pile_view], oid=f"{pid}_pile"),
+        pad("CashPad", f"{pid}_cashpad", "CashPile", (-5.5, 0, -2.2)),
+        line,
+        obj("UnitSpawnPoint", (-7.0, 0, front[2]), oid=f"{pid}_spawn"),
+        obj("UnitRemovePoint", (3.0, 0, front[2] - 0.6), oid=f"{pid}_remove"),
+        obj("Horses", oid=f"{pid}_horses",
+            components=[comp("ComponentPoolFactory", templates=["Prefabs/ParkingHorse"], _content=ref(f"{pid}_horses"))]),
+        obj("FloorVolume", (-4.5, 0.5, front[2]), oid=f"{pid}_floor",
+            components=[box(size=(9, 1, 2.4), trigger=True), comp("ParkingFloorCollider", _parkingView=ref(pid))]),
+    ]
+    view = comp("ParkingView", _type="Stable", _number=number, _hudView=ref(f"{pid}_hud"),
+                _itemBuyUpdateView=ref(f"{pid}_buy"), _meshesHolder=ref(f"{pid}_meshes"), _cameraAngleSign=-1,
+                _outsideWalls=ref(f"{pid}_outside"), _wallsHiddenStateHolder=ref(f"{pid}_wh"),
+                _wallsPurchasedStateHolder=ref(f"{pid}_wp"), _cashPileView=ref(f"{pid}_pile"),
+                _itemCashPileView=ref(f"{pid}_cashpad"), _line=ref(f"{pid}_line"), _item=ref(desk),
+                _unitSpawnPoint=ref(f"{pid}_spawn"), _unitRemovePoint=ref(f"{pid}_remove"),
+                _horses=ref(f"{pid}_horses"), _barrier=[ref(f"{pid}_gate{i}") for i in range(2)])
+    return obj(f"Parking_{number}", (0, 0, 0), children, [view], oid=pid)
+
+
+def elevator_view(number, area):
+    """The elevator to the next hotel: two doors, a lock, the buy pad and the travel pad in front,
+    the door volume between them."""
+    eid = f"elevator{number}"
+    doors = [obj(name, (x, 1.1, 0.6), oid=f"{eid}_{name.lower()}",
+                 components=[look((1.0, 2.2, 0.1), WOOD, 0)]) for name, x in (("LeftDoor", -0.5), ("RightDoor", 0.5))]
+    meshes = obj("Meshes", oid=f"{eid}_meshes", children=[
+        obj("Cabin", components=[look((2.4, 2.6, 2.0), PLASTER, 0, (0, 1.3, 1.6))]),
+        obj("Doors", oid=f"{eid}_doors", children=doors),
+        obj("Lock", (0, 2.8, 0.5), oid=f"{eid}_lock", components=[look((0.5, 0.5, 0.1), DIRTY, 0)]),
+        obj("DoorVolume", (0, 1, -0.3), oid=f"{eid}_doorvolume",
+            components=[box(size=(2.2, 2, 1.2), trigger=True), comp("ElevatorDoorCollider", _elevatorView=ref(eid))]),
+    ])
+    children = [
+        hud(f"{eid}_hud"),
+        pad("BuyPad", f"{eid}_buy", "BuyUpdate", (0, 0, -1.8)),
+        pad("TravelPad", f"{eid}_travel", "Elevator", (0, 0, -1.2)),
+        meshes,
+        piece("OutsideWalls", f"{eid}_outside", WALL_VARIANTS, (0, 1.4, 2.7), size=(2.6, 2.8, 0.15)),
+        obj("WallsHidden", oid=f"{eid}_wh"),
+        obj("WallsPurchased", oid=f"{eid}_wp"),
+    ]
+    view = comp("ElevatorView", _type="Elevator", _number=number, _hudView=ref(f"{eid}_hud"),
+                _itemBuyUpdateView=ref(f"{eid}_buy"), _meshesHolder=ref(f"{eid}_meshes"), _cameraAngleSign=0,
+                _outsideWalls=ref(f"{eid}_outside"), _wallsHiddenStateHolder=ref(f"{eid}_wh"),
+                _wallsPurchasedStateHolder=ref(f"{eid}_wp"), _showHudItemView=ref(f"{eid}_travel"),
+                _leftDoor=ref(f"{eid}_leftdoor"), _rightDoor=ref(f"{eid}_rightdoor"), _lockObj=ref(f"{eid}_lock"))
+    return obj(f"Elevator_{number}", (4.5, 0, -2.5), children, [view], oid=eid)
+
+
+# The special kinds laid out as places of their own (the others keep a slot), by row Type.
+SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view}
+
+
+def special_places(area):
+    """The places of the special rows laid out so far, in this area."""
+    return [SPECIAL_VIEWS[kind](number, area) for kind, number, special_area in HOTEL.specials
+            if special_area == area and kind in SPECIAL_VIEWS]
+
 # --- Staff -----------------------------------------------------------------------------------
 
 # The pads each kind of cleaner works, and where its station stands in its area (local).
@@ -493,6 +623,8 @@ def slots():
     the specials (parking, storeroom, elevator, waiters, VIP, venues), cleaners and loaders."""
     points = []
     for kind, number, area in HOTEL.specials:
+        if kind in SPECIAL_VIEWS:
+            continue
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
                           oid=f"slot_{kind.lower()}{number}"))

@@ -30,6 +30,8 @@ struct SceneKind {
     const char* table;
     const char* rowKey;  // column matched with the view's number, or null
     const char* viewKey; // the view's field holding that number
+    const char* rowType = nullptr; // only the rows of this Type (a table of several kinds)
+    bool perStage = true;          // one row per stage; else the hotel's row serves every stage
 };
 
 constexpr SceneKind kSceneKinds[] = {
@@ -37,6 +39,9 @@ constexpr SceneKind kSceneKinds[] = {
     {"RoomView", "l_RoomConfig", "Number", "_number"},
     {"ToiletView", "l_RestConfig", "Number", "_number"},
     {"ReceptionView", "l_ReceptionConfig", nullptr, nullptr},
+    {"UtilityView", "l_SpecialConfig", "Number", "_number", "Utility", false},
+    {"ParkingView", "l_SpecialConfig", "Number", "_number", "Stable", false},
+    {"ElevatorView", "l_SpecialConfig", "Number", "_number", "Elevator", false},
 };
 
 struct SceneComponent {
@@ -131,12 +136,13 @@ void CheckKind(CheckContext& context, const SceneFile& scene, int hotel, const S
             context.report.Error(where + ": another " + kind.view + " has the number " +
                                  std::to_string(number));
         const std::string type = FieldText(component, "_type");
-        for (const int stage : Stages(hotel)) {
+        for (const int stage : kind.perStage ? Stages(hotel) : std::vector<int>{1}) {
             const Game::Config::CSVRow* match = nullptr;
             for (const auto& row : *rows) {
                 if (context.Text(row, "Hotel") != std::to_string(hotel) ||
-                    context.Text(row, "PrestigeLv") != std::to_string(stage))
+                    (kind.perStage && context.Text(row, "PrestigeLv") != std::to_string(stage)))
                     continue;
+                if (kind.rowType && context.Text(row, "Type") != kind.rowType) continue;
                 if (kind.rowKey && context.Text(row, kind.rowKey) != std::to_string(number)) continue;
                 match = &row;
                 break;
@@ -153,6 +159,7 @@ void CheckKind(CheckContext& context, const SceneFile& scene, int hotel, const S
     }
     for (const auto& row : *rows) {
         if (context.Text(row, "Hotel") != std::to_string(hotel)) continue;
+        if (kind.rowType && context.Text(row, "Type") != kind.rowType) continue;
         const int number = kind.rowKey ? context.Int(kind.table, row, kind.rowKey).value_or(-1) : 0;
         if (views.count(number) == 0)
             context.report.Error(std::string(kind.table) + " Id " + context.Text(row, "Id") + " has no " +

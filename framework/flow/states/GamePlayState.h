@@ -35,6 +35,7 @@ class ReceptionModule;
 }
 namespace Game::Level {
 class PlayerController;
+class UtilityController;
 class PlayerView;
 } // namespace Game::Level
 
@@ -97,6 +98,8 @@ private:
     Engine::Ref<Level::PlayerView> _playerView;
     Level::LevelModules _levelModules;
     Level::Reception::ReceptionModule* _receptionModule = nullptr;
+    // The storeroom, built here until the utility module builds it.
+    std::unique_ptr<Level::UtilityController> _storeroom;
 };
 
 } // namespace Game::States

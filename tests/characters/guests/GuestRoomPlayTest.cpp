@@ -19,7 +19,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
 #include "framework/ui/BaseHud.h"
-#include "places/common/UtilityController.h"
+#include "places/utility/UtilityController.h"
 #include "places/reception/ReceptionModule.h"
 #include "places/room/RoomController.h"
 #include "places/room/RoomOccupiedState.h"

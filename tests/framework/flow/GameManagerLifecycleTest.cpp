@@ -19,7 +19,7 @@
 #include "places/common/ItemHorseParkSaddleController.h"
 #include "places/room/RoomController.h"
 #include "places/toilet/ToiletController.h"
-#include "places/common/UtilityController.h"
+#include "places/utility/UtilityController.h"
 #include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {

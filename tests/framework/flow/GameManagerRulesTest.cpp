@@ -20,7 +20,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "places/common/CleanerController.h"
 #include "places/common/EntityModel.h"
-#include "places/common/UtilityController.h"
+#include "places/utility/UtilityController.h"
 #include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {

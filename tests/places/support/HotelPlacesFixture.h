@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/HudManager.h"
 #include "places/entity/EntityModule.h"
 #include "places/toilet/ToiletModule.h"
+#include "places/utility/UtilityController.h"
 #include "services/LoadResourceController.h"
 #include "tests/places/support/TestPadWorker.h"
 #include "tests/support/HotelSceneFixture.h"
@@ -39,7 +41,7 @@ protected:
         Level::RegisterUnitViewComponents();
     }
     void TearDown() override {
-        modules.DisposeLevelModules();
+        EndLevel();
         guests.clear();
         if (manager) manager->Player = nullptr;
         player.reset();
@@ -50,32 +52,51 @@ protected:
         HotelSceneFixture::TearDown();
     }
 
-    // Loads the hotel and builds its place modules.
+    // Loads the hotel and builds its place modules when the scene has loaded, before its objects
+    // start, as the play state does.
     void Play(int hotel = 1) {
         StartLevel(hotel);
-        ASSERT_TRUE(LoadHotel(hotel));
-        levelView = Engine::SceneObject::FindObjectOfType<LevelView>();
-        ASSERT_TRUE(levelView);
         timer = std::make_unique<Core::Timer>();
         startScene->AddComponent<TimerDriver>()->timer = timer.get();
         hudManager = std::make_unique<Managers::HudManager>();
         injector = std::make_unique<Injection::Injector>(*root);
-        root->Install(*timer, *hudManager, *levelView, *injector);
-        LoadResourceController::GetInstance().mLevelView = levelView;
-        LoadResourceController::GetInstance().Initialize();
-        LoadResourceController::IsGuidPattern = false; // the guide stays off in these tests
-        BuildModules();
+        root->Install(*timer, *hudManager, *injector);
+        const auto loaded = [this](Engine::Scene, Engine::LoadSceneMode) { OnHotelLoaded(); };
+        Engine::SceneManager::sceneLoaded += {this, loaded};
+        const bool ok = LoadHotel(hotel);
+        Engine::SceneManager::sceneLoaded -= {this, loaded};
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(levelView);
         worker = std::make_unique<TestPadWorker>(*manager, *timer);
+    }
+    void OnHotelLoaded() {
+        levelView = Engine::SceneObject::FindObjectOfType<LevelView>();
+        if (!levelView) return;
+        root->Install(*levelView);
+        LoadResourceController& hub = LoadResourceController::GetInstance();
+        hub.mLevelView = levelView;
+        hub.mContext = root.get();
+        hub.Initialize();
+        hub.IsGuidPattern = false; // the guide stays off in these tests
+        BuildModules();
     }
     // The level ends and starts again on the same scene, as after a restart: saved values only.
     void Restart() {
-        modules.DisposeLevelModules();
+        EndLevel();
         BuildModules();
     }
-    virtual void BuildModules() {
+    // The entity and toilet modules, then the storeroom, as the play state builds them.
+    void BuildModules() {
         modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView, *injector);
         toiletModule =
             &modules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*levelView, *injector);
+        storeroom = Level::UtilityController::Create(levelView->gameObject(), *root);
+        manager->Utility = storeroom.get();
+    }
+    void EndLevel() {
+        modules.DisposeLevelModules();
+        if (manager) manager->Utility = nullptr;
+        storeroom.reset();
     }
 
     // A guest figure (no navigation agent: it walks straight lines) at a point.
@@ -103,6 +124,7 @@ protected:
     std::unique_ptr<Injection::Injector> injector;
     Level::LevelModules modules;
     Level::Toilet::ToiletModule* toiletModule = nullptr;
+    std::unique_ptr<Level::UtilityController> storeroom;
     std::unique_ptr<TestPadWorker> worker;
     std::unique_ptr<Level::PlayerController> player;
     std::vector<std::unique_ptr<Level::UnitController>> guests;
