@@ -13,7 +13,8 @@
 #include "places/common/AreaModel.h"
 #include "places/common/CanteenController.h"
 #include "places/common/HorseParkController.h"
-#include "places/common/UtilityController.h"
+#include "places/utility/UtilityController.h"
+#include "places/utility/UtilityView.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::UI::Hud {
@@ -56,7 +57,7 @@ void AreaUpWindowHudMediator::OnGoodsClick(int index) {
     if (view == nullptr || index >= static_cast<int>(view->Type.size())) return;
     type = view->Type[static_cast<size_t>(index)];
     if (_gameManager == nullptr || _gameView == nullptr || !_gameView->CameraController) return;
-    const Level::EntityView* maker = nullptr;
+    const Engine::Component* maker = nullptr;
     if (type == InventoryType::Canteen1 || type == InventoryType::Canteen2)
         maker = _gameManager->Canteen != nullptr ? _gameManager->Canteen->View.Get() : nullptr;
     else if (type == InventoryType::Saddle)
