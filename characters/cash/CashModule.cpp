@@ -294,13 +294,25 @@ void CashModule::OnRemoveCash(CashController* cash) {
     cash->REMOVE_CASH -= {this, &CashModule::OnRemoveCash};
     if (CashModuleView* pool = _view.Get()) pool->Release(cash->View);
     cash->Idle();
+    // Only the last released pack is kept for reuse: the one it replaces is referenced by
+    // nothing any more (not a pile's slot, not a flight), so it goes, and a long level does not
+    // pile up a pack for every payment coin ever thrown.
+    if (_lastTempCashController && _lastTempCashController != cash) Forget(_lastTempCashController);
     _lastTempCashController = cash;
 }
 
+void CashModule::Forget(CashController* cash) {
+    const auto found = _coins.find(cash);
+    if (found == _coins.end()) return;
+    found->second->Dispose();
+    _coins.erase(found);
+}
+
 CashController* CashModule::Cash(Vector3 startPosition, const CashPileView* pile) {
-    _coins.push_back(
-        std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context));
-    return _coins.back().get();
+    auto cash = std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context);
+    CashController* made = cash.get();
+    _coins.emplace(made, std::move(cash));
+    return made;
 }
 
 Engine::Ref<CashView> CashModule::GetCashView(const CashPileView* pile, Vector3 /*startPosition*/) {
@@ -330,7 +342,7 @@ void CashModule::Dispose() {
     for (auto& [view, controller] : _cashPilesMap)
         if (CashPileView* pile = controller->View.Get())
             pile->CASH_FLY_TO_PILE -= {this, &CashModule::CashFlyToPile};
-    for (auto& cash : _coins) {
+    for (auto& [key, cash] : _coins) {
         cash->REMOVE_CASH.Clear();
         cash->Dispose();
     }

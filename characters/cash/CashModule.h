@@ -89,6 +89,7 @@ private:
     float PickUpRadius() const;
     EntityModel* ModelOf(const CashPileView& pile) const;
     void Subscribe(CashController& cash);
+    void Forget(CashController* cash);
 
     GameManager* _gameManager = nullptr;
     Injection::Context* _context = nullptr;
@@ -97,7 +98,8 @@ private:
 
     std::unordered_map<const CashPileView*, std::unique_ptr<CashPileController>> _cashPilesMap;
     std::vector<std::pair<ItemController*, Engine::Ref<CashPileView>>> _itemsMap;
-    std::vector<std::unique_ptr<CashController>> _coins;
+    // Every pack alive: lying on a pile, in flight, or the one kept for reuse.
+    std::unordered_map<const CashController*, std::unique_ptr<CashController>> _coins;
     CashController* _lastTempCashController = nullptr;
     float _cashFlyToRemoveTimer = 0.0f;
     float _checkPlayerOnItemTime = 0.0f;

@@ -302,6 +302,16 @@ TEST_F(CashModuleTest, ACanteenBoughtDuringPlayRegistersItsTablesOnceAndHotelOne
     manager->CanteenRepasts.clear();
 }
 
+TEST_F(CashModuleTest, PaymentCoinsThatVanishedAreNotKeptButTheLastOne) {
+    for (int coin = 0; coin < 100; ++coin) {
+        manager->FireFlyToRemoveCash({5.0f, 1.0f, 5.0f});
+        RunFrames(1);
+    }
+    ASSERT_TRUE(RunUntil(120, [&] { return pool->CountInstances() == 0; }));
+    EXPECT_EQ(module->CoinCount(), 1) << "only the pack kept for the next pile";
+    EXPECT_NE(module->LastTempCashController(), nullptr);
+}
+
 TEST(CashPathTest, TheArcHopsThreeTenthsMidwayAndEndsExactlyOnTheEnd) {
     const auto path = Level::CashFlyToPositionState::CreateParabolicPath({0, 1, 0}, {4, 3, 8}, 4);
     ASSERT_EQ(path.size(), 5u);

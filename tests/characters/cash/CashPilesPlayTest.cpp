@@ -8,6 +8,8 @@
 #include "characters/cash/CashModule.h"
 #include "characters/cash/CashModuleView.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "framework/core/MathUtil.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
@@ -91,5 +93,20 @@ TEST_F(CashPilesPlayTest, TheReceptionAndEveryRoomHaveTheirPileRegisteredAndThei
     }
 }
 
+
+TEST_F(CashPilesPlayTest, ACollectionFromTheReceptionsPileRefreshesItsLimitText) {
+    Play();
+    Level::ReceptionController& reception = *manager->Reception;
+    Engine::Text* label = reception.View->MaxCashText.Get();
+    ASSERT_NE(label, nullptr);
+    Level::CashPileView& pile = *reception.View->CashPileView().Get();
+    reception.Model->Cash = 30;
+    reception.Model->SetChanged();
+    RunFrames(2);
+    label->text.clear();
+    cash->UpdateCash(pile, 10);
+    EXPECT_EQ(reception.Model->Cash, 20);
+    EXPECT_EQ(label->text, Utilities::MathUtil::NiceCash(20) + "/" + Utilities::MathUtil::NiceCash(reception.max));
+}
 } // namespace
 } // namespace Game::Testing
