@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "characters/common/PetController.h"
 #include "characters/common/UnitController.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
@@ -151,6 +152,7 @@ void EntityModule::Dispose() {
             unit->Dispose();
         list->clear();
     }
+    if (_gameManager->Pet) _gameManager->Pet->Dispose();
     _gameManager->AdsBoxViews.clear();
     _gameManager->Entities.clear();
     if (_gameManager->Reception) _gameManager->Reception->Dispose();
