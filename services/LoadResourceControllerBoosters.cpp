@@ -285,7 +285,7 @@ void LoadResourceController::UsePet() {
         _pet = Hooks.MakePet(petViewObj);
     } else {
         _pet = std::make_unique<Level::PetController>();
-        _pet->View = petViewObj->GetComponentInChildren<Level::UnitView>(true);
+        _pet->View = petViewObj->GetComponentInChildren<Level::PetUnitView>(true);
     }
     mGameManager->Pet = _pet.get();
     _usingTime_Pet = (_config != nullptr ? *_config : Config::GameConfig::Load()).PetTime;

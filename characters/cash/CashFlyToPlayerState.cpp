@@ -47,10 +47,10 @@ void CashFlyToPlayerState::TossCoin() {
 }
 
 Vector3 CashFlyToPlayerState::CollectorPosition() const {
-    const StaffController* collector = nullptr;
-    if (IsPet && _gameManager->Pet) collector = _gameManager->Pet;
-    else if (_gameManager->Player) collector = _gameManager->Player;
-    if (collector && collector->View) return collector->View->Position();
+    const UnitView* collector = nullptr;
+    if (IsPet && _gameManager->Pet) collector = _gameManager->Pet->View.Get();
+    else if (_gameManager->Player) collector = _gameManager->Player->View.Get();
+    if (collector) return collector->Position();
     Engine::Transform* transform = _cash->Transform();
     return transform ? transform->position() : Vector3::zero();
 }

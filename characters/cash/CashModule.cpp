@@ -18,10 +18,10 @@
 #include "places/common/ItemController.h"
 #include "places/common/ReceptionView.h"
 #include "places/common/RoomView.h"
-#include "places/reception/ReceptionController.h"
-#include "places/room/RoomController.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingView.h"
+#include "places/reception/ReceptionController.h"
+#include "places/room/RoomController.h"
 #include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletView.h"
 

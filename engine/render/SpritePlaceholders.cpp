@@ -1,9 +1,9 @@
 #include "engine/render/SpritePlaceholders.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Render {
 namespace {
@@ -20,16 +20,31 @@ float Light(std::uint32_t hash, int shift) {
     return (200.0f + static_cast<float>((hash >> shift) & 0x37)) / 255.0f;
 }
 
-// The round shape the sprite's own name (its last path part) asks for, if any.
-bool Round(const std::string& spriteName, SpritePlaceholders::Pattern& pattern) {
-    std::string name = spriteName.substr(spriteName.find_last_of('/') + 1);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (name.find("ring") != std::string::npos) {
-        pattern = SpritePlaceholders::Pattern::Ring;
-        return true;
+// The words of a name: split at anything but letters and digits, where a capital follows a
+// small letter and between letters and digits ("JoystickRing2" -> joystick, ring, 2), in small
+// letters.
+std::vector<std::string> WordsOf(std::string_view name) {
+    std::vector<std::string> words(1);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const unsigned char before = i > 0 ? static_cast<unsigned char>(name[i - 1]) : ' ';
+        const bool split = !std::isalnum(c) || (std::isupper(c) && std::islower(before)) ||
+                           (std::isdigit(c) != 0) != (std::isdigit(before) != 0);
+        if (split && !words.back().empty()) words.emplace_back();
+        if (std::isalnum(c)) words.back().push_back(static_cast<char>(std::tolower(c)));
     }
-    for (std::string_view word : {"knob", "circle", "dot", "round"}) {
-        if (name.find(word) != std::string::npos) {
+    return words;
+}
+
+// The round shape the sprite's own name (its last path part) asks for, by a whole word of it
+// (a "Background" is not round).
+bool Round(const std::string& spriteName, SpritePlaceholders::Pattern& pattern) {
+    for (const std::string& word : WordsOf(std::string_view(spriteName).substr(spriteName.find_last_of('/') + 1))) {
+        if (word == "ring") {
+            pattern = SpritePlaceholders::Pattern::Ring;
+            return true;
+        }
+        if (word == "knob" || word == "circle" || word == "dot" || word == "round") {
             pattern = SpritePlaceholders::Pattern::Disc;
             return true;
         }

@@ -9,9 +9,9 @@ namespace Engine::Render {
 // The window has no sprite atlases: each sprite name gets a generated look instead (a light
 // tint and one of a few simple patterns, both from the name's hash), so different icons look
 // different and one icon looks the same everywhere. The image's colour tints it as it would a
-// real sprite. Looks are plain rectangles, which every renderer fills fast, except where the
-// name says the picture is round: a "ring" is drawn as a ring and a "knob", "circle", "dot" or
-// "round" one as a disc (the joystick's ring and knob read as a joystick).
+// real sprite. Looks are plain rectangles, which every renderer fills fast, except where a
+// word of the name says the picture is round: a "Ring" is drawn as a ring and a "Knob",
+// "Circle", "Dot" or "Round" one as a disc (the joystick's ring and knob read as a joystick).
 class SpritePlaceholders {
 public:
     enum class Pattern { Plain, Frame, Bands, Quarters, Spot, Ring, Disc };

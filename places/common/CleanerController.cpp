@@ -66,6 +66,11 @@ Engine::Ref<Engine::Transform> CleanerController::Transform() const {
     return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
 }
 
+void CleanerController::ApplyBooster(bool boosted) {
+    Model->UpdateModel();
+    if (CleanerUnitView* figure = UnitView()) figure->PlayChickenBloodVfx(boosted);
+}
+
 void CleanerController::SwitchToState(std::unique_ptr<State> state) {
     if (_stateManager) _stateManager->SwitchToState(std::move(state));
 }

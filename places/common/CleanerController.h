@@ -49,6 +49,10 @@ public:
     // The station's transform (the camera flies there).
     Engine::Ref<Engine::Transform> Transform() const override;
 
+    // The services hub's speed-up starts or ends: the level's values again (with or without
+    // the booster's share) and the figure's effect.
+    void ApplyBooster(bool boosted);
+
     void SwitchToState(std::unique_ptr<State> state);
     State* CurrentState() const;
     // Ends the current state; a second call does nothing.

@@ -5,6 +5,7 @@
 #include "framework/flow/GameManager.h"
 #include "places/common/ConstructionPieces.h"
 #include "services/LoadResourceController.h"
+#include "services/guide/AnimatedPathDrawer.h"
 
 namespace Game::Level {
 
@@ -34,10 +35,11 @@ Engine::Coroutine UtilityView::DrawPathAfterDelay() {
     LoadResourceController& hub = LoadResourceController::GetInstance();
     if (hub.IsHasGuid(StoreroomGuideStep)) co_return;
     const GameManager* manager = hub.mGameManager;
-    if (!manager || !manager->Player || !manager->Player->View) co_return;
+    Guide::AnimatedPathDrawer* path = hub.PathNav.Get();
+    if (!path || !manager || !manager->Player || !manager->Player->View) co_return;
     for (const Engine::Ref<ItemUtilityView>& shelf : _items)
         if (shelf && shelf->Inventory() == ::Game::Config::InventoryType::Booze) {
-            GuidePath = std::make_pair(manager->Player->View->Position(), shelf->Position());
+            path->DrawPath(manager->Player->View->Position(), shelf->Position());
             co_return;
         }
 }

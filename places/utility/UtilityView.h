@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -33,12 +31,10 @@ public:
 
     void HideWallsHiddenState();
     void UpdateWallsHiddenState(int level);
-    // 0.7 s later, unless guide step 5 is done by then, the guide path runs from the player to
-    // the shelf of Booze. The path drawer is not built yet: the path is kept as GuidePath.
+    // 0.7 s later, unless guide step 5 is done by then, the guide's path line runs from the
+    // player to the shelf of Booze.
     void DrawPath();
     static constexpr float DrawPathDelaySeconds = 0.7f;
-    // The last guide path asked for (from, to).
-    std::optional<std::pair<Engine::Vector3, Engine::Vector3>> GuidePath;
 
     static void Register();
 

@@ -46,10 +46,12 @@ void ComAwardHudMediator::Show() {
         Close();
         return;
     }
+    const Engine::Template itemTemplate =
+        view != nullptr && view->_awardItem ? ComAwardItemView::AsTemplate(*view->_awardItem) : Engine::Template();
     for (const l_AwardConfig& award : Awards) {
         if (view != nullptr && view->_awardItem && view->_container) {
             Engine::Ref<Engine::GameObject> copy =
-                Engine::Instantiate(view->_awardItem->gameObject(), view->_container.Get());
+                Engine::Instantiate(itemTemplate, view->_container.Get());
             if (Engine::Ref<ComAwardItemView> item = copy ? copy->GetComponent<ComAwardItemView>() : nullptr) {
                 item->RefGameView(award);
                 _slots.push_back(item);

@@ -1,5 +1,6 @@
 #include "services/hud/ComAwardItemView.h"
 
+#include "engine/scene/SceneSerializer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/MathUtil.h"
 #include "services/LoadResourceController.h"
@@ -7,6 +8,11 @@
 namespace Game::UI::Hud {
 
 using Game::Config::AwardType;
+
+Engine::Template ComAwardItemView::AsTemplate(const ComAwardItemView& item) {
+    return Engine::Template::FromJson(Engine::SceneSerializer::WriteObject(item.gameObject()),
+                                      "copy of '" + item.gameObject().name + "'");
+}
 
 int ComAwardItemView::GlowIndex(AwardType type) {
     switch (type) {

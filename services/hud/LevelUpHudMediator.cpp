@@ -74,13 +74,15 @@ void LevelUpHudMediator::Show() {
         Close();
         return;
     }
+    const Engine::Template itemTemplate =
+        view->_awardItem ? ComAwardItemView::AsTemplate(*view->_awardItem) : Engine::Template();
     for (const l_AwardConfig& award : LevelAwards) {
         if (award.AwardCode == AwardType::Carrier) {
             UnlockRide(award);
             continue;
         }
         if (!view->_awardItem || !view->_container) continue;
-        Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(view->_awardItem->gameObject(), view->_container.Get());
+        Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(itemTemplate, view->_container.Get());
         if (Engine::Ref<ComAwardItemView> item = copy ? copy->GetComponent<ComAwardItemView>() : nullptr) {
             item->RefGameView(award);
             _slots.push_back(item);

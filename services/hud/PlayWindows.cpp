@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "services/hud/AdsCashPropView.h"
+#include "services/hud/AreaUpWindowHudView.h"
 #include "services/hud/ComAwardHudView.h"
 #include "services/hud/ComAwardItemView.h"
 #include "services/hud/LevelUpHudView.h"
@@ -56,6 +57,14 @@ void RegisterPlayWindows() {
         .Field("_yellovfx", &AdsCashPropView::_yellovfx)
         .Field("_bluevfx", &AdsCashPropView::_bluevfx)
         .Field("_panelType", &AdsCashPropView::_panelType);
+    ComponentRegistry::Register<AreaUpWindowHudView>("AreaUpWindowHudView")
+        .Field("_consumeCashText", &AreaUpWindowHudView::_consumeCashText)
+        .Field("_consumeCash", &AreaUpWindowHudView::_consumeCash)
+        .Field("_consumebtn", &AreaUpWindowHudView::_consumebtn)
+        .Field("_buyImg", &AreaUpWindowHudView::_buyImg)
+        .Field("_advImg", &AreaUpWindowHudView::_advImg)
+        .Field("_buttonbuy", &AreaUpWindowHudView::_buttonbuy)
+        .Field("_buttonadv", &AreaUpWindowHudView::_buttonadv);
     ComponentRegistry::Register<SettingsHudView>("SettingsHudView")
         .Field("_closeBtnButton", &SettingsHudView::_closeBtnButton)
         .Field("_loginButton", &SettingsHudView::_loginButton)

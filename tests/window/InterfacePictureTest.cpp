@@ -52,8 +52,14 @@ TEST_F(InterfacePictureTest, TheJoysticksRingAndKnobAreRound) {
     ASSERT_TRUE(window);
     EXPECT_EQ(SpritePlaceholders::For("UI/Joystick/Ring").pattern, SpritePlaceholders::Pattern::Ring);
     EXPECT_EQ(SpritePlaceholders::For("UI/Joystick/Knob").pattern, SpritePlaceholders::Pattern::Disc);
-    EXPECT_NE(SpritePlaceholders::For("UI/Ringtone/Icon").pattern, SpritePlaceholders::Pattern::Ring)
-        << "only the picture's own name counts, not its folder";
+    EXPECT_EQ(SpritePlaceholders::For("UI/Hud/red_dot").pattern, SpritePlaceholders::Pattern::Disc);
+    EXPECT_EQ(SpritePlaceholders::For("UI/Hud/ProgressRing2").pattern, SpritePlaceholders::Pattern::Ring);
+    using Pattern = SpritePlaceholders::Pattern;
+    for (const char* square : {"UI/Ring/Icon", "UI/Splash/Background", "UI/Hud/Earring", "UI/Hud/Dotted"}) {
+        const Pattern pattern = SpritePlaceholders::For(square).pattern;
+        EXPECT_TRUE(pattern != Pattern::Ring && pattern != Pattern::Disc)
+            << square << ": only a whole word of the picture's own name counts";
+    }
 
     Ref<Engine::Image> ring = Element<Engine::Image>("Ring");
     ring->sprite = "UI/Joystick/Ring";

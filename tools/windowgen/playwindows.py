@@ -244,7 +244,53 @@ def ads_cash_prop():
     ], w, active=False)
 
 
-WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop]
+def picture_and_text(name, object_id, pos, size=(200, 200), label_size=36):
+    """A holder whose child 0 is its picture and child 1 its text (the area window's cells)."""
+    return node(name, [rect((0.5, 0.5), None, pos, size)], [
+        node("Icon", [rect((0.5, 1), None, (0, -size[1] * 0.35), (size[0] * 0.6, size[1] * 0.6)), image("")]),
+        node("Text", [rect((0.5, 0), None, (0, size[1] * 0.15), (size[0], size[1] * 0.3)), text("", label_size)]),
+    ], object_id)
+
+
+def area_up_window_hud():
+    w = "AreaUpWindowHud"
+    goods = []
+    for i in range(2):
+        cell = picture_and_text("Goods%d" % i, "%s.Goods%d" % (w, i), (-100 + 200 * i, 150))
+        cell["components"] += [image("UI/Common/Slot", [0.9, 0.85, 0.7, 1]), {"type": "Button"}]
+        goods.append(cell)
+    slots = [picture_and_text("Slot%d" % i, "%s.AdvSlot%d" % (w, i), (-220 + 220 * i, 0), (180, 180), 30)
+             for i in range(3)]
+    return node(w, [full(), {"type": "AreaUpWindowHudView", "fields": {
+        "_consumeCashText": ref(w + ".CashText"), "_consumeCash": ref(w + ".CashIcon"),
+        "_consumebtn": [ref(g["id"]) for g in goods], "_buyImg": ref(w + ".Buy"), "_advImg": ref(w + ".Adv"),
+        "_buttonbuy": ref(w + ".BuyButton"), "_buttonadv": ref(w + ".AdvButton")}}], [
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (940, 1200)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("解锁区域", 52)]),
+            node("Cash", [rect((0.5, 1), None, (0, -250), (500, 160))], [
+                node("Icon", [rect((0, 0.5), None, (80, 0), (120, 120)), image("")], object_id=w + ".CashIcon"),
+                node("Text", [rect((0, 0.5), None, (300, 0), (300, 100)), text("", 48)], object_id=w + ".CashText"),
+            ]),
+            node("Goods", [rect((0.5, 1), None, (0, -500), (600, 320))], goods),
+            node("Buy", [rect((0.5, 0), None, (-220, 330), (400, 300))], [
+                node("Price", [rect((0.5, 1), None, (0, -60), (300, 100))], [
+                    node("Icon", [rect((0, 0.5), None, (50, 0), (80, 80)), image("UITexture/Money/Diamond")]),
+                    node("Text", [rect((0, 0.5), None, (190, 0), (180, 80)), text("", 44, WHITE)]),
+                ]),
+                node("Label", [rect((0.5, 1), None, (0, -150), (360, 70)), text("珍珠补齐", 36)]),
+                button("BuyButton", w + ".BuyButton", "购买", (0, 60), (300, 110)),
+            ], w + ".Buy"),
+            node("Adv", [rect((0.5, 0), None, (220, 330), (700, 300))], [
+                node("Label", [rect((0.5, 1), None, (0, -30), (400, 60)), text("看视频减少", 36)]),
+                button("AdvButton", w + ".AdvButton", "看视频", (0, 40), (300, 110), "UI/Common/ButtonGreen",
+                       (0.45, 0.8, 0.35, 1)),
+                node("Slots", [rect((0.5, 0.5), None, (0, 20), (700, 200))], slots),
+            ], w + ".Adv"),
+        ]),
+    ], w, active=False)
+
+
+WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_window_hud]
 
 
 def write_template(tree):

@@ -7,6 +7,7 @@
 #include "characters/cash/CashModule.h"
 #include "characters/common/PlayerController.h"
 #include "characters/player/Joystick.h"
+#include "characters/common/PetController.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerView.h"
 #include "data/config/ConstConfig.h"
@@ -26,6 +27,7 @@
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
+#include "places/common/CleanerController.h"
 #include "places/entity/EntityModule.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
@@ -207,6 +209,11 @@ void GamePlayState::WireHubHooks() {
         // A flight the rig refused (no rig, a full queue, a guide follow) still gives what it led to.
         if ((rig == nullptr || rig->QueuedCount() == waiting) && onArrive) onArrive();
     };
+    hooks.MakePet = [this](Engine::Ref<Engine::GameObject> petObject) {
+        return Level::PetController::Create(petObject, *_context);
+    };
+    hooks.StopPet = [](Level::PetController& pet) { pet.Stop(); };
+    hooks.UpdateCleaner = [](Level::CleanerController& cleaner, bool boosted) { cleaner.ApplyBooster(boosted); };
 }
 
 GameManagerHooks GamePlayState::LevelHooks() {
@@ -283,6 +290,9 @@ void GamePlayState::Dispose() {
     hubHooks.CreateRideView = nullptr;
     hubHooks.DestroyRideView = nullptr;
     hubHooks.FlyCameraTo = nullptr;
+    hubHooks.MakePet = nullptr;
+    hubHooks.StopPet = nullptr;
+    hubHooks.UpdateCleaner = nullptr;
     // The player goes first: a pad state it is in still holds that pad, which its place owns.
     DisposePlayer();
     DisposeLevelModules();

@@ -195,7 +195,7 @@ TEST_F(CashModuleTest, PacksShownAfterACapLoweredThePlaceCashCreditOnlyWhatIsLef
 
 TEST_F(CashModuleTest, APetNearAPileCollectsItIntoThePlayersPurse) {
     Level::PetController pet;
-    pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::UnitView>();
+    pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::PetUnitView>();
     pet.View->SetPosition({0.0f, 0.0f, 1.0f});
     manager->Pet = &pet;
     Place& bar = AddPlace({0.0f, 0.0f, 0.0f});
@@ -216,7 +216,7 @@ TEST_F(CashModuleTest, PacksThePetCollectsPlayThePlayersCashEffect) {
     Level::PlayerController owner(figure, *context);
     manager->Player = &owner;
     Level::PetController pet;
-    pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::UnitView>();
+    pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::PetUnitView>();
     pet.View->SetPosition({0.0f, 0.0f, 1.0f});
     manager->Pet = &pet;
     Place& bar = AddPlace({0.0f, 0.0f, 0.0f});

@@ -12,6 +12,7 @@
 
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerCleaningState.h"
+#include "characters/player/Joystick.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerReceptionState.h"
 #include "characters/player/PlayerView.h"
@@ -22,6 +23,9 @@
 #include "engine/audio/Haptics.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/flow/GameView.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -42,6 +46,7 @@
 namespace Game::Testing {
 namespace {
 
+using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr float kWalkSpeed = 3.38f; // the player's walking speed on foot
@@ -349,6 +354,48 @@ TEST_F(PlayerLoopPlayTest, ARoomsPileIsCheckedFromOnePointSixRadiiAway) {
     level->Player->GetPlayerView()->SetPosition(pad + toPacks.normalized() * reach);
     ASSERT_NEAR(Vector3::Distance(pad, PlayerAt()), reach, 0.06f);
     ASSERT_TRUE(launch->RunUntil([&] { return room.Model->Cash < 60; }, 12)) << "the next check takes packs";
+}
+
+// The start scene's joystick: the ring goes where the finger goes down, the knob follows the
+// finger up to its range, and the ring and knob show only with the saved "Rocker" switch on.
+TEST_F(PlayerLoopPlayTest, TheStartScenesJoystickFollowsTheFingerWithinItsRange) {
+    Launch();
+    ::Joystick* joystick = launch->Start()->GetComponent<UI::GameView>()->Joystick.Get();
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_FALSE(joystick->enabled()) << "off while play starts";
+    Run(1);
+    ASSERT_TRUE(joystick->enabled()) << "on from the frame after play started";
+    Engine::RectTransform* ring = joystick->joystickBackground.Get();
+    Engine::RectTransform* knob = joystick->joystickHandle.Get();
+    ASSERT_TRUE(ring && knob);
+    EXPECT_FALSE(ring->gameObject().activeSelf()) << "hidden until touched";
+
+    Engine::PointerEventData finger;
+    finger.position = {300.0f, 400.0f};
+    joystick->OnPointerDown(finger);
+    EXPECT_TRUE(joystick->IsTouched());
+    EXPECT_EQ(joystick->GetInputVector(), (Vector2{0.0f, 0.0f})) << "a touch that does not move";
+    EXPECT_FALSE(ring->gameObject().activeSelf()) << "the Rocker switch is off: touches steer unseen";
+    const Vector2 centre = ring->WorldRect().center();
+    EXPECT_NEAR(centre.x, 300.0f, 1.0f);
+    EXPECT_NEAR(centre.y, 400.0f, 1.0f);
+
+    finger.position = {300.0f + 2000.0f, 400.0f}; // far right of the ring
+    joystick->OnDrag(finger);
+    EXPECT_EQ(joystick->GetInputVector(), (Vector2{1.0f, 0.0f}));
+    EXPECT_EQ(knob->anchoredPosition, (Vector2{joystick->handleRange, 0.0f}));
+
+    joystick->OnPointerUp(finger);
+    EXPECT_FALSE(joystick->IsTouched());
+    EXPECT_EQ(joystick->GetInputVector(), (Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(knob->anchoredPosition, (Vector2{0.0f, 0.0f}));
+
+    joystick->_showJoystick = true; // the main HUD copies the saved switch
+    joystick->OnPointerDown(finger);
+    EXPECT_TRUE(ring->gameObject().activeSelf());
+    EXPECT_TRUE(knob->gameObject().activeSelf());
+    joystick->OnPointerUp(finger);
+    EXPECT_FALSE(ring->gameObject().activeSelf());
 }
 } // namespace
 } // namespace Game::Testing

@@ -207,7 +207,7 @@ TEST_F(GameManagerRegistryTest, EntitySearchesMeasureInThreeDimensionsAndTakeThe
 
     EXPECT_EQ(manager->FindRoomEntity(), nullptr) << "no pet";
     Level::PetController pet;
-    pet.View = ViewAt<Level::UnitView>(1.0f, 0.0f);
+    pet.View = ViewAt<Level::PetUnitView>(1.0f, 0.0f);
     manager->Pet = &pet;
     config.PetEntityRadius = 1.0f;
     EXPECT_EQ(manager->FindRoomEntity(), &near);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,11 +79,13 @@ protected:
         hub.mContext = root.get();
         hub.Initialize();
         hub.IsGuidPattern = false; // the guide stays off in these tests
+        if (beforeModules) beforeModules();
         BuildModules();
     }
     // The level ends and starts again on the same scene, as after a restart: saved values only.
     void Restart() {
         EndLevel();
+        if (beforeModules) beforeModules();
         BuildModules();
     }
     // The entity and toilet modules, then the storeroom, as the play state builds them.
@@ -118,6 +121,8 @@ protected:
     int Saved(const std::string& suffix) const { return Engine::PlayerPrefs::GetInt(account + "_" + suffix, -1); }
     float Seconds() const { return timer->Time(); }
 
+    // Runs on the loaded scene just before the places are built (a test may break a view).
+    std::function<void()> beforeModules;
     Engine::Ref<LevelView> levelView;
     std::unique_ptr<Core::Timer> timer;
     std::unique_ptr<Managers::HudManager> hudManager;

@@ -1,0 +1,267 @@
+// What the places do with a broken scene, corrupt saved values or changed tables: one case per
+// decision, each on an authored hotel as the play state builds it.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "characters/guests/UnitWalkToRemoveState.h"
+#include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/MathUtil.h"
+#include "places/area/AreaController.h"
+#include "places/area/AreaView.h"
+#include "places/common/ItemParkingController.h"
+#include "places/common/ItemToiletController.h"
+#include "places/common/ItemUtilityView.h"
+#include "places/common/PaymentStep.h"
+#include "places/elevator/ElevatorController.h"
+#include "places/elevator/ElevatorNoHotelSceneState.h"
+#include "places/elevator/ElevatorReadyToPurchaseState.h"
+#include "places/parking/ParkingController.h"
+#include "places/parking/ParkingLineCollider.h"
+#include "places/parking/ParkingPurchasedState.h"
+#include "places/parking/ParkingView.h"
+#include "places/toilet/ToiletController.h"
+#include "places/toilet/ToiletHiddenState.h"
+#include "places/toilet/ToiletPurchasedState.h"
+#include "places/toilet/ToiletView.h"
+#include "places/utility/UtilityController.h"
+#include "places/utility/UtilityView.h"
+#include "tests/places/support/HotelPlacesFixture.h"
+
+namespace Game::Testing {
+namespace {
+
+using Config::EntityType;
+using Engine::LogLevel;
+
+class PlaceFaultsTest;
+
+struct FaultCase {
+    const char* name;
+    int hotel;
+    // Saved values and scene changes made before the level starts.
+    std::function<void(PlaceFaultsTest&)> arrange;
+    std::function<void(PlaceFaultsTest&, const Engine::LogCapture&)> check;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c) { return out << c.name; }
+
+class PlaceFaultsTest : public HotelPlacesFixture, public ::testing::WithParamInterface<FaultCase> {
+public:
+    // What the cases reach of the level.
+    using HotelPlacesFixture::beforeModules;
+    using HotelPlacesFixture::levelView;
+    using HotelPlacesFixture::MakePlayer;
+    using HotelPlacesFixture::manager;
+    using HotelPlacesFixture::RunFrames;
+    using HotelPlacesFixture::RunUntil;
+    using HotelPlacesFixture::storeroom;
+    using HotelPlacesFixture::worker;
+    using GameManagerFixture::SetClock;
+
+    int ErrorsWith(const Engine::LogCapture& log, std::string_view fragment) const {
+        return static_cast<int>(std::count_if(log.Entries().begin(), log.Entries().end(), [&](const auto& entry) {
+            return entry.level == LogLevel::Error && entry.message.find(fragment) != std::string::npos;
+        }));
+    }
+    Level::ToiletController& Toilet(int number) const {
+        return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
+                              [number](Level::ToiletController* toilet) { return toilet->Config->Number == number; });
+    }
+    void SaveInt(const std::string& key, int value) { Engine::PlayerPrefs::SetInt(account + "_" + key, value); }
+    static std::string Id(int hotel, EntityType type, int number) {
+        return Utilities::MathUtil::GenerateEntityID(hotel, 1, type, number);
+    }
+    // Marks an area bought in play, as its purchase does.
+    void BuyArea(int number) {
+        Level::AreaController* area = manager->FindArea(number);
+        ASSERT_NE(area, nullptr);
+        area->Model->IsPurchased = true;
+        manager->FireAreaPurchased(area);
+    }
+    template <class View> Engine::Ref<View> SceneView() const {
+        return levelView->gameObject().GetComponentsInChildren<View>().front();
+    }
+    static void AskForHorse() {
+        Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_CreateHorse, std::string());
+    }
+    // Hotel 1's parking bought with its area; its line trigger has started.
+    void ArrangeBoughtParking() {
+        SavePurchased(1, 1, EntityType::Area, 2);
+        SavePurchased(1, 1, EntityType::Stable, 1);
+    }
+};
+
+const FaultCase kCases[] = {
+    {"TheLastHotelsElevatorLeadsNowhereAndStaysHidden", 3, nullptr,
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         Level::ElevatorController& elevator = *t.manager->Elevator;
+         EXPECT_EQ(elevator.Model->NextHotel, 4);
+         EXPECT_NE(dynamic_cast<Level::Elevator::ElevatorState::ElevatorNoHotelSceneState*>(elevator.CurrentState()),
+                   nullptr);
+         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Warning. Hotel Scene Index 4 not found in Build Settings"));
+     }},
+    {"TheElevatorToAConfiguredHotelIsSold", 2,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(2, 1, EntityType::Area, 3);
+         t.manager->Model->SaveLvl(4);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         EXPECT_NE(dynamic_cast<Level::Elevator::ElevatorState::ElevatorReadyToPurchaseState*>(
+                       t.manager->Elevator->CurrentState()),
+                   nullptr);
+         EXPECT_FALSE(log.Contains(LogLevel::Warning, "not found in Build Settings"));
+     }},
+    {"AToiletSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 1,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(1, 1, EntityType::WC, 2); // toilet 2 stands in area 3
+         t.manager->Model->SaveStar(99);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::ToiletController& toilet = t.Toilet(2);
+         EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(toilet.CurrentState()), nullptr);
+         EXPECT_FALSE(t.manager->ContainsItem(toilet.ItemBuyUpdate()));
+         const int purse = t.manager->Model->Cash();
+         t.BuyArea(3);
+         EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletPurchasedState*>(toilet.CurrentState()), nullptr);
+         EXPECT_EQ(t.manager->Model->Cash(), purse) << "nothing paid";
+     }},
+    {"AParkingSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 1,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(1, 1, EntityType::Stable, 1);
+         t.manager->Model->SaveStar(99);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::ParkingController& parking = *t.manager->Parking;
+         EXPECT_FALSE(t.manager->ContainsItem(parking.ItemBuyUpdate())) << "not offered";
+         t.BuyArea(2);
+         EXPECT_NE(dynamic_cast<Level::Parking::ParkingStates::ParkingPurchasedState*>(parking.CurrentState()),
+                   nullptr);
+     }},
+    {"AToiletViewWithoutItsRowIsNotBuilt", 1,
+     [](PlaceFaultsTest& t) {
+         t.beforeModules = [&t] { t.SceneView<Level::ToiletView>()->Number = 99; };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         EXPECT_EQ(t.manager->Toilets.size(), 3u);
+         EXPECT_TRUE(log.Contains(LogLevel::Error, "no l_RestConfig row for toilet 99"));
+     }},
+    {"AToiletWhoseAreaIsMissingStaysHidden", 1,
+     [](PlaceFaultsTest& t) {
+         t.manager->Model->SaveStar(99);
+         // Area 3 (toilet 2's) renumbered: no row, not built, so toilet 2 names no area.
+         t.beforeModules = [&t] {
+             for (const auto& area : t.levelView->gameObject().GetComponentsInChildren<Level::AreaView>())
+                 if (area->Area == 3) area->Area = 33;
+         };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(t.Toilet(2).CurrentState()), nullptr);
+         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Error. Area 3 not found"));
+     }},
+    {"SavedCabinCountsAreClampedAndAWildResidueIsIgnored", 1,
+     [](PlaceFaultsTest& t) {
+         const std::string toilet = PlaceFaultsTest::Id(1, EntityType::WC, 1);
+         t.SaveInt("VisitsCount" + toilet + "_0", 7);
+         t.SaveInt("VisitsCount" + toilet + "_1", -2);
+         t.SaveInt("UnlockResidue1" + toilet, 9999);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         Level::ToiletController& toilet = t.Toilet(1);
+         EXPECT_EQ(toilet.CabinesMap[0].first->VisitsCount, 3);
+         EXPECT_FALSE(toilet.CabinesMap[0].second);
+         EXPECT_EQ(toilet.CabinesMap[1].first->VisitsCount, 0);
+         EXPECT_TRUE(toilet.CabinesMap[1].second);
+         EXPECT_EQ(toilet.CabinesMap[2].first->VisitsCount, 3) << "never restocked: dry";
+         EXPECT_EQ(toilet.Model->PricePurchase, 150) << "the table price";
+         EXPECT_TRUE(log.Contains(LogLevel::Warning, "clamped"));
+     }},
+    {"TheDropThrottleIgnoresAWallClockSetBack", 1,
+     [](PlaceFaultsTest& t) { t.SavePurchased(1, 1, EntityType::WC, 1); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         int drops = 0;
+         t.manager->ON_PLAYER_TRY_DROP_INVENTORY += {&drops, [&drops](Level::ItemController*) { ++drops; }};
+         t.MakePlayer(t.Toilet(1).CabinesMap[0].first->Transform()->position());
+         for (int frame = 0; frame < 62; ++frame) {
+             if (frame == 20) t.SetClock(2001, 1, 1, 0, 0); // the device clock jumps back years
+             Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Player_ON_IDLE, true);
+             t.RunFrames(1);
+         }
+         EXPECT_EQ(drops, 3) << "at 0, 0.5 and 1 s";
+         t.manager->ON_PLAYER_TRY_DROP_INVENTORY -= {&drops, [](Level::ItemController*) {}};
+     }},
+    {"ARemovedHorseLeavesTheLevelsListsAndIsFreed", 1,
+     [](PlaceFaultsTest& t) { t.ArrangeBoughtParking(); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         t.RunFrames(1);
+         PlaceFaultsTest::AskForHorse();
+         Level::ParkingController& parking = *t.manager->Parking;
+         auto* line = t.SceneView<Level::ParkingView>()->gameObject().GetComponentsInChildren<Level::ParkingLineCollider>().front().Get();
+         ASSERT_EQ(line->HorsesInPlay(), 1);
+         ASSERT_TRUE(t.RunUntil(1200, [&] { return t.manager->ContainsItem(parking.Item()); }));
+         t.worker->Work(*parking.Item());
+         ASSERT_TRUE(t.RunUntil(1500, [&] { return line->HorsesInPlay() == 0; }));
+         EXPECT_TRUE(t.manager->ParkingCustomers.empty());
+         EXPECT_EQ(parking.Model->Cash, 10);
+     }},
+    {"ABarrierOfThreePiecesIsReportedOnceAndHorsesPassWithoutIt", 1,
+     [](PlaceFaultsTest& t) {
+         t.ArrangeBoughtParking();
+         t.beforeModules = [&t] {
+             auto view = t.SceneView<Level::ParkingView>();
+             view->Barrier.push_back(view->Barrier.front());
+         };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         t.RunFrames(1);
+         Level::ParkingController& parking = *t.manager->Parking;
+         for (int horse = 1; horse <= 2; ++horse) {
+             PlaceFaultsTest::AskForHorse();
+             ASSERT_TRUE(t.RunUntil(1500, [&] { return t.manager->ContainsItem(parking.Item()); }));
+             t.worker->Work(*parking.Item());
+             ASSERT_TRUE(t.RunUntil(300, [&] { return parking.Model->Cash == 10 * horse; }));
+         }
+         EXPECT_EQ(t.ErrorsWith(log, "its barrier has 3 pieces"), 1);
+     }},
+    {"TwoShelvesOfOneGoodKeepTheFirst", 1,
+     [](PlaceFaultsTest& t) {
+         t.beforeModules = [&t] {
+             auto view = t.SceneView<Level::UtilityView>();
+             auto extra = Engine::GameObject::Create("SecondBooze");
+             auto shelf = extra->AddComponent<Level::ItemUtilityView>();
+             shelf->_inventory = Config::InventoryType::Booze;
+             view->_items.push_back(shelf);
+         };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         const auto& shelves = t.storeroom->ItemsMap;
+         ASSERT_EQ(shelves.size(), 1u);
+         EXPECT_EQ(shelves.front().second, t.SceneView<Level::UtilityView>()->_items.front().Get());
+         EXPECT_TRUE(log.Contains(LogLevel::Error, "a second shelf of good"));
+     }},
+};
+
+TEST_P(PlaceFaultsTest, IsHandledSafely) {
+    const FaultCase& c = GetParam();
+    // The saved values a case writes need the level's game manager: the level starts, the case
+    // arranges, and the level starts again from what it saved.
+    Play(c.hotel);
+    if (c.arrange) c.arrange(*this);
+    Engine::LogCapture log;
+    Restart();
+    c.check(*this, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceFaultsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Game::Testing
