@@ -80,9 +80,8 @@ void ComAwardHudMediator::OnSureClick() {
             Close();
         });
     } else {
-        Engine::Tweens::DelayedCall(FadeOutSeconds, [this] {
-            Close();
-        }).SetTarget(Engine::Tweens::TargetOf(*view));
+        // No panel to fade: the window still closes after the fade's time (Hide stops it).
+        _fadeOut = Engine::Tweens::DelayedCall(FadeOutSeconds, [this] { Close(); });
     }
 
     LoadResourceController& hub = LoadResourceController::GetInstance();
