@@ -9,6 +9,8 @@
 #include "services/hud/JumpOverHudView.h"
 #include "services/hud/VPopUpAwardHubView.h"
 #include "services/behaviours/SceneBehaviours.h"
+#include "services/guide/AnimatedPathDrawer.h"
+#include "services/guide/AnimatedPathVisualizer.h"
 #include "services/guide/EventPenetrate.h"
 #include "services/guide/GuidArrowitem.h"
 #include "services/guide/GuideMask.h"
@@ -102,6 +104,16 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<Guide::EventPenetrate>("EventPenetrate")
         .Field("Hand", &Guide::EventPenetrate::Hand)
         .Field("target", &Guide::EventPenetrate::target);
+    ComponentRegistry::Register<Guide::AnimatedPathDrawer>("AnimatedPathDrawer")
+        .Field("arrowWidth", &Guide::AnimatedPathDrawer::arrowWidth)
+        .Field("arrowHeight", &Guide::AnimatedPathDrawer::arrowHeight);
+    ComponentRegistry::Register<Guide::AnimatedPathVisualizer>("AnimatedPathVisualizer")
+        .Field("pathColor", &Guide::AnimatedPathVisualizer::pathColor)
+        .Field("lineWidth", &Guide::AnimatedPathVisualizer::lineWidth)
+        .Field("heightOffset", &Guide::AnimatedPathVisualizer::heightOffset)
+        .Field("animationSpeed", &Guide::AnimatedPathVisualizer::animationSpeed)
+        .Field("dashLength", &Guide::AnimatedPathVisualizer::dashLength)
+        .Field("gapLength", &Guide::AnimatedPathVisualizer::gapLength);
     ComponentRegistry::Register<Guide::GuidArrowitem>("GuidArrowitem")
         .Field("idlist", &Guide::GuidArrowitem::idlist)
         .Field("item", &Guide::GuidArrowitem::item);
