@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "places/common/CleanerView.h"
+#include "places/common/WaiterView.h"
 
 namespace Game::Level {
 
@@ -15,6 +16,12 @@ void RegisterStaffComponents() {
         .Field("_unitView", &CleanerView::_unitView)
         .Field("_itemBuyUpdateView", &CleanerView::_itemBuyUpdateView)
         .Field("_cleanerCar", &CleanerView::_cleanerCar);
+    ComponentRegistry::Register<WaiterView>("WaiterView")
+        .Field("_type", &EntityView::Type)
+        .Field("_number", &EntityView::Number)
+        .Field("_hudView", &EntityView::HudView)
+        .Field("_itemBuyUpdateView", &WaiterView::ItemBuyUpdateView)
+        .Field("_unitView", &WaiterView::UnitView);
 }
 
 } // namespace Game::Level

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/graphics/Material.h"
@@ -12,7 +12,8 @@ namespace Engine {
 // A line through points, as data (the guide's path on the floor): headless nothing draws it;
 // the window front end may. Points are world positions, or local to the object's transform
 // when useWorldSpace is off. The material's texture offset scrolls the line's pattern.
-class LineRenderer : public Behaviour {
+// Enabled lines are listed in their world's EnabledRegistry<LineRenderer> (what the window draws).
+class LineRenderer : public MonoBehaviour {
 public:
     enum class TextureMode { Stretch, Tile }; // the texture spans the line, or repeats per unit
 
@@ -32,6 +33,9 @@ public:
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
     const std::vector<Vector3>& positions() const { return positions_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class WorldComponents; // registers the stored points for scene files

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/EnabledRegistry.h"
@@ -71,6 +72,7 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     std::sort(inView_.begin(), inView_.end(), [](const InView& a, const InView& b) { return a.depth < b.depth; });
     for (const InView& shape : inView_) AddShape(*shape.placed);
     AddParticles(camera);
+    AddLines(camera);
     // Renderers gone or hidden since the last frame give their memory back.
     const std::uint64_t frame = frame_;
     std::erase_if(placed_, [frame](const auto& entry) { return entry.second.lastDrawn != frame; });
@@ -210,6 +212,42 @@ void ScenePainter::AddParticles(const Camera& camera) {
             const Vector3 second[3] = {middle - right - up, middle - right + up, middle + right + up};
             AddTriangle(first, color);
             AddTriangle(second, color);
+        }
+    }
+}
+
+// Each line as a flat band along its points, as wide as its widths say, across the way it goes
+// (a path on the floor is seen from above). A line with the flowing-arrow material shows only
+// while that material says it is visible, in its placeholder colour; others in their colours.
+void ScenePainter::AddLines(const Camera& camera) {
+    for (const LineRenderer* line : EnabledRegistry<LineRenderer>::OfCurrentWorld()) {
+        const std::vector<Vector3>& points = line->positions();
+        if (points.size() < 2 || !camera.SeesLayer(line->gameObject().layer)) continue;
+        const bool arrows = line->material.shader == kArrowShader;
+        if (arrows && line->material.GetFloat("_IsVisible") == 0.0f) continue;
+        const Color arrowTint = SpritePlaceholders::For(kArrowShader).tint;
+        const Transform& frame = line->transform();
+        auto at = [&](std::size_t i) { return line->useWorldSpace ? points[i] : frame.TransformPoint(points[i]); };
+        const float last = static_cast<float>(points.size() - 1);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Vector3 from = at(i), to = at(i + 1);
+            Vector3 along{to.x - from.x, 0.0f, to.z - from.z};
+            if (along.sqrMagnitude() < 1e-8f) continue; // straight up or down: no width to show
+            along = along.normalized();
+            const Vector3 across{-along.z, 0.0f, along.x};
+            const float t0 = static_cast<float>(i) / last, t1 = static_cast<float>(i + 1) / last;
+            auto width = [&](float t) { return line->startWidth + (line->endWidth - line->startWidth) * t; };
+            const Vector3 a0 = from + across * (0.5f * width(t0)), a1 = from - across * (0.5f * width(t0));
+            const Vector3 b0 = to + across * (0.5f * width(t1)), b1 = to - across * (0.5f * width(t1));
+            const float middle = (t0 + t1) * 0.5f;
+            Color color = line->startColor + (line->endColor - line->startColor) * middle;
+            if (arrows) color = arrowTint;
+            if (color.a <= 0.0f) continue;
+            const SDL_Color tone{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+            const Vector3 first[3] = {a0, b0, b1};
+            const Vector3 second[3] = {a0, b1, a1};
+            AddTriangle(first, tone);
+            AddTriangle(second, tone);
         }
     }
 }

@@ -68,6 +68,8 @@ private:
     bool OutsideView(Vector3 center, float radius) const;
     void AddShape(const PlacedShape& placed);
     void AddParticles(const Camera& camera);
+    void AddLines(const Camera& camera);
+    static constexpr const char* kArrowShader = "Scene/FlowingArrow"; // the guide's path
     void AddTriangle(const Vector3 (&world)[3], const SDL_Color& color);
     void Show();
 

@@ -14,8 +14,10 @@ namespace Core {
 // behaviour has started is only kept; at start the view observes it and draws it once.
 // After that, writing Model stops observing the old model, calls OnApplyModel, observes the
 // new one and calls OnModelChanged; every change of the model redraws through OnModelChanged.
-// The model is not owned; a model destroyed while observed is forgotten by the view (a model
-// given before start must outlive the start or be taken back).
+// The model is not owned; a model destroyed while the view holds it is forgotten, also before
+// the view has started (a level torn down in its first frame frees the models of places whose
+// views have not started yet): the view registers with the model as soon as it is given one,
+// but draws nothing and hears no change until it starts.
 template <class T>
 requires std::derived_from<T, Observable>
 class BehaviourWithModel : public BehaviourComponent, public IObserver, public IBehaviourWithModel {
@@ -52,6 +54,10 @@ void BehaviourWithModel<T>::SetModel(T* model) {
     }
     if (!_isStarted) {
         _model = model;
+        if (model) {
+            model->AddObserver(*this);
+            _observed = model;
+        }
         return;
     }
     OnApplyModel(model);
@@ -74,6 +80,7 @@ void BehaviourWithModel<T>::SetModelObject(Observable* model) {
 template <class T>
 requires std::derived_from<T, Observable>
 void BehaviourWithModel<T>::OnObjectChanged(IObservable& observable) {
+    if (!_isStarted) return; // drawn once at start
     if (auto* typed = dynamic_cast<T*>(&observable)) {
         OnModelChanged(typed);
     } else if (_model) {

@@ -2,11 +2,15 @@
 
 #include "engine/core/Transform.h"
 
+// One projection of the camera (its world pose read once) serves both tests: the point lies in
+// front (its depth along the camera's forward is positive) and inside the viewport.
 bool CameraUtils::IsInView(const Engine::Camera& camera, Engine::Vector3 worldPoint) {
-    const Engine::Vector3 offset = worldPoint - camera.transform().position();
-    const Engine::Vector3 direction =
-        offset.magnitude() > 0.00001f ? offset.normalized() : Engine::Vector3::zero();
-    if (!(Engine::Vector3::Dot(direction, camera.forward()) > 0.0f)) return false;
-    const Engine::Vector3 viewport = camera.WorldToViewportPoint(worldPoint);
-    return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+    const Engine::Camera::Projection projection = camera.TakeProjection();
+    const Engine::Vector3 offset = worldPoint - projection.eye;
+    if (!(offset.magnitude() > 0.00001f)) return false;
+    const Engine::Vector3 screen = projection.WorldToScreenPoint(worldPoint);
+    if (!(screen.z > 0.0f)) return false;
+    const float x = screen.x / projection.pixelWidth;
+    const float y = screen.y / projection.pixelHeight;
+    return x >= 0.0f && x <= 1.0f && y >= 0.0f && y <= 1.0f;
 }

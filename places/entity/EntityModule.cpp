@@ -21,6 +21,7 @@
 #include "places/common/CleanerView.h"
 #include "places/common/ItemRoomController.h"
 #include "places/common/RoomView.h"
+#include "places/common/WaiterController.h"
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorView.h"
 #include "places/parking/ParkingController.h"
@@ -51,6 +52,8 @@ void EntityModule::Initialize() {
     BuildCleaners();
     BuildRooms();
     BuildParking();
+    // After its workplace: the waiter is offered only once the parking or bar is bought.
+    BuildWaiter();
     BuildElevator();
     _gameManager->FireProgressChanged(_gameManager->Model->LoadStar(Config::StarType::Build));
 }
@@ -126,6 +129,17 @@ void EntityModule::BuildCleaners() {
     }
 }
 
+void EntityModule::BuildWaiter() {
+    if (_view->WaiterViews.empty() || !_view->WaiterViews.front()) return;
+    try {
+        _waiter = std::make_unique<WaiterController>(_view->WaiterViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Waiter = _waiter.get();
+}
+
 void EntityModule::Dispose() {
     if (_disposed || !_gameManager) return;
     _disposed = true;
@@ -152,6 +166,11 @@ void EntityModule::Dispose() {
             unit->Dispose();
         list->clear();
     }
+    if (_waiter) {
+        _waiter->Dispose();
+        _gameManager->RemoveItem(_waiter->ItemBuyUpdate());
+    }
+    _gameManager->Waiter = nullptr;
     if (_gameManager->Pet) _gameManager->Pet->Dispose();
     _gameManager->AdsBoxViews.clear();
     _gameManager->Entities.clear();

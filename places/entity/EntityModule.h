@@ -25,6 +25,7 @@ class AreaController;
 class ElevatorController;
 class ParkingController;
 class CleanerController;
+class WaiterController;
 class RoomController;
 } // namespace Game::Level
 
@@ -51,6 +52,7 @@ private:
     // The elevator of the first elevator view; the other elevator views are destroyed.
     void BuildElevator();
     void BuildCleaners();
+    void BuildWaiter();
 
     Injection::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<ParkingController> _parking;
     std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
+    std::unique_ptr<WaiterController> _waiter;
     bool _disposed = false;
 };
 

@@ -5,6 +5,7 @@
 #include "places/area/AreaView.h"
 #include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
+#include "places/common/WaiterView.h"
 #include "places/elevator/ElevatorView.h"
 #include "places/parking/ParkingView.h"
 
@@ -16,6 +17,7 @@ void EntityModuleView::Awake() {
     ParkingViews = gameObject().GetComponentsInChildren<ParkingView>();
     ElevatorViews = gameObject().GetComponentsInChildren<ElevatorView>();
     CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
+    WaiterViews = gameObject().GetComponentsInChildren<WaiterView>();
 }
 
 void EntityModuleView::Register() {

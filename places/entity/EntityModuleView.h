@@ -10,6 +10,7 @@ class AreaView;
 class ElevatorView;
 class ParkingView;
 class CleanerView;
+class WaiterView;
 class RoomView;
 } // namespace Game::Level
 
@@ -25,6 +26,7 @@ public:
     std::vector<Engine::Ref<ParkingView>> ParkingViews;
     std::vector<Engine::Ref<ElevatorView>> ElevatorViews;
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
+    std::vector<Engine::Ref<WaiterView>> WaiterViews;
 
     void Awake() override;
     static void Register();

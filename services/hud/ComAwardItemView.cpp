@@ -1,5 +1,6 @@
 #include "services/hud/ComAwardItemView.h"
 
+#include "engine/scene/SceneSerializer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/MathUtil.h"
 #include "services/LoadResourceController.h"
@@ -7,6 +8,11 @@
 namespace Game::UI::Hud {
 
 using Game::Config::AwardType;
+
+Engine::Template ComAwardItemView::AsTemplate(const ComAwardItemView& item) {
+    return Engine::Template::FromJson(Engine::SceneSerializer::WriteObject(item.gameObject()),
+                                      "copy of '" + item.gameObject().name + "'");
+}
 
 int ComAwardItemView::GlowIndex(AwardType type) {
     switch (type) {
@@ -38,11 +44,13 @@ void ComAwardItemView::RefGameView(const Game::Config::l_AwardConfig& award) {
     const bool isCash = award.AwardCode == AwardType::Cash;
     if (_typenumimg) {
         const int index = isCash ? 0 : award.AwardCount;
-        const std::optional<Sprite> icon = LoadResourceController::GetInstance().GetMoneyIcon(award.AwardCode, index);
+        const std::optional<Sprite> icon =
+            LoadResourceController::GetInstance().GetMoneyIcon(award.AwardCode, index);
         _typenumimg->sprite = icon ? icon->path : std::string();
     }
     if (_typenumtext) {
-        const bool counted = isCash || award.AwardCode == AwardType::Pearl || award.AwardCode == AwardType::FamePlate;
+        const bool counted =
+            isCash || award.AwardCode == AwardType::Pearl || award.AwardCode == AwardType::FamePlate;
         _typenumtext->text = counted ? Utilities::MathUtil::NiceCash(award.AwardCount) : std::string();
     }
 }

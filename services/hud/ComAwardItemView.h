@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -27,6 +28,9 @@ public:
 
     // Fills the item with its reward and starts its appearance.
     void RefGameView(const Game::Config::l_AwardConfig& award);
+
+    // The item as a template, written once so a window's many copies are built from one tree.
+    static Engine::Template AsTemplate(const ComAwardItemView& item);
 
     // Which glow a kind of reward plays once it has appeared.
     static int GlowIndex(Game::Config::AwardType type);

@@ -65,8 +65,11 @@ void DateMesageitem::OnMesage(const std::any& payload) {
 void DateMesageitem::OnModelChanged(const Domain::GameModel& model) {
     loaclmodel = &model;
     LoadResourceController& hub = LoadResourceController::GetInstance();
-    if (_cash)
+    // The cash picture is the hotel's: looked up among the resources once per hotel.
+    if (_cash && _cashIconHotel != LoadResourceController::OpeningHotel) {
+        _cashIconHotel = LoadResourceController::OpeningHotel;
         if (const auto icon = hub.GetMoneyIcon(AwardType::Cash, 0)) _cash->sprite = icon->path;
+    }
     SetText(_goldText, MathUtil::NiceCash(model.FamePlate()));
     SetText(_diamondText, MathUtil::NiceCash(model.Pearl()));
 

@@ -72,6 +72,7 @@ private:
     Engine::SequenceHandle BuildPunch(const Engine::Ref<Engine::Image>& icon);
     void TweenOnClick();
 
+    int _cashIconHotel = 0; // the hotel whose cash picture the bar shows
     int _maxProgress = 0;
     int _maxLevels = 0;
     Engine::CoroutineHandle _countUp;

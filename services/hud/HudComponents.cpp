@@ -7,6 +7,10 @@
 #include "services/hud/GamePlayHudView.h"
 #include "services/hud/GamePlayImgComView.h"
 #include "services/hud/JumpOverHudView.h"
+#include "services/hud/VPopUpAwardHubView.h"
+#include "services/behaviours/SceneBehaviours.h"
+#include "services/guide/AnimatedPathDrawer.h"
+#include "services/guide/AnimatedPathVisualizer.h"
 #include "services/guide/EventPenetrate.h"
 #include "services/guide/GuidArrowitem.h"
 #include "services/guide/GuideMask.h"
@@ -86,6 +90,12 @@ void RegisterHudComponents() {
         .Field("TestBtn", &GamePlayHudView::TestBtn)
         .Field("_testContent", &GamePlayHudView::_testContent)
         .Field("InformationView", &GamePlayHudView::InformationView);
+    ComponentRegistry::Register<VPopUpAwardHubView>("VPopUpAwardHubView")
+        .Field("_closeButton", &VPopUpAwardHubView::_closeButton)
+        .Field("_playAdsButton", &VPopUpAwardHubView::_playAdsButton)
+        .Field("_payGemNumTest", &VPopUpAwardHubView::_payGemNumTest)
+        .Field("_content", &VPopUpAwardHubView::_content)
+        .Field("_panelType", &VPopUpAwardHubView::_panelType);
     ComponentRegistry::Register<JumpOverHudView>("JumpOverHudView").Field("Btn_Close", &JumpOverHudView::Btn_Close);
     ComponentRegistry::Register<Guide::GuideMask>("GuideMask")
         .Field("StepList", &Guide::GuideMask::StepList)
@@ -94,9 +104,20 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<Guide::EventPenetrate>("EventPenetrate")
         .Field("Hand", &Guide::EventPenetrate::Hand)
         .Field("target", &Guide::EventPenetrate::target);
+    ComponentRegistry::Register<Guide::AnimatedPathDrawer>("AnimatedPathDrawer")
+        .Field("arrowWidth", &Guide::AnimatedPathDrawer::arrowWidth)
+        .Field("arrowHeight", &Guide::AnimatedPathDrawer::arrowHeight);
+    ComponentRegistry::Register<Guide::AnimatedPathVisualizer>("AnimatedPathVisualizer")
+        .Field("pathColor", &Guide::AnimatedPathVisualizer::pathColor)
+        .Field("lineWidth", &Guide::AnimatedPathVisualizer::lineWidth)
+        .Field("heightOffset", &Guide::AnimatedPathVisualizer::heightOffset)
+        .Field("animationSpeed", &Guide::AnimatedPathVisualizer::animationSpeed)
+        .Field("dashLength", &Guide::AnimatedPathVisualizer::dashLength)
+        .Field("gapLength", &Guide::AnimatedPathVisualizer::gapLength);
     ComponentRegistry::Register<Guide::GuidArrowitem>("GuidArrowitem")
         .Field("idlist", &Guide::GuidArrowitem::idlist)
         .Field("item", &Guide::GuidArrowitem::item);
+    Behaviours::RegisterSceneBehaviours();
     ComponentRegistry::Register<Intro::TweenCamera>("TweenCamera")
         .Field("Hotel", &Intro::TweenCamera::Hotel)
         .Field("CameraTra", &Intro::TweenCamera::CameraTra)

@@ -67,6 +67,11 @@ void SplashScreenHudMediator::OnLoadSceneAsync(const std::any& data) {
     }
     SplashScreenHudView* view = View();
     if (view == nullptr) return;
+    // A hotel asked for while the last load is still closing the window (a switch in play's
+    // first frame) replaces that load: its routine would otherwise close the window over the
+    // new one and leave the new scene waiting for activation for ever.
+    if (_routine) view->StopCoroutine(_routine);
+    IsSceneDone = false;
     _routine = view->StartCoroutine(LoadSceneRoutine(*hotel));
 }
 

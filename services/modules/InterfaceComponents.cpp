@@ -36,7 +36,10 @@ void RegisterInterfaceComponents() {
     ComponentRegistry::Register<SpriteView>("SpriteView")
         .Field("_rectTransform", &SpriteView::_rectTransform)
         .Field("_vfx", &SpriteView::_vfx);
-    ComponentRegistry::Register<EnableRefMesh>("EnableRefMesh").Field("type", &EnableRefMesh::type);
+    ComponentRegistry::Register<EnableRefMesh>("EnableRefMesh")
+        .Field("type", &EnableRefMesh::type)
+        .Field("_Items", &EnableRefMesh::_Items)
+        .Field("rotationDuration", &EnableRefMesh::rotationDuration);
     using Game::UI::Hud::DateMesageitem;
     ComponentRegistry::Register<DateMesageitem>("DateMesageitem")
         .Field("_cashText", &DateMesageitem::_cashText)

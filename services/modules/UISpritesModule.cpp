@@ -46,6 +46,7 @@ void UISpritesModule::Initialize() {
 void UISpritesModule::Dispose() {
     if (!_listening) return;
     _listening = false;
+    CommitLandedStars(); // landed before the level ended; the rest stays pending
     _gameManager->ADD_GAME_PROGRESS -= {this, &UISpritesModule::AddGameProgress};
     Events::EventManager::Instance().offEvent(ConstConfig::Event_OpenCashTwen, this);
     if (_view) {
@@ -73,17 +74,29 @@ void UISpritesModule::CashTwenInfo(const std::any& payload) {
                           static_cast<Config::AwardType>(mode->type));
 }
 
+// The stars of a flight land together (they fly for the same time): they are counted when the
+// flight ends, in one flush with the pending count, so a crash can neither lose a star nor count
+// it twice, and fifty stars cost one disk write instead of fifty.
 void UISpritesModule::OnOneFinished() {
-    SetPendingStars(std::max(0, PendingStars() - 1));
-    CountStar();
+    ++_landed;
 }
 
-// A landed star counts while the hotel's build stars are below its top level's maximum.
-bool UISpritesModule::CountStar() {
+void UISpritesModule::CommitLandedStars() {
+    if (_landed == 0) return;
+    const int landed = _landed;
+    _landed = 0;
+    Engine::PlayerPrefs::SetInt(PendingStarsKey(_gameManager->Model->Hotel()), std::max(0, PendingStars() - landed));
+    if (!CountStars(landed)) Engine::PlayerPrefs::Save();
+}
+
+// Landed stars count while the hotel's build stars are below its top level's maximum. The stars
+// live in the preferences (flushed by SaveStar); the model's own file is written by the caller.
+bool UISpritesModule::CountStars(int stars) {
     Domain::GameModel& model = *_gameManager->Model;
-    if (model.LoadStar(StarType::Build) >= _gameManager->MaxProgress(_gameManager->MaxLevels() - 1)) return false;
-    model.SaveStar(1);
-    model.Save();
+    const int room = _gameManager->MaxProgress(_gameManager->MaxLevels() - 1) - model.LoadStar(StarType::Build);
+    const int counted = std::min(stars, room);
+    if (counted <= 0) return false;
+    model.SaveStar(counted);
     model.SetChanged();
     return true;
 }
@@ -93,7 +106,9 @@ void UISpritesModule::OnOnePassFinished() {
 }
 
 void UISpritesModule::OnAllFinished(int) {
+    CommitLandedStars();
     Domain::GameModel& model = *_gameManager->Model;
+    model.Save();
     if (!CheckIfReachNewLvl(model.LoadStar(StarType::None)))
         _gameManager->FireProgressChanged(model.LoadStar(StarType::Build));
 }
@@ -127,10 +142,10 @@ void UISpritesModule::SetPendingStars(int stars) {
 void UISpritesModule::CreditPendingStars() {
     const int pending = PendingStars();
     if (pending <= 0) return;
-    SetPendingStars(0);
-    for (int i = 0; i < pending; ++i)
-        CountStar();
+    Engine::PlayerPrefs::SetInt(PendingStarsKey(_gameManager->Model->Hotel()), 0);
+    if (!CountStars(pending)) Engine::PlayerPrefs::Save();
     Domain::GameModel& model = *_gameManager->Model;
+    model.Save();
     if (!CheckIfReachNewLvl(model.LoadStar(StarType::None)))
         _gameManager->FireProgressChanged(model.LoadStar(StarType::Build));
 }

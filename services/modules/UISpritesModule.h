@@ -47,7 +47,8 @@ private:
     void OnOneFinished();
     void OnOnePassFinished();
     void OnAllFinished(int count);
-    bool CountStar();
+    bool CountStars(int stars);
+    void CommitLandedStars();
     void SetPendingStars(int stars);
     void CreditPendingStars();
 
@@ -55,6 +56,7 @@ private:
     UI::GameView* _gameView = nullptr;
     Managers::HudManager* _hudManager = nullptr;
     bool _listening = false;
+    int _landed = 0; // stars landed since the last count
 };
 
 } // namespace Game::Level::Interface

@@ -116,6 +116,28 @@ TEST_F(HotelApp, AHeadlessRunLogsTheDialogsItShows) {
     EXPECT_NE(run.out.find("dialog: 提示: 第一次进入游戏请开启网络！"), std::string::npos) << run.out;
 }
 
+// The first playable frame, as a headless run reports it: the first run flies the intro (the
+// skip offered 5 s in) before the main HUD opens; the next run opens it right away.
+TEST_F(HotelApp, TheFirstRunLogsTheIntroFlightAndTheNextOpensTheHudAtOnce) {
+    const Result first = RunHotel("--headless --seconds 30 " + DataDir(), "", true);
+    ASSERT_EQ(first.exitCode, 0);
+    const std::size_t flight = first.out.find("intro: hotel 1 flight begins");
+    const std::size_t skip = first.out.find("intro: hotel 1 skip offered");
+    const std::size_t hud = first.out.find("intro: hotel 1 over; the main HUD opens");
+    ASSERT_NE(flight, std::string::npos) << first.out;
+    ASSERT_NE(skip, std::string::npos);
+    ASSERT_NE(hud, std::string::npos);
+    EXPECT_LT(flight, skip);
+    EXPECT_LT(skip, hud);
+
+    const Result next = RunHotel("--headless --seconds 10 " + DataDir(), "", true);
+    ASSERT_EQ(next.exitCode, 0);
+    EXPECT_EQ(next.out.find("flight begins"), std::string::npos);
+    const std::size_t start = next.out.find("intro: hotel 1 without a flight");
+    ASSERT_NE(start, std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("intro: hotel 1 over; the main HUD opens", start), std::string::npos);
+}
+
 // A server that accepts the connection and never answers: a stop asked for during the
 // download ends the run within a second, not after the request's time-out.
 TEST_F(HotelApp, AStopDuringADownloadEndsTheRunAtOnce) {

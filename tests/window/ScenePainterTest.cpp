@@ -1,5 +1,6 @@
 // The scene as the window draws it: primitives through the main camera, flat shaded, nearest
 // on top, and only what the camera is meant to show.
+#include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -151,6 +152,31 @@ TEST_F(ScenePainterTest, APlayingEffectShowsSparksAboveItsObjectUntilItStops) {
     effect->Play();
     holder->SetActive(false);
     EXPECT_EQ(sparks(), 0);
+}
+
+TEST_F(ScenePainterTest, ALineIsABandAlongItsPointsAndTheGuidesArrowsShowOnlyWhileVisible) {
+    ASSERT_TRUE(window);
+    Ref<Engine::LineRenderer> line = GameObject::Create("Path")->AddComponent<Engine::LineRenderer>();
+    line->SetPositions({{-3, 0.05f, 0}, {0, 0.05f, 0}, {0, 0.05f, 3}});
+    line->startWidth = line->endWidth = 0.5f;
+    line->startColor = line->endColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    auto picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {-1.5f, 0.05f, 0}), {0, 255, 0}, 1));
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 0.05f, 1.5f}), {0, 255, 0}, 1)) << "round the corner";
+    EXPECT_TRUE(WindowTest::Near(At(picture, {-1.5f, 0.05f, 0.6f}), {0, 0, 0}, 1)) << "beside the band";
+
+    // The guide's arrows: their material says when they show; their own colours are clear.
+    line->startColor = line->endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+    line->material.shader = "Scene/FlowingArrow";
+    line->material.SetFloat("_IsVisible", 0.0f);
+    EXPECT_TRUE(WindowTest::Near(At(Paint(), {-1.5f, 0.05f, 0}), {0, 0, 0}, 1));
+    line->material.SetFloat("_IsVisible", 1.0f);
+    const Engine::Color tint = Engine::Render::SpritePlaceholders::For("Scene/FlowingArrow").tint;
+    const Rgb arrows{static_cast<int>(tint.r * 255 + 0.5f), static_cast<int>(tint.g * 255 + 0.5f),
+                     static_cast<int>(tint.b * 255 + 0.5f)};
+    EXPECT_TRUE(WindowTest::Near(At(Paint(), {-1.5f, 0.05f, 0}), arrows, 1));
+    line->SetEnabled(false);
+    EXPECT_TRUE(WindowTest::Near(At(Paint(), {-1.5f, 0.05f, 0}), {0, 0, 0}, 1));
 }
 
 } // namespace

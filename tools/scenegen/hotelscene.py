@@ -612,8 +612,30 @@ def cleaner_view(number, area, kind):
                oid=cid)
 
 
+# The stationary waiter stands beside its workplace's desk (hotel 1: the parking's), local to its area.
+WAITER_STATION = {"StableWaiter": (-2.9, 0, -3.3)}
+
+
+def waiter_view(kind, number, area):
+    """The stationary waiter: its figure at the desk, its sign and its buy pad."""
+    wid = f"waiter{number}"
+    x, z = area_origin(area)
+    sx, _, sz = WAITER_STATION[kind]
+    unit = comp("WaiterUnitView", LocalTransform=ref(f"{wid}_unit_model"), particles=ref(f"{wid}_unit_levelup"))
+    children = [
+        hud(f"{wid}_hud"),
+        staff_figure("Unit", f"{wid}_unit", unit, "#7D3C98FF", "Waiter"),
+        # Turned round with the station: in the area the pad lies 0.9 along +x and 1.7 along +z.
+        pad("BuyPad", f"{wid}_buy", "BuyUpdate", (-0.9, 0, -1.7)),
+    ]
+    view = comp("WaiterView", _type=kind, _number=number, _hudView=ref(f"{wid}_hud"),
+                _itemBuyUpdateView=ref(f"{wid}_buy"), _unitView=ref(f"{wid}_unit"))
+    return obj(f"Waiter_{number}", (x + sx, 0, z + sz), children, [view], oid=wid, rotation=[0, 180, 0])
+
+
 def staff():
-    return obj("Staff", oid="staff", children=[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners])
+    waiters = [waiter_view(k, n, a) for k, n, a in HOTEL.specials if k in WAITER_STATION]
+    return obj("Staff", oid="staff", children=[*[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners], *waiters])
 
 
 # --- Slots of places built later ---------------------------------------------------------------
@@ -623,7 +645,7 @@ def slots():
     the specials (parking, storeroom, elevator, waiters, VIP, venues), cleaners and loaders."""
     points = []
     for kind, number, area in HOTEL.specials:
-        if kind in SPECIAL_VIEWS:
+        if kind in SPECIAL_VIEWS or kind in WAITER_STATION:
             continue
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),

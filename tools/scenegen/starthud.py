@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays out the main HUD, the intro's skip window and the guide mask in the start scene.
 
-Writes the windows "GamePlayHud" and "JumpOverHud" under Game/Windows of
+Writes the windows "GamePlayHud", "JumpOverHud" and "VPopUpAwardHub" under Game/Windows of
 content/scenes/Start.json (replacing earlier versions), lists their views in
 GameView.Huds, points the flying sprites' targets at the top bar's icons and
 writes the guide's canvas "Guide" under Game (hint panels and targets of the
@@ -281,6 +281,26 @@ def jump_over_hud():
     ], id_="JumpOverHud", active=False)
 
 
+def pop_up_award_hub():
+    """The advert cash award pop-up: nothing in the game opens it yet."""
+    panel = obj("Panel", [rect((0.5, 0.5), (0, 0), (760, 560)), image("UI/PopUp/Panel", (0.25, 0.17, 0.1, 0.95))], [
+        label("Title", "看视频领现金", (0.5, 1), (0, -60), (700, 60), 40),
+        obj("Cash", [rect((0.5, 0.5), (-90, 20), (90, 90)), image("UITexture/Money/cash1")]),
+        label("Sum", "0", (0.5, 0.5), (60, 20), (220, 70), 44, "VPopUpAwardHub.Sum"),
+        obj("PlayAds", [rect((0.5, 0), (0, 90), (320, 100)), image("UI/PopUp/BtnAds"), {"type": "Button"}],
+            [label("Text", "免费领取", (0.5, 0.5), (0, 0), (320, 100), 36)], id_="VPopUpAwardHub.PlayAds"),
+        obj("Close", [rect((1, 1), (-30, -30), (70, 70)), image("UI/PopUp/BtnClose"), {"type": "Button"}],
+            id_="VPopUpAwardHub.Close"),
+    ], id_="VPopUpAwardHub.Panel")
+    fields = {"_closeButton": ref("VPopUpAwardHub.Close"), "_playAdsButton": ref("VPopUpAwardHub.PlayAds"),
+              "_payGemNumTest": ref("VPopUpAwardHub.Sum"), "_content": ref("VPopUpAwardHub.Panel"),
+              "_panelType": 1}
+    return obj("VPopUpAwardHub", [stretch(), {"type": "VPopUpAwardHubView", "fields": fields}], [
+        obj("Mask", [stretch(), image("UI/PopUp/Mask", (0, 0, 0, 0.6))]),
+        panel,
+    ], id_="VPopUpAwardHub", active=False)
+
+
 # --- The guide -------------------------------------------------------------------------------------
 
 def guide():
@@ -331,9 +351,16 @@ def main():
         scene = json.load(f)
     game = next(r for r in scene["roots"] if r["name"] == "Game")
     windows = find(game, "Windows")
-    made = [game_play_hud(), jump_over_hud()]
+    made = [game_play_hud(), jump_over_hud(), pop_up_award_hub()]
     names = {w["name"] for w in made}
-    windows["children"] = [c for c in windows.get("children", []) if c["name"] not in names] + made
+    # Each window keeps its place among the others; a new one goes last.
+    children = windows.setdefault("children", [])
+    for window in made:
+        at = next((i for i, c in enumerate(children) if c["name"] == window["name"]), None)
+        if at is None:
+            children.append(window)
+        else:
+            children[at] = window
 
     guide_canvas = guide()
     game["children"] = [c for c in game["children"] if c["name"] != guide_canvas["name"]]
@@ -341,8 +368,10 @@ def main():
     game["children"].insert(at + 1, guide_canvas)
 
     view = component(game, "GameView")["fields"]
-    huds = [h for h in view.get("Huds", []) if h.get("ref") not in names]
-    view["Huds"] = huds + [ref(n) for n in ("GamePlayHud", "JumpOverHud")]
+    huds = view.setdefault("Huds", [])
+    for name in ("GamePlayHud", "JumpOverHud", "VPopUpAwardHub"):
+        if ref(name) not in huds:
+            huds.append(ref(name))
 
     sprites = component(game, "UISpritesModuleView")["fields"]
     sprites["_progressSprite"] = ref("GamePlayHud.Top.Star")

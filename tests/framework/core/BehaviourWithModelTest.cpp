@@ -51,8 +51,8 @@ public:
 
 TEST_F(BehaviourWithModelTest, ModelGivenBeforeStartIsDrawnOnceAtStart) {
     view->SetModel(&first);
+    first.SetChanged(); // heard, but not drawn before start
     EXPECT_TRUE(view->log.empty());
-    EXPECT_EQ(first.ObserverCount(), 0);
     Start();
     EXPECT_EQ(view->log, (Names{"apply first", "draw first"}));
     EXPECT_EQ(first.ObserverCount(), 1);
@@ -127,6 +127,19 @@ TEST_F(BehaviourWithModelTest, AModelDestroyedWhileObservedIsForgotten) {
     shortLived.reset();
     EXPECT_EQ(view->Model(), nullptr);
     view->SetModel(&first); // no access to the destroyed model
+    EXPECT_EQ(first.ObserverCount(), 1);
+}
+
+// A level torn down in its first frame frees the models of views that have not started yet.
+TEST_F(BehaviourWithModelTest, AModelDestroyedBeforeTheViewStartsIsForgottenAndNothingIsDrawn) {
+    auto shortLived = std::make_unique<PadModel>("temporary");
+    view->SetModel(shortLived.get());
+    shortLived.reset();
+    EXPECT_EQ(view->Model(), nullptr);
+    Start();
+    EXPECT_TRUE(view->log.empty());
+    view->SetModel(&first);
+    EXPECT_EQ(view->log, (Names{"apply first", "draw first"}));
     EXPECT_EQ(first.ObserverCount(), 1);
 }
 

@@ -1,5 +1,6 @@
 // The guide's path line on a small baked floor with a wall in the way.
 #include "services/guide/AnimatedPathDrawer.h"
+#include "services/guide/AnimatedPathVisualizer.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,29 @@ TEST_F(AnimatedPathDrawerTest, TheLineFollowsTheCornersRaisedAndKeepsItsLastShap
     EXPECT_EQ(drawer->lineRenderer->positions(), points);
     drawer->SetVisible(false);
     EXPECT_EQ(Visible(), 0.0f);
+}
+
+TEST_F(AnimatedPathDrawerTest, TheDashedLineDrawsClearsAndRunsItsDashesAlongItsLength) {
+    auto holder = Engine::GameObject::Create("Dashes");
+    auto dashes = holder->AddComponent<Game::Guide::AnimatedPathVisualizer>();
+    RunFrames(1);
+    ASSERT_TRUE(dashes->lineRenderer);
+    EXPECT_EQ(dashes->lineRenderer->material.shader, "Custom/DashedLine");
+    EXPECT_FALSE(dashes->IsHasPath());
+    dashes->DrawPath({0, 0, -5});
+    EXPECT_FALSE(dashes->IsHasPath()) << "no target yet";
+    dashes->DrawPath({0, 0, -5}, {0, 0, 5});
+    ASSERT_TRUE(dashes->IsHasPath());
+    for (const Vector3& point : dashes->lineRenderer->positions())
+        EXPECT_NEAR(point.y, dashes->heightOffset, 0.1f);
+    RunFrames(30); // half a second at 2 units a second
+    EXPECT_NEAR(dashes->lineRenderer->material.GetFloat("_DashOffset"), -dashes->dashOffset, 1e-6f);
+    EXPECT_GT(dashes->dashOffset, 0.5f);
+    EXPECT_LT(dashes->dashOffset, dashes->pathLength);
+    dashes->ClearPath();
+    EXPECT_FALSE(dashes->IsHasPath());
+    dashes->DrawPath({0, 0, -5});
+    EXPECT_FALSE(dashes->IsHasPath()) << "cleared: no target any more";
 }
 
 } // namespace

@@ -39,6 +39,8 @@
 #include "engine/ui/EventSystem.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
+#include "services/hud/VPopUpAwardHubMediator.h"
+#include "data/config/CashTwenMode.h"
 #include "services/intro/TweenCamera.h"
 #include "services/intro/TweenCameraSpecial.h"
 #include "tests/support/GameLaunch.h"
@@ -329,6 +331,54 @@ TEST_F(MainHudPlayTest, TheHudWelcomesThePlayerAndRedrawsTheTopBarOnEveryModelCh
     launch->Model().SetCash(cash - 1);
     launch->Model().SetChanged(); // a loss shows at once
     EXPECT_EQ(launch->Hud().DateMsgitem->_cashText->text, Utilities::MathUtil::NiceCash(cash - 1));
+}
+
+// --- The advert cash award pop-up -------------------------------------------------------------------
+
+TEST_F(MainHudPlayTest, TheAdvertPopUpOffersHalfTheMoneyBoxStopsThePlayerAndPaysOnlyAFinishedAdvert) {
+    auto launch = PlayWithHud();
+    LoadResourceController& hub = launch->Hub();
+    auto& bus = Events::EventManager::Instance();
+    std::vector<bool> previews;
+    int flights = 0;
+    int token = 0;
+    bus.onEvent(ConstConfig::Event_ShowRide3D, &token, [&](const std::any& p) { previews.push_back(std::any_cast<bool>(p)); });
+    bus.onEvent(ConstConfig::Event_OpenCashTwen, &token, [&](const std::any& p) {
+        flights += std::any_cast<Game::Config::CashTwenMode>(p).progressDelta;
+    });
+    launch->Manager().IsShowAdsUI = true;
+    auto* popUp = hub.OpenWindow<Game::UI::Hud::VPopUpAwardHubMediator>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->AdardNum, hub.GetABoxMoney() / 2);
+    EXPECT_EQ(popUp->View()->_payGemNumTest->text, Utilities::MathUtil::NiceCash(popUp->AdardNum));
+    EXPECT_FALSE(launch->Stick().enabled());
+    EXPECT_EQ(previews, std::vector<bool>{true});
+
+    const int cash = launch->Model().Cash();
+    popUp->CompleteMethod(false);
+    EXPECT_EQ(launch->Model().Cash(), cash) << "an unfinished advert pays nothing and the pop-up stays";
+    launch->RunSeconds(0.5f);
+    ASSERT_EQ(launch->OpenCount<Game::UI::Hud::VPopUpAwardHubMediator>(), 1);
+
+    const int offered = popUp->AdardNum;
+    popUp->CompleteMethod(true);
+    EXPECT_EQ(launch->Model().Cash(), cash + offered);
+    EXPECT_EQ(flights, Game::UI::Hud::VPopUpAwardHubMediator::FlyingIcons);
+    launch->RunSeconds(0.5f); // the panel slides away
+    EXPECT_EQ(launch->OpenCount<Game::UI::Hud::VPopUpAwardHubMediator>(), 0);
+    EXPECT_FALSE(launch->Manager().IsShowAdsUI) << "the automatic advert offers may come again";
+    EXPECT_TRUE(launch->Stick().enabled());
+    EXPECT_EQ(previews, (std::vector<bool>{true, false}));
+
+    // Closed without an advert: the flag goes all the same.
+    launch->Manager().IsShowAdsUI = true;
+    hub.OpenWindow<Game::UI::Hud::VPopUpAwardHubMediator>()->OnCloseButtonClick();
+    launch->RunSeconds(0.5f);
+    EXPECT_EQ(launch->OpenCount<Game::UI::Hud::VPopUpAwardHubMediator>(), 0);
+    EXPECT_FALSE(launch->Manager().IsShowAdsUI);
+    EXPECT_EQ(launch->Model().Cash(), cash + offered);
+    bus.offEvent(ConstConfig::Event_ShowRide3D, &token);
+    bus.offEvent(ConstConfig::Event_OpenCashTwen, &token);
 }
 
 // --- The guide mask --------------------------------------------------------------------------------

@@ -191,6 +191,26 @@ TEST_F(SplashScreenTest, ALongFrameShowsFullAtOnceButClosesOnlyAfterTheLoad) {
     EXPECT_TRUE(shown[shown.size() - 2].loadDone);
 }
 
+// A hotel switch in the very first frame of play asks for the next hotel while the last
+// load's window is still in its closing frame: the new load runs whole and closes it.
+TEST_F(SplashScreenTest, ALoadAskedForWhileTheLastOneClosesReplacesIt) {
+    Open(0);
+    RunFrames(1);
+    RaiseLoad(1);
+    std::vector<Shown> shown;
+    for (int i = 0; i < 400 && (shown.empty() || shown.back().percent != "100%"); ++i) shown = Run(1);
+    ASSERT_EQ(shown.back().percent, "100%");
+    ASSERT_TRUE(shown.back().open) << "still in its closing frame";
+    const std::shared_ptr<Engine::AsyncOperation> first = operation;
+    hudManager.ShowAdditional<SplashScreenHudMediator>();
+    RaiseLoad(2);
+    EXPECT_EQ(requested, (std::vector<int>{1, 2}));
+    ASSERT_NE(operation, first);
+    shown = Run(400);
+    ExpectSoundLoad(shown);
+    EXPECT_TRUE(operation->isDone()) << "the second scene was let in";
+}
+
 TEST_F(SplashScreenTest, NullPayloadStartsNothingAndHidingStopsListening) {
     Open(0);
     RaiseLoad({});

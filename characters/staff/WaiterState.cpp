@@ -1,0 +1,32 @@
+#include "characters/staff/WaiterState.h"
+
+#include "data/model/GameModel.h"
+#include "data/model/StarType.h"
+#include "framework/flow/GameManager.h"
+#include "places/common/BarController.h"
+#include "places/common/WaiterController.h"
+#include "places/parking/ParkingController.h"
+
+namespace Game::Level::Waiter {
+
+Injection::InjectFieldList WaiterState::InjectFields() const {
+    return Injection::Inject<&WaiterState::_waiter, &WaiterState::_gameManager>(State::InjectFields());
+}
+
+bool WaiterState::IsReady() const {
+    if (_gameManager->Model->Hotel() == 1)
+        return _gameManager->Parking != nullptr && _gameManager->Parking->Model->IsPurchased;
+    return _gameManager->Bar != nullptr && _gameManager->Bar->Model->IsPurchased;
+}
+
+bool WaiterState::IsPurchasable(bool areaBought, int stars) const {
+    const EntityModel& model = *_waiter->Model;
+    return _waiter->IsPurchasable(areaBought, stars, model.TargetPurchaseValue) && IsReady() &&
+           _gameManager->IsPurchasable(model, model.Type);
+}
+
+int WaiterState::BuildStars() const {
+    return _gameManager->Model->LoadStar(Config::StarType::Build);
+}
+
+} // namespace Game::Level::Waiter
