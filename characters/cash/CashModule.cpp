@@ -142,6 +142,8 @@ void CashModule::OnTick() {
     const std::optional<Vector3> pet = PetPosition();
     // A copy: a collection may register nothing, but a listener of the purse might.
     const auto items = _itemsMap;
+    // Every pile collected by this check reaches the disk in one commit, not one per pile.
+    Engine::PrefsCommitScope commit;
     for (const auto& [item, pileRef] : items) {
         CashPileView* pile = pileRef.Get();
         if (!pile) continue;

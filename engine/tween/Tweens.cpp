@@ -2,6 +2,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/tween/PathTweener.h"
+#include "engine/tween/TransformTweener.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -11,38 +12,37 @@ namespace Engine {
 
 namespace {
 
-template <class T>
-TweenHandle TransformTween(Transform& transform, T end, float duration, T (Transform::*get)() const,
-                           void (Transform::*set)(T)) {
-    Ref<Transform> ref(transform);
-    return Tweens::To<T>([ref, get] { return ((*ref).*get)(); }, [ref, set](const T& v) { ((*ref).*set)(v); },
-                         end, duration, Tweens::TargetOf(transform));
+template <class T, T (Transform::*Get)() const, void (Transform::*Set)(T)>
+TweenHandle TransformTween(Transform& transform, T end, float duration) {
+    auto tween = std::make_shared<TransformTweener<T, Get, Set>>(transform, std::move(end), duration);
+    tween->target = Tweens::TargetOf(transform);
+    return TweenHandle(TweenManager::Main().Add(std::move(tween)));
 }
 
 } // namespace
 
 TweenHandle Tweens::DOMove(Transform& transform, Vector3 end, float duration) {
-    return TransformTween<Vector3>(transform, end, duration, &Transform::position, &Transform::SetPosition);
+    return TransformTween<Vector3, &Transform::position, &Transform::SetPosition>(transform, end, duration);
 }
 
 TweenHandle Tweens::DOLocalMove(Transform& transform, Vector3 end, float duration) {
-    return TransformTween<Vector3>(transform, end, duration, &Transform::localPosition,
-                                   &Transform::SetLocalPosition);
+    return TransformTween<Vector3, &Transform::localPosition, &Transform::SetLocalPosition>(transform, end,
+                                                                                            duration);
 }
 
 TweenHandle Tweens::DORotate(Transform& transform, Vector3 endEulerDegrees, float duration) {
-    return TransformTween<Quaternion>(transform, Quaternion::Euler(endEulerDegrees), duration,
-                                      &Transform::rotation, &Transform::SetRotation);
+    return TransformTween<Quaternion, &Transform::rotation, &Transform::SetRotation>(
+        transform, Quaternion::Euler(endEulerDegrees), duration);
 }
 
 TweenHandle Tweens::DOLocalRotate(Transform& transform, Vector3 endEulerDegrees, float duration) {
-    return TransformTween<Quaternion>(transform, Quaternion::Euler(endEulerDegrees), duration,
-                                      &Transform::localRotation, &Transform::SetLocalRotation);
+    return TransformTween<Quaternion, &Transform::localRotation, &Transform::SetLocalRotation>(
+        transform, Quaternion::Euler(endEulerDegrees), duration);
 }
 
 TweenHandle Tweens::DOScale(Transform& transform, Vector3 end, float duration) {
-    return TransformTween<Vector3>(transform, end, duration, &Transform::localScale,
-                                   &Transform::SetLocalScale);
+    return TransformTween<Vector3, &Transform::localScale, &Transform::SetLocalScale>(transform, end,
+                                                                                      duration);
 }
 
 TweenHandle Tweens::DOScale(Transform& transform, float end, float duration) {
@@ -98,8 +98,7 @@ std::uintptr_t Tweens::KeyOf(const SceneObject& object) {
 }
 
 TweenTarget Tweens::TargetOf(const SceneObject& object) {
-    const ObjectHandle handle = object.Handle();
-    return {KeyOf(object), [handle] { return ObjectTable::Lookup(handle) != nullptr; }};
+    return {KeyOf(object), {}, object.Handle()};
 }
 
 int Tweens::Kill(const SceneObject& target, bool complete) {

@@ -16,6 +16,7 @@
 #include "framework/flow/GameView.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/PanelStateListener.h"
+#include "framework/ui/WidgetBinding.h"
 #include "places/common/ItemAdsBoxView.h"
 #include "services/LoadResourceController.h"
 
@@ -65,7 +66,8 @@ void AdsCashPropMediator::Show() {
 
     Events::EventManager& bus = Events::EventManager::Instance();
     bus.onEvent(ConstConfig::Event_UiPanelState, this, [this](const std::any&) {
-        if (AdsCashPropView* shown = View(); shown && PanelStateListener::ClosesOnPanelState(shown->_panelType))
+        if (AdsCashPropView* shown = View();
+            shown && PanelStateListener::ClosesOnPanelState(shown->_panelType))
             OnCloseClick();
     });
     bus.dispacthEvent(ConstConfig::Event_ShowRide3D, true);
@@ -82,18 +84,10 @@ void AdsCashPropMediator::Show() {
 void AdsCashPropMediator::Connect(bool on) {
     AdsCashPropView* view = View();
     if (view == nullptr) return;
-    const std::pair<const Engine::Ref<Engine::Button>*, void (AdsCashPropMediator::*)()> presses[] = {
-        {&view->_closeButton, &AdsCashPropMediator::OnCloseClick},
-        {&view->_buyByGemButton, &AdsCashPropMediator::OnBuyByGemClick},
-        {&view->_playAdsButton, &AdsCashPropMediator::OnPlayAdsClick},
-        {&view->_playShareButton, &AdsCashPropMediator::OnPlayShareClick}};
-    for (const auto& [button, handler] : presses) {
-        if (!*button) continue;
-        if (on)
-            (*button)->onClick += {this, handler};
-        else
-            (*button)->onClick -= {this, handler};
-    }
+    BindClick(view->_closeButton, on, this, &AdsCashPropMediator::OnCloseClick);
+    BindClick(view->_buyByGemButton, on, this, &AdsCashPropMediator::OnBuyByGemClick);
+    BindClick(view->_playAdsButton, on, this, &AdsCashPropMediator::OnPlayAdsClick);
+    BindClick(view->_playShareButton, on, this, &AdsCashPropMediator::OnPlayShareClick);
 }
 
 void AdsCashPropMediator::OnCloseClick() {
@@ -108,8 +102,8 @@ void AdsCashPropMediator::OnCloseClick() {
 }
 
 void AdsCashPropMediator::OnBuyByGemClick() {
-    if (!LoadResourceController::GetInstance().IsMoneyDeficit(Config::AwardType::Pearl, AdsCashPropView::PearlPrice,
-                                                              false))
+    if (!LoadResourceController::GetInstance().IsMoneyDeficit(Config::AwardType::Pearl,
+                                                              AdsCashPropView::PearlPrice, false))
         return;
     CompleteMethod(true);
 }
@@ -137,7 +131,8 @@ void AdsCashPropMediator::CompleteMethod(bool granted) {
     for (Level::ItemAdsBoxView* box : _gameManager->AdsBoxViews)
         if (box != nullptr && box->GetAdsType() == Type) boxes.push_back(box);
     Grant();
-    for (Level::ItemAdsBoxView* box : boxes) box->Hide();
+    for (Level::ItemAdsBoxView* box : boxes)
+        box->Hide();
     OnCloseClick();
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_AdsFireItemFinished, std::string());
 }

@@ -10,7 +10,8 @@ namespace Game::UI::Hud {
 
 using AdsType = Game::Config::AdsType;
 
-void AdsCashPropView::SetDate(const Game::Domain::GameModel* model, AdsType type, int value, std::string time) {
+void AdsCashPropView::SetDate(const Game::Domain::GameModel* model, AdsType type, int value,
+                              std::string time) {
     _model = model;
     _adsType = type;
     _value = value;
@@ -24,7 +25,8 @@ void AdsCashPropView::UpdateDate() {
     if (_rolerayImg) {
         // The preview camera sits under the preview object and draws into its own texture.
         Engine::Ref<Engine::GameObject> preview = Engine::GameObject::Find(PreviewObject);
-        Engine::Ref<Engine::Camera> camera = preview ? preview->GetComponentInChildren<Engine::Camera>(true) : nullptr;
+        Engine::Ref<Engine::Camera> camera =
+            preview ? preview->GetComponentInChildren<Engine::Camera>(true) : nullptr;
         if (camera && camera->targetTexture) _rolerayImg->texture = camera->targetTexture->name;
     }
     if (_payGemNumTest) {

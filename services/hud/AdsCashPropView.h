@@ -47,7 +47,8 @@ public:
     PanelType _panelType = PanelType::None;
 
     // What the mediator hands over at the opening, then redraws.
-    void SetDate(const Game::Domain::GameModel* model, Game::Config::AdsType type, int value, std::string time);
+    void SetDate(const Game::Domain::GameModel* model, Game::Config::AdsType type, int value,
+                 std::string time);
     void UpdateDate();
     void OnPetUnderCllick();
 

@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
+#include "framework/ui/WidgetBinding.h"
 #include "places/area/AreaController.h"
 #include "places/common/AreaModel.h"
 #include "places/common/CanteenController.h"
@@ -39,17 +40,12 @@ void AreaUpWindowHudMediator::Show() {
 void AreaUpWindowHudMediator::Connect(bool on) {
     AreaUpWindowHudView* view = View();
     if (view == nullptr) return;
-    auto bind = [this, on](const Engine::Ref<Engine::Button>& button, void (AreaUpWindowHudMediator::*handler)()) {
-        if (!button) return;
-        if (on)
-            button->onClick += {this, handler};
-        else
-            button->onClick -= {this, handler};
-    };
-    if (view->_consumebtn.size() > 0) bind(view->_consumebtn[0], &AreaUpWindowHudMediator::OnGoods0);
-    if (view->_consumebtn.size() > 1) bind(view->_consumebtn[1], &AreaUpWindowHudMediator::OnGoods1);
-    bind(view->_buttonbuy, &AreaUpWindowHudMediator::OnBuyClick);
-    bind(view->_buttonadv, &AreaUpWindowHudMediator::OnAdvClick);
+    if (view->_consumebtn.size() > 0)
+        BindClick(view->_consumebtn[0], on, this, &AreaUpWindowHudMediator::OnGoods0);
+    if (view->_consumebtn.size() > 1)
+        BindClick(view->_consumebtn[1], on, this, &AreaUpWindowHudMediator::OnGoods1);
+    BindClick(view->_buttonbuy, on, this, &AreaUpWindowHudMediator::OnBuyClick);
+    BindClick(view->_buttonadv, on, this, &AreaUpWindowHudMediator::OnAdvClick);
 }
 
 void AreaUpWindowHudMediator::OnGoodsClick(int index) {
@@ -73,7 +69,9 @@ void AreaUpWindowHudMediator::OnGoodsClick(int index) {
 void AreaUpWindowHudMediator::OnBuyClick() {
     AreaUpWindowHudView* view = View();
     if (view == nullptr || Model == nullptr) return;
-    if (!LoadResourceController::GetInstance().IsMoneyDeficit(Config::AwardType::Pearl, view->buyPrice, false)) return;
+    if (!LoadResourceController::GetInstance().IsMoneyDeficit(Config::AwardType::Pearl, view->buyPrice,
+                                                              false))
+        return;
     GetAward(true);
 }
 
@@ -91,7 +89,8 @@ void AreaUpWindowHudMediator::OnAdvClick() {
 
 bool AreaUpWindowHudMediator::IsUnlock(const Game::Level::AreaModel& area) {
     if (area.PricePurchase > 0) return false;
-    return std::none_of(area.purchase.begin(), area.purchase.end(), [](const auto& goods) { return goods.Num > 0; });
+    return std::none_of(area.purchase.begin(), area.purchase.end(),
+                        [](const auto& goods) { return goods.Num > 0; });
 }
 
 void AreaUpWindowHudMediator::GetAward(bool all) {
@@ -100,7 +99,8 @@ void AreaUpWindowHudMediator::GetAward(bool all) {
     Game::Level::AreaModel& area = *Model;
     if (all) {
         area.PricePurchase = 0;
-        for (auto& goods : area.purchase) goods.Num = 0;
+        for (auto& goods : area.purchase)
+            goods.Num = 0;
     } else {
         area.PricePurchase -= view->AdvCash;
         if (area.purchase.size() == view->AdvPrice.size())
@@ -120,12 +120,14 @@ void AreaUpWindowHudMediator::GetAward(bool all) {
 void AreaUpWindowHudMediator::SaveRemaining() {
     if (_gameManager == nullptr || !_gameManager->Model || Model == nullptr) return;
     Domain::GameModel& saved = *_gameManager->Model;
-    const auto area = std::find_if(_gameManager->Areas.begin(), _gameManager->Areas.end(),
-                                   [this](const Level::AreaController* c) { return c && c->Model.get() == Model; });
+    const auto area =
+        std::find_if(_gameManager->Areas.begin(), _gameManager->Areas.end(),
+                     [this](const Level::AreaController* c) { return c && c->Model.get() == Model; });
     Engine::PrefsCommitScope commit;
     if (area != _gameManager->Areas.end() && (*area)->View)
         saved.SaveUnlockResidue((*area)->View->gameObject().name, std::max(Model->PricePurchase, 0));
-    for (const auto& goods : Model->purchase) saved.SaveAreaGoodsRemaining(Model->ID, goods.Type, goods.Num);
+    for (const auto& goods : Model->purchase)
+        saved.SaveAreaGoodsRemaining(Model->ID, goods.Type, goods.Num);
 }
 
 void AreaUpWindowHudMediator::Hide() {

@@ -60,17 +60,20 @@ int AreaUpWindowHudView::AdvertShare(int num, int sum, int onceRate) {
 
 void AreaUpWindowHudView::RefUI(const Game::Level::AreaModel& area) {
     LoadResourceController& hub = LoadResourceController::GetInstance();
-    const std::optional<Sprite> cashIcon = hub.GetMoneyIcon(AwardType::Cash, LoadResourceController::OpeningHotel);
+    const std::optional<Sprite> cashIcon =
+        hub.GetMoneyIcon(AwardType::Cash, LoadResourceController::OpeningHotel);
     const std::string cashSprite = cashIcon ? cashIcon->path : std::string();
     if (_consumeCash) _consumeCash->sprite = cashSprite;
     if (Engine::GameObject* slot = AdvSlot(0))
         if (Engine::Image* picture = ImageOf(*slot, 0)) picture->sprite = cashSprite;
     if (_consumeCashText)
-        _consumeCashText->text = area.PricePurchase < 1 ? Tick : Utilities::MathUtil::NiceCash(area.PricePurchase);
+        _consumeCashText->text =
+            area.PricePurchase < 1 ? Tick : Utilities::MathUtil::NiceCash(area.PricePurchase);
 
     for (const Engine::Ref<Engine::Button>& goods : _consumebtn)
         if (goods) goods->gameObject().SetActive(false);
-    for (int i = 1; AdvSlot(i) != nullptr; ++i) AdvSlot(i)->SetActive(false);
+    for (int i = 1; AdvSlot(i) != nullptr; ++i)
+        AdvSlot(i)->SetActive(false);
     if (_buyImg)
         if (Engine::GameObject* shown = ChildOf(*_buyImg, 1)) shown->SetActive(true);
 
@@ -104,7 +107,8 @@ void AreaUpWindowHudView::RefUI(const Game::Level::AreaModel& area) {
         if (Engine::GameObject* price = ChildOf(*_buyImg, 0))
             if (Engine::Text* text = TextOf(*price, 1)) {
                 text->text = std::to_string(buyPrice);
-                const Domain::GameModel* model = hub.mGameManager != nullptr ? hub.mGameManager->Model.get() : nullptr;
+                const Domain::GameModel* model =
+                    hub.mGameManager != nullptr ? hub.mGameManager->Model.get() : nullptr;
                 const bool short_ = model == nullptr || model->Pearl() < buyPrice;
                 text->color = short_ ? Engine::Color{1, 0, 0, 1} : Engine::Color{1, 1, 1, 1};
             }

@@ -33,26 +33,29 @@ Injection::InjectFieldList ComAwardHudMediator::InjectFields() const {
 
 void ComAwardHudMediator::Show() {
     // Heard while open, with no effect: the award window stays whatever the panel state says.
-    Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_UiPanelState, this, [](const std::any&) {});
+    Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_UiPanelState, this,
+                                             [](const std::any&) {});
     if (_gameManager != nullptr) _gameManager->IsPanelHoldProgress = true;
     if (auto sound = SoundLoaderManager::Instance()) sound->AddFxSound(kOpenSound, false);
 
     isRideAward = false;
     ComAwardHudView* view = View();
     if (view != nullptr && view->_awardItem) view->_awardItem->gameObject().SetActive(false);
-    if (view != nullptr && view->_sureButton) view->_sureButton->onClick += {this, &ComAwardHudMediator::OnSureClick};
+    if (view != nullptr && view->_sureButton)
+        view->_sureButton->onClick += {this, &ComAwardHudMediator::OnSureClick};
 
     if (Awards.empty()) {
         Close();
         return;
     }
-    const Engine::Template itemTemplate =
-        view != nullptr && view->_awardItem ? ComAwardItemView::AsTemplate(*view->_awardItem) : Engine::Template();
+    const Engine::Template itemTemplate = view != nullptr && view->_awardItem
+                                              ? ComAwardItemView::AsTemplate(*view->_awardItem)
+                                              : Engine::Template();
     for (const l_AwardConfig& award : Awards) {
         if (view != nullptr && view->_awardItem && view->_container) {
-            Engine::Ref<Engine::GameObject> copy =
-                Engine::Instantiate(itemTemplate, view->_container.Get());
-            if (Engine::Ref<ComAwardItemView> item = copy ? copy->GetComponent<ComAwardItemView>() : nullptr) {
+            Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(itemTemplate, view->_container.Get());
+            if (Engine::Ref<ComAwardItemView> item =
+                    copy ? copy->GetComponent<ComAwardItemView>() : nullptr) {
                 item->RefGameView(award);
                 _slots.push_back(item);
                 copy->SetActive(true);
@@ -77,7 +80,8 @@ void ComAwardHudMediator::OnSureClick() {
             Close();
         });
     } else {
-        Engine::Tweens::DelayedCall(FadeOutSeconds, [this] { Close(); }).SetTarget(Engine::Tweens::TargetOf(*view));
+        // No panel to fade: the window still closes after the fade's time (Hide stops it).
+        _fadeOut = Engine::Tweens::DelayedCall(FadeOutSeconds, [this] { Close(); });
     }
 
     LoadResourceController& hub = LoadResourceController::GetInstance();
@@ -105,7 +109,8 @@ void ComAwardHudMediator::Grant() {
 void ComAwardHudMediator::FlyCurrencies() const {
     for (const Engine::Ref<ComAwardItemView>& item : _slots) {
         if (!item || !IsFlownCurrency(item->Award.AwardCode)) continue;
-        LoadResourceController::ShoujiTween(item->Award.AwardCode, ScreenPointOf(*item), item->Award.AwardCount);
+        LoadResourceController::ShoujiTween(item->Award.AwardCode, ScreenPointOf(*item),
+                                            item->Award.AwardCount);
     }
 }
 
@@ -125,7 +130,8 @@ void ComAwardHudMediator::Hide() {
     _fadeOut.Kill();
     Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_UiPanelState, this);
     ComAwardHudView* view = View();
-    if (view != nullptr && view->_sureButton) view->_sureButton->onClick -= {this, &ComAwardHudMediator::OnSureClick};
+    if (view != nullptr && view->_sureButton)
+        view->_sureButton->onClick -= {this, &ComAwardHudMediator::OnSureClick};
     if (_gameManager != nullptr) _gameManager->IsPanelHoldProgress = false;
 
     for (const Engine::Ref<ComAwardItemView>& item : _slots)

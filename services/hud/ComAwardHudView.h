@@ -27,7 +27,9 @@ public:
     PanelType _panelType = PanelType::None;
     std::vector<Engine::Ref<Engine::CanvasGroup>> canvasGroups;
 
-    Engine::CanvasGroup* FirstGroup() const { return canvasGroups.empty() ? nullptr : canvasGroups.front().Get(); }
+    Engine::CanvasGroup* FirstGroup() const {
+        return canvasGroups.empty() ? nullptr : canvasGroups.front().Get();
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -44,11 +44,13 @@ void ComAwardItemView::RefGameView(const Game::Config::l_AwardConfig& award) {
     const bool isCash = award.AwardCode == AwardType::Cash;
     if (_typenumimg) {
         const int index = isCash ? 0 : award.AwardCount;
-        const std::optional<Sprite> icon = LoadResourceController::GetInstance().GetMoneyIcon(award.AwardCode, index);
+        const std::optional<Sprite> icon =
+            LoadResourceController::GetInstance().GetMoneyIcon(award.AwardCode, index);
         _typenumimg->sprite = icon ? icon->path : std::string();
     }
     if (_typenumtext) {
-        const bool counted = isCash || award.AwardCode == AwardType::Pearl || award.AwardCode == AwardType::FamePlate;
+        const bool counted =
+            isCash || award.AwardCode == AwardType::Pearl || award.AwardCode == AwardType::FamePlate;
         _typenumtext->text = counted ? Utilities::MathUtil::NiceCash(award.AwardCount) : std::string();
     }
 }

@@ -13,6 +13,7 @@
 #include "framework/flow/GameView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
+#include "framework/ui/WidgetBinding.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/ComAwardHudMediator.h"
 
@@ -36,7 +37,8 @@ std::string WallSpritePath(int hotel, int wall) {
 } // namespace
 
 Injection::InjectFieldList LevelUpHudMediator::InjectFields() const {
-    return Injection::Inject<&LevelUpHudMediator::_gameManager, &LevelUpHudMediator::_hudManager, &LevelUpHudMediator::_gameView>();
+    return Injection::Inject<&LevelUpHudMediator::_gameManager, &LevelUpHudMediator::_hudManager,
+                             &LevelUpHudMediator::_gameView>();
 }
 
 void LevelUpHudMediator::Show() {
@@ -49,11 +51,13 @@ void LevelUpHudMediator::Show() {
     hotel = model->Hotel();
 
     const Config::l_LevelUpConfig* row = Config::l_LevelUpConfig::Find(hotel, level);
-    if (row == nullptr) Engine::Log::Warning("level-up window: no reward row for hotel " + std::to_string(hotel) +
-                                             " level " + std::to_string(level));
+    if (row == nullptr)
+        Engine::Log::Warning("level-up window: no reward row for hotel " + std::to_string(hotel) + " level " +
+                             std::to_string(level));
     LevelAwards.clear();
     if (row != nullptr)
-        for (const l_AwardConfig* award : l_AwardConfig::FindGroup(row->AwardGroup)) LevelAwards.push_back(*award);
+        for (const l_AwardConfig* award : l_AwardConfig::FindGroup(row->AwardGroup))
+            LevelAwards.push_back(*award);
 
     LevelUpHudView* view = View();
     Subscribe(true);
@@ -66,7 +70,8 @@ void LevelUpHudMediator::Show() {
     if (view->_lvlText) view->_lvlText->text = std::to_string(level);
 
     const std::optional<Sprite> wall =
-        row != nullptr ? LoadResourceController::LoadRes<Sprite>(WallSpritePath(hotel, row->UnlockWall)) : std::nullopt;
+        row != nullptr ? LoadResourceController::LoadRes<Sprite>(WallSpritePath(hotel, row->UnlockWall))
+                       : std::nullopt;
     if (wall && view->_itemWallSprite) view->_itemWallSprite->sprite = wall->path;
     if (view->_wallItem) view->_wallItem->SetActive(wall.has_value());
 
@@ -99,7 +104,8 @@ void LevelUpHudMediator::UnlockRide(const l_AwardConfig& award) {
     model.Save();
     LevelUpHudView* view = View();
     if (view->_rideItem) view->_rideItem->SetActive(true);
-    if (view->_itemRideSprite) view->_itemRideSprite->sprite = "UITexture/ride/ride_" + std::to_string(award.AwardCount);
+    if (view->_itemRideSprite)
+        view->_itemRideSprite->sprite = "UITexture/ride/ride_" + std::to_string(award.AwardCount);
 }
 
 void LevelUpHudMediator::GetAwardClick(int multiple) {
@@ -110,7 +116,8 @@ void LevelUpHudMediator::GetAwardClick(int multiple) {
         awards.push_back(award);
     }
     // Only an award window that opened takes over the hold and the redraw at its close.
-    _taken = LoadResourceController::GetInstance().OpenWindow<ComAwardHudMediator>(std::move(awards)) != nullptr;
+    _taken =
+        LoadResourceController::GetInstance().OpenWindow<ComAwardHudMediator>(std::move(awards)) != nullptr;
 }
 
 void LevelUpHudMediator::OnGetClick() {
@@ -129,7 +136,8 @@ void LevelUpHudMediator::OnDiamondClick() {
 void LevelUpHudMediator::OnVideoClick() {
     if (_taken) return;
     const std::vector<std::string>& placements = Config::ConstConfig::TapDBConfig();
-    const std::string placement = AdvertPlacement < static_cast<int>(placements.size()) ? placements[AdvertPlacement] : "";
+    const std::string placement =
+        AdvertPlacement < static_cast<int>(placements.size()) ? placements[AdvertPlacement] : "";
     // The advert may answer after the window was closed some other way.
     LoadResourceController::GetInstance().PlayAdvClick(
         [this, open = _open](bool granted) {
@@ -147,16 +155,9 @@ void LevelUpHudMediator::Close() {
 void LevelUpHudMediator::Subscribe(bool on) {
     LevelUpHudView* view = View();
     if (view == nullptr) return;
-    auto bind = [this, on](const Engine::Ref<Engine::Button>& button, void (LevelUpHudMediator::*handler)()) {
-        if (!button) return;
-        if (on)
-            button->onClick += {this, handler};
-        else
-            button->onClick -= {this, handler};
-    };
-    bind(view->_getButton, &LevelUpHudMediator::OnGetClick);
-    bind(view->_diaGetButtonDia, &LevelUpHudMediator::OnDiamondClick);
-    bind(view->_videoGetButton, &LevelUpHudMediator::OnVideoClick);
+    BindClick(view->_getButton, on, this, &LevelUpHudMediator::OnGetClick);
+    BindClick(view->_diaGetButtonDia, on, this, &LevelUpHudMediator::OnDiamondClick);
+    BindClick(view->_videoGetButton, on, this, &LevelUpHudMediator::OnVideoClick);
 }
 
 void LevelUpHudMediator::Hide() {

@@ -52,7 +52,7 @@ private:
     Game::Managers::HudManager* _hudManager = nullptr;
     Game::UI::GameView* _gameView = nullptr;
     std::vector<Engine::Ref<ComAwardItemView>> _slots;
-    bool _taken = false; // the award window has the rewards
+    bool _taken = false;                                         // the award window has the rewards
     std::shared_ptr<bool> _open = std::make_shared<bool>(false); // read by a late advert answer
 };
 

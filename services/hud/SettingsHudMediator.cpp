@@ -11,6 +11,7 @@
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/PanelStateListener.h"
+#include "framework/ui/WidgetBinding.h"
 #include "platform/login/SocialManager.h"
 #include "platform/sdk/U8SDKInterface.h"
 
@@ -25,26 +26,11 @@ const U8LoginResult* LoginResult() {
     return social ? social->GetChinaLoginData() : nullptr;
 }
 
-void Bind(const Engine::Ref<Engine::Toggle>& toggle, bool on, SettingsHudMediator* mediator,
-          void (SettingsHudMediator::*handler)(bool)) {
-    if (!toggle) return;
-    if (on)
-        toggle->onValueChanged += {mediator, handler};
-    else
-        toggle->onValueChanged -= {mediator, handler};
-}
-void Bind(const Engine::Ref<Engine::Button>& button, bool on, SettingsHudMediator* mediator,
-          void (SettingsHudMediator::*handler)()) {
-    if (!button) return;
-    if (on)
-        button->onClick += {mediator, handler};
-    else
-        button->onClick -= {mediator, handler};
-}
 } // namespace
 
 Injection::InjectFieldList SettingsHudMediator::InjectFields() const {
-    return Injection::Inject<&SettingsHudMediator::_hudManager, &SettingsHudMediator::_gameManager, &SettingsHudMediator::_config, &SettingsHudMediator::_gameView>();
+    return Injection::Inject<&SettingsHudMediator::_hudManager, &SettingsHudMediator::_gameManager,
+                             &SettingsHudMediator::_config, &SettingsHudMediator::_gameView>();
 }
 
 void SettingsHudMediator::Show() {
@@ -57,14 +43,14 @@ void SettingsHudMediator::Show() {
 void SettingsHudMediator::Connect(bool on) {
     SettingsHudView* view = View();
     if (view == nullptr) return;
-    Bind(view->_closeBtnButton, on, this, &SettingsHudMediator::OnCloseButtonClick);
-    Bind(view->_loginButton, on, this, &SettingsHudMediator::OnLoginButtonClick);
-    Bind(view->_privacyButton, on, this, &SettingsHudMediator::OnPrivacyButtonClick);
-    Bind(view->_soundToggle, on, this, &SettingsHudMediator::OnSoundToggleClick);
-    Bind(view->_musicToggle, on, this, &SettingsHudMediator::OnMusicToggleClick);
-    Bind(view->_hapticToggle, on, this, &SettingsHudMediator::OnHapticToggleClick);
-    Bind(view->_glassToggle, on, this, &SettingsHudMediator::OnGlassToggleClick);
-    Bind(view->_rockerToggle, on, this, &SettingsHudMediator::OnRockerToggleClick);
+    BindClick(view->_closeBtnButton, on, this, &SettingsHudMediator::OnCloseButtonClick);
+    BindClick(view->_loginButton, on, this, &SettingsHudMediator::OnLoginButtonClick);
+    BindClick(view->_privacyButton, on, this, &SettingsHudMediator::OnPrivacyButtonClick);
+    BindToggle(view->_soundToggle, on, this, &SettingsHudMediator::OnSoundToggleClick);
+    BindToggle(view->_musicToggle, on, this, &SettingsHudMediator::OnMusicToggleClick);
+    BindToggle(view->_hapticToggle, on, this, &SettingsHudMediator::OnHapticToggleClick);
+    BindToggle(view->_glassToggle, on, this, &SettingsHudMediator::OnGlassToggleClick);
+    BindToggle(view->_rockerToggle, on, this, &SettingsHudMediator::OnRockerToggleClick);
 }
 
 void SettingsHudMediator::OnRefDate() {
@@ -83,31 +69,36 @@ void SettingsHudMediator::OnRefDate() {
 }
 
 void SettingsHudMediator::OnSoundToggleClick(bool on) {
-    if (SettingsHudView* view = View(); view && view->_soundToggle) SettingsHudView::ShowOffFace(*view->_soundToggle, on);
+    if (SettingsHudView* view = View(); view && view->_soundToggle)
+        SettingsHudView::ShowOffFace(*view->_soundToggle, on);
     if (auto sound = SoundLoaderManager::Instance()) sound->SetFXVoulme(on ? 1.0f : 0.0f);
     Domain::GameModel::SaveSound(on);
 }
 
 void SettingsHudMediator::OnMusicToggleClick(bool on) {
-    if (SettingsHudView* view = View(); view && view->_musicToggle) SettingsHudView::ShowOffFace(*view->_musicToggle, on);
+    if (SettingsHudView* view = View(); view && view->_musicToggle)
+        SettingsHudView::ShowOffFace(*view->_musicToggle, on);
     if (auto sound = SoundLoaderManager::Instance()) sound->SetMusicVoulme(on ? 1.0f : 0.0f);
     Domain::GameModel::SaveMusic(on);
 }
 
 void SettingsHudMediator::OnHapticToggleClick(bool on) {
-    if (SettingsHudView* view = View(); view && view->_hapticToggle) SettingsHudView::ShowOffFace(*view->_hapticToggle, on);
+    if (SettingsHudView* view = View(); view && view->_hapticToggle)
+        SettingsHudView::ShowOffFace(*view->_hapticToggle, on);
     if (auto sound = SoundLoaderManager::Instance()) sound->SetHapticVoulme(on);
     Domain::GameModel::SaveHaptic(on);
 }
 
 void SettingsHudMediator::OnGlassToggleClick(bool on) {
-    if (SettingsHudView* view = View(); view && view->_glassToggle) SettingsHudView::ShowOffFace(*view->_glassToggle, on);
+    if (SettingsHudView* view = View(); view && view->_glassToggle)
+        SettingsHudView::ShowOffFace(*view->_glassToggle, on);
     Domain::GameModel::SaveGlass(on);
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_GlassState);
 }
 
 void SettingsHudMediator::OnRockerToggleClick(bool on) {
-    if (SettingsHudView* view = View(); view && view->_rockerToggle) SettingsHudView::ShowOffFace(*view->_rockerToggle, on);
+    if (SettingsHudView* view = View(); view && view->_rockerToggle)
+        SettingsHudView::ShowOffFace(*view->_rockerToggle, on);
     if (_gameView != nullptr && _gameView->Joystick) _gameView->Joystick->_showJoystick = on;
     Domain::GameModel::SaveRocker(on);
 }

@@ -97,8 +97,8 @@ Engine::SequenceHandle SettingsHudView::NewPanelSequence() {
 // Group 0 is the background; 1 and 2 sit above the middle, 3 below. `from` is the side each
 // panel slides from (+1 above, -1 below, per group from 1 on); `start` where in the sequence.
 namespace {
-void AddGroup(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group, Engine::Vector2 rest, float startAlpha,
-              float endAlpha, float offset, float at, float seconds) {
+void AddGroup(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group, Engine::Vector2 rest,
+              float startAlpha, float endAlpha, float offset, float at, float seconds) {
     group.alpha = startAlpha;
     sequence.Insert(at, Engine::Tweens::DOFade(group, endAlpha, seconds).SetEase(Engine::Ease::OutExpo));
     if (offset == 0.0f) return;
@@ -114,7 +114,8 @@ void SettingsHudView::TweenOnClick() {
     for (size_t i = 0; i < canvasGroups.size() && i < 4; ++i) {
         if (!canvasGroups[i]) continue;
         const float offset = i == 0 ? 0.0f : (i == 3 ? -SlideDistance : SlideDistance);
-        AddGroup(sequence, *canvasGroups[i], _rest[i], 0.0f, 1.0f, offset, i == 0 ? 0.0f : PanelsDelay, TweenSeconds);
+        AddGroup(sequence, *canvasGroups[i], _rest[i], 0.0f, 1.0f, offset, i == 0 ? 0.0f : PanelsDelay,
+                 TweenSeconds);
     }
 }
 
@@ -124,7 +125,8 @@ void SettingsHudView::TweenOffClick(std::function<void()> onClosed) {
         if (!canvasGroups[i]) continue;
         // The panels move into place from the other side while they fade out.
         const float offset = i == 0 ? 0.0f : (i == 3 ? SlideDistance : -SlideDistance);
-        AddGroup(sequence, *canvasGroups[i], _rest[i], canvasGroups[i]->alpha, 0.0f, offset, 0.0f, TweenSeconds);
+        AddGroup(sequence, *canvasGroups[i], _rest[i], canvasGroups[i]->alpha, 0.0f, offset, 0.0f,
+                 TweenSeconds);
     }
     sequence.OnComplete([this, onClosed = std::move(onClosed)] {
         if (onClosed) onClosed();

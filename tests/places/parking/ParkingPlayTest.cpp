@@ -1,5 +1,6 @@
 // Play test of hotel 1's horse parking on the authored scene: bought in play, its horses come on
 // "CreateHorse", wait at the barrier, are served, pay and leave; a full queue drops a request.
+#include <any>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "framework/core/EventManager.h"
 #include "places/common/ItemParkingController.h"
 #include "places/common/LineController.h"
+#include "places/common/WaiterController.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingLineCollider.h"
 #include "places/parking/ParkingPurchasedState.h"
@@ -78,6 +80,38 @@ TEST_F(ParkingPlayTest, BoughtInPlayItsHorsesAreServedPayAndAFullQueueDropsARequ
     // Four places: a fifth request while four horses are queued is dropped.
     for (int i = 0; i < 5; ++i) AskForHorse();
     EXPECT_EQ(Horses(), 4);
+}
+
+} // namespace
+} // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST_F(ParkingPlayTest, AHiredWaiterServesTheFrontHorseByHimself) {
+    SavePurchased(1, 1, Config::EntityType::Area, 2);
+    SavePurchased(1, 1, Config::EntityType::Stable, 1);
+    Play();
+    Level::WaiterController waiter;
+    waiter.Model->IsPurchased = true;
+    manager->Waiter = &waiter;
+    std::vector<Level::ItemType> animations;
+    Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_Ani_Waiter, &animations,
+                                             [&animations](const std::any& payload) {
+                                                 if (const auto* type = std::any_cast<Level::ItemType>(&payload))
+                                                     animations.push_back(*type);
+                                             });
+    RunFrames(2);
+    ParkingController& parking = *manager->Parking;
+    AskForHorse();
+    ASSERT_TRUE(RunUntil(1200, [&] { return manager->ContainsItem(parking.Item()); }));
+    EXPECT_EQ(animations, std::vector<Level::ItemType>{Level::ItemType::Parking});
+    const float served = timer->Time();
+    ASSERT_TRUE(RunUntil(600, [&] { return parking.Model->Cash == 10; })) << "no player on the desk";
+    // The service time, then the gates turn open (0.2 s) before the horse leaves and pays.
+    EXPECT_NEAR(timer->Time() - served, parking.Model->UnitProceedTime + 0.2f, 0.1f);
+    Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_Ani_Waiter, &animations);
+    manager->Waiter = nullptr;
 }
 
 } // namespace

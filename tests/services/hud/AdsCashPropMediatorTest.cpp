@@ -38,8 +38,9 @@ protected:
         PlaceTables::LoadShippedTables();
         view = AddWindow<AdsCashPropView>("AdsCashProp");
         StartLevel();
-        for (const char* name : {ConstConfig::Event_ShowRide3D.data(), ConstConfig::Event_AdsFireItemFinished.data(),
-                                 ConstConfig::Event_OpenCashTwen.data()})
+        for (const char* name :
+             {ConstConfig::Event_ShowRide3D.data(), ConstConfig::Event_AdsFireItemFinished.data(),
+              ConstConfig::Event_OpenCashTwen.data()})
             Listen(name);
         moneyBox = Box(AdsType::Money);
         petBox = Box(AdsType::Pet);
@@ -91,11 +92,13 @@ TEST_P(AdsCashPropOfferTest, ShowsTheTitlePictureValueAndDurationOfItsBoost) {
     EXPECT_EQ(TextAt(*view, "Panel/Title"), c.title);
     const char* kinds[] = {"Money", "Ride", "Pet", "ChickenBlood", "RunBrother"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Shown(*view, std::string("Panel/Content/Type/") + kinds[i]), static_cast<int>(c.type) == i + 2)
+        EXPECT_EQ(Shown(*view, std::string("Panel/Content/Type/") + kinds[i]),
+                  static_cast<int>(c.type) == i + 2)
             << kinds[i];
     if (*c.valuePath) {
-        const std::string expected = c.type == AdsType::Money ? "+" + Utilities::MathUtil::NiceCash(offer.value)
-                                                              : std::to_string(offer.value);
+        const std::string expected = c.type == AdsType::Money
+                                         ? "+" + Utilities::MathUtil::NiceCash(offer.value)
+                                         : std::to_string(offer.value);
         EXPECT_EQ(TextAt(*view, c.valuePath), expected);
     }
     EXPECT_EQ(Shown(*view, "Panel/Content/Time"), c.timeShown);
@@ -108,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoostCase{"Money", AdsType::Money, "一大箱钱币", "Panel/Content/MoneyReward", false},
                     BoostCase{"Ride", AdsType::Ride, "加速载具", "Panel/Content/RideReward", true},
                     BoostCase{"Pet", AdsType::Pet, "宠物", "Panel/Content/PetReward", true},
-                    BoostCase{"ChickenBlood", AdsType::ChickenBlood, "美味鸡汤", "Panel/Content/ChickenBloodReward", true},
+                    BoostCase{"ChickenBlood", AdsType::ChickenBlood, "美味鸡汤",
+                              "Panel/Content/ChickenBloodReward", true},
                     BoostCase{"RunBrother", AdsType::RunBrother, "跑腿小哥", "", true}),
     [](const testing::TestParamInfo<BoostCase>& info) { return std::string(info.param.name); });
 

@@ -38,11 +38,12 @@ TEST_F(AdsCashPropPlayTest, ACompletedAdvertPaysTheMoneyBoxHidesItsBoxesAndPause
     const auto& view = *window->View();
     // The share is drawn instead of the advert now and then; either grants on its success.
     Press(view, At(view, "Panel/Content/AdsButton")->activeSelf() ? "Panel/Content/AdsButton"
-                                                                    : "Panel/Content/ShareButton");
+                                                                  : "Panel/Content/ShareButton");
     EXPECT_TRUE(launch->IsOpen<AdsCashPropMediator>()) << "the channel answers on a later frame";
     ASSERT_TRUE(launch->RunUntil([&] { return !launch->IsOpen<AdsCashPropMediator>(); }, 60));
     EXPECT_EQ(level.Model->LoadCash(), cash + worth);
-    for (Level::ItemAdsBoxView* box : moneyBoxes) EXPECT_FALSE(box->gameObject().activeSelf());
+    for (Level::ItemAdsBoxView* box : moneyBoxes)
+        EXPECT_FALSE(box->gameObject().activeSelf());
     ASSERT_NE(level.Player, nullptr);
     EXPECT_NE(dynamic_cast<Level::Player::PlayerPauseState*>(level.Player->CurrentState()), nullptr);
     EXPECT_FALSE(level.IsShowAdsUI);
@@ -56,9 +57,24 @@ TEST_F(AdsCashPropPlayTest, AFailedAdvertKeepsTheWindowOpenAndGrantsNothing) {
     ASSERT_NE(window, nullptr);
     const auto& view = *window->View();
     Press(view, At(view, "Panel/Content/AdsButton")->activeSelf() ? "Panel/Content/AdsButton"
-                                                                    : "Panel/Content/ShareButton");
+                                                                  : "Panel/Content/ShareButton");
     launch->RunUntil([] { return false; }, 30);
     EXPECT_TRUE(launch->IsOpen<AdsCashPropMediator>());
+    EXPECT_EQ(launch->Manager().Model->LoadCash(), cash);
+}
+
+TEST_F(AdsCashPropPlayTest, AnAdvertAnsweringAfterTheWindowClosedGrantsNothing) {
+    UseChannel({{"advert", "complete"}, {"share", "success"}, {"replyFrames", 5}});
+    auto launch = Play();
+    const int cash = launch->Manager().Model->LoadCash();
+    AdsCashPropMediator* window = launch->Hub().OpenWindow<AdsCashPropMediator>(AdsType::Money);
+    ASSERT_NE(window, nullptr);
+    const auto& view = *window->View();
+    Press(view, At(view, "Panel/Content/AdsButton")->activeSelf() ? "Panel/Content/AdsButton"
+                                                                    : "Panel/Content/ShareButton");
+    Press(view, "Panel/CloseButton");
+    ASSERT_FALSE(launch->IsOpen<AdsCashPropMediator>());
+    launch->RunUntil([] { return false; }, 30); // the answer comes in the meantime
     EXPECT_EQ(launch->Manager().Model->LoadCash(), cash);
 }
 

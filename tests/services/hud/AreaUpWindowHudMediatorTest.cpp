@@ -44,12 +44,12 @@ TEST_P(AdvertShareTest, RoundsTheRatioToATenthInSinglePrecision) {
     EXPECT_EQ(AreaUpWindowHudView::AdvertShare(c.num, c.sum, 10), c.share);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, AdvertShareTest,
-                         testing::Values(ShareCase{"QuarterTiesDown", 5, 20, 2}, ShareCase{"ThreeQuartersTiesUp", 15, 20, 8},
-                                         ShareCase{"SevenOfTenGivesSeven", 7, 10, 7},
-                                         ShareCase{"AtMostWhatIsWanted", 1, 3, 1}, ShareCase{"NothingWanted", 0, 0, 0},
-                                         ShareCase{"AllOfOne", 4, 4, 4}),
-                         [](const testing::TestParamInfo<ShareCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shares, AdvertShareTest,
+    testing::Values(ShareCase{"QuarterTiesDown", 5, 20, 2}, ShareCase{"ThreeQuartersTiesUp", 15, 20, 8},
+                    ShareCase{"SevenOfTenGivesSeven", 7, 10, 7}, ShareCase{"AtMostWhatIsWanted", 1, 3, 1},
+                    ShareCase{"NothingWanted", 0, 0, 0}, ShareCase{"AllOfOne", 4, 4, 4}),
+    [](const testing::TestParamInfo<ShareCase>& info) { return std::string(info.param.name); });
 
 // The place tables give the money box its worth (the cash share is a third of it).
 struct PlaceTables : HotelSceneFixture {

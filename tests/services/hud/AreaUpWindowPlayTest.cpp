@@ -46,7 +46,8 @@ TEST_F(AreaUpWindowPlayTest, WhatPearlsPaidStaysPaidAfterARestart) {
     Level::AreaController* area = Area(again->Manager(), id);
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->Model->PricePurchase, 0) << "nothing more to pay";
-    for (const auto& goods : area->Model->purchase) EXPECT_EQ(goods.Num, 0) << "nothing more to deliver";
+    for (const auto& goods : area->Model->purchase)
+        EXPECT_EQ(goods.Num, 0) << "nothing more to deliver";
 }
 
 } // namespace

@@ -152,7 +152,8 @@ TEST_F(ComAwardHudTest, TwoRideRewardsRideTheSecondAndEachStartsItsTimeOnce) {
     EXPECT_EQ(LoadResourceController::RideId_using, 4);
     const Config::GameConfig& rules = *Hub().Config();
     ASSERT_LT(2 * (rules.RideTime + 1), rules.RideMaxTime + 1) << "the cap would hide a third start";
-    EXPECT_EQ(Hub().UsingTime_Ride(), 2 * (rules.RideTime + 1)) << "one start per reward, none more at the confirm";
+    EXPECT_EQ(Hub().UsingTime_Ride(), 2 * (rules.RideTime + 1))
+        << "one start per reward, none more at the confirm";
 }
 
 TEST_F(ComAwardHudTest, ConfirmInHotelOneAtLevelTwoOpensTheGuideStepAfterTheFirstLevel) {
@@ -163,7 +164,8 @@ TEST_F(ComAwardHudTest, ConfirmInHotelOneAtLevelTwoOpensTheGuideStepAfterTheFirs
 }
 
 TEST_F(ComAwardHudTest, ANewlyFreeSkinOpensASecondAwardWindowAfterTheFirstClosed) {
-    LoadRows<Config::l_PersonPifuConfig>({{{"Id", "5"}, {"Uid", "5"}, {"Type", "Level"}, {"TypeAddition", "0"}}});
+    LoadRows<Config::l_PersonPifuConfig>(
+        {{{"Id", "5"}, {"Uid", "5"}, {"Type", "Level"}, {"TypeAddition", "0"}}});
     OpenAndConfirm({Reward(AwardType::Pearl, 1)});
     RunSeconds(0.55f);
     ASSERT_TRUE(IsOpen()) << "the skin's window";

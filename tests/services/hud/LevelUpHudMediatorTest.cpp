@@ -64,7 +64,8 @@ protected:
     bool AwardOpen() const { return hudManager.IsAdditionalHud<ComAwardHudMediator>(); }
     const ComAwardHudMediator* AwardWindow() const {
         for (int i = 0; i < hudManager.AdditionalCount(); ++i)
-            if (auto* window = dynamic_cast<const ComAwardHudMediator*>(hudManager.AdditionalAt(i))) return window;
+            if (auto* window = dynamic_cast<const ComAwardHudMediator*>(hudManager.AdditionalAt(i)))
+                return window;
         return nullptr;
     }
     int Count(AwardType type) const {
@@ -189,7 +190,9 @@ TEST_P(LevelUpWithoutRewardsTest, ClosesAtOnceLeavingTheHoldOffAndRedraws) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelUpWithoutRewardsTest,
                          testing::Values(NoRewardCase{"EmptyGroup", 5}, NoRewardCase{"NoRow", 9}),
-                         [](const testing::TestParamInfo<NoRewardCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NoRewardCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace Game::Testing

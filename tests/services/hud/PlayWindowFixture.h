@@ -9,10 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/WorldComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/scene/WorldComponents.h"
 #include "services/hud/PlayWindows.h"
 #include "tests/services/HubFixture.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "characters/player/Joystick.h"
 #include "channel/MainActivity.h"
+#include "characters/player/Joystick.h"
 #include "data/config/ConstConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/core/EventManager.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/EventManager.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "tests/services/hud/PlayWindowFixture.h"
 
@@ -90,8 +90,10 @@ TEST_P(SettingsSwitchTest, AClickAppliesAndSavesTheSwitchAtOnce) {
     ASSERT_TRUE(Flip(c.path));
     EXPECT_EQ(Engine::PlayerPrefs::GetString(c.key), c.byDefault ? "False" : "True");
     EXPECT_EQ(OffFaceShown(c.path), c.byDefault);
-    if (std::string(c.name) != "Glass") EXPECT_EQ(Effect(), !c.byDefault);
-    else EXPECT_EQ(Raised(std::string(ConstConfig::Event_GlassState)).size(), 1u);
+    if (std::string(c.name) != "Glass")
+        EXPECT_EQ(Effect(), !c.byDefault);
+    else
+        EXPECT_EQ(Raised(std::string(ConstConfig::Event_GlassState)).size(), 1u);
 
     Engine::PlayerPrefs::Close(); // a kill: only what reached the disk is left
     Engine::PlayerPrefs::Open(dataFolder.path());
@@ -108,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, SettingsSwitchTest,
                                          SwitchCase{"Haptic", "Setting/Haptic/Toggle", "Key_Haptic", false},
                                          SwitchCase{"Glass", "Setting/Glass/Toggle", "Key_Glass", false},
                                          SwitchCase{"Rocker", "Setting/Rocker/Toggle", "Key_Rocker", true}),
-                         [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SettingsHudTest, OpeningShowsVersionDeviceAndALoginButtonThatDoesNothingWithoutALogin) {
     Open();
@@ -146,7 +150,8 @@ TEST_F(SettingsHudTest, ClosingHidesTheContactPanelFirstThenAnimatesOutAndKeepsT
     RunSeconds(0.6f);
     EXPECT_FALSE(IsOpen());
     EXPECT_TRUE(manager->IsPanelHoldProgress) << "settings leaves the hold alone";
-    for (const auto& group : view->canvasGroups) EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    for (const auto& group : view->canvasGroups)
+        EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
 
 TEST_F(SettingsHudTest, APanelStateEventClosesIt) {

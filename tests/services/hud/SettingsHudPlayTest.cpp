@@ -56,10 +56,13 @@ TEST_F(SettingsHudPlayTest, TheShippedSettingsScriptTurnsTheSoundOffForTheNextRu
         ASSERT_TRUE(script.ok()) << script.error;
         Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script.events)));
         auto launch = Play();
-        ASSERT_TRUE(launch->RunUntil([&] { return launch->IsOpen<SettingsHudMediator>(); }, 60 * 30)) << "the settings button";
-        ASSERT_TRUE(launch->RunUntil([] { return Engine::PlayerPrefs::GetString("Key_Sound") == "False"; }, 60 * 3));
+        ASSERT_TRUE(launch->RunUntil([&] { return launch->IsOpen<SettingsHudMediator>(); }, 60 * 30))
+            << "the settings button";
+        ASSERT_TRUE(
+            launch->RunUntil([] { return Engine::PlayerPrefs::GetString("Key_Sound") == "False"; }, 60 * 3));
         EXPECT_EQ(SoundLoaderManager::Instance()->GetFxVolume(), 0.0f);
-        EXPECT_TRUE(launch->RunUntil([&] { return !launch->IsOpen<SettingsHudMediator>(); }, 60 * 3)) << "the close button";
+        EXPECT_TRUE(launch->RunUntil([&] { return !launch->IsOpen<SettingsHudMediator>(); }, 60 * 3))
+            << "the close button";
         Engine::Input::Reset();
     }
     auto again = Play();
@@ -75,7 +78,8 @@ TEST_F(SettingsHudPlayTest, LogOutClosesTheWindowAtOnceAndTheLoginStartsAgain) {
     const int logins = Channel::ChannelSdk::CurrentActivity().LoginCalls();
     Press(*view, "Setting/LoginButton");
     EXPECT_FALSE(launch->IsOpen<SettingsHudMediator>()) << "no closing animation";
-    ASSERT_TRUE(launch->RunUntil([&] { return Channel::ChannelSdk::CurrentActivity().LoginCalls() > logins; }));
+    ASSERT_TRUE(
+        launch->RunUntil([&] { return Channel::ChannelSdk::CurrentActivity().LoginCalls() > logins; }));
     EXPECT_TRUE(launch->RunUntil([&] { return launch->PlayingHotel(); }));
 }
 
@@ -86,7 +90,8 @@ TEST_F(SettingsHudPlayTest, ThePrivacyPolicyShowsOnlyOnItsChannel) {
         SettingsHudView* view = OpenSettings();
         ASSERT_NE(view, nullptr);
         Press(*view, "Setting/PrivacyButton");
-        EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().PrivacyPolicyCalls(), std::string(channel) == "oskiv" ? 1 : 0)
+        EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().PrivacyPolicyCalls(),
+                  std::string(channel) == "oskiv" ? 1 : 0)
             << channel;
         launch.reset();
         Channel::ChannelSdk::ResetCurrentActivity();
