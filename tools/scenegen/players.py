@@ -4,7 +4,8 @@ ride templates content/templates/Prefabs/Rides/<Ride>.json.
 
 Skin n (l_PersonPifuConfig's Id) is GameView.Players entry n - 1. Every skin is the same
 figure: tag "Player" on layer 10 (the camera can hide that layer), a navigation agent (walls
-stop it), the goods holders on foot and on a mount, the cleaning ring, the broom shown only
+stop it), a solid capsule the places' triggers see, the goods holders on foot and on a mount, the
+cleaning ring, the broom shown only
 while cleaning, the food and wine pot props and the cleaning and cash effects. Skins differ
 in their robe and hat colours.
 
@@ -44,6 +45,10 @@ def player(index, robe, hat):
         "layer": 10,
         "components": [
             {"type": "NavMeshAgent", "fields": {"speed": 4.0, "angularSpeed": 720, "acceleration": 20}},
+            # Solid, so the places' triggers (area doors, floors, elevator doors, needs) see
+            # the player walk in; it wraps the body from the feet to the shoulders.
+            {"type": "CapsuleCollider", "fields": {"radius": 0.3, "height": 1.7, "direction": 1,
+                                                   "center": [0, 0.85, 0]}},
             {"type": "PlayerView", "fields": {
                 "LocalTransform": {"ref": "model"}, "InventoryHolder": {"ref": "holder"},
                 "RideInventoryHolder": {"ref": "rideholder"}, "CircleRange": {"ref": "circle"},

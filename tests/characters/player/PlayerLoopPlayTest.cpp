@@ -1,6 +1,7 @@
 // Play tests of the player on the authored hotel 1, in the real game launched headless: the
 // scripted stick steers the character through the scene and standing still is the action.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/camera/CameraController.h"
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerCleaningState.h"
 #include "characters/player/Joystick.h"
@@ -101,6 +103,31 @@ protected:
         Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script.events)));
     }
     Vector3 PlayerAt() const { return level->Player->GetPlayerView()->Position(); }
+    ::CameraController& Camera() const {
+        return *launch->Start()->GetComponent<UI::GameView>()->CameraController;
+    }
+    // The stick that walks the player along (dx, dz) on the ground: the stick is read in the
+    // camera's frame, and the camera turns while the player stands in a room or a toilet.
+    std::string StickToward(float dx, float dz) const {
+        constexpr float kDegToRad = 3.14159265f / 180.0f;
+        const float angle = std::atan2(dx, dz) - Camera().FollowTra->localEulerAngles().y * kDegToRad;
+        return std::to_string(std::sin(angle)) + " " + std::to_string(std::cos(angle));
+    }
+    // Steers the player onto a ground point, aiming the stick anew every few frames (the camera
+    // may turn on the way), and lets go of the stick there.
+    bool WalkTo(Vector3 goal) {
+        for (int frames = 0; frames < 60 * 10; frames += 3) {
+            const Vector3 way{goal.x - PlayerAt().x, 0.0f, goal.z - PlayerAt().z};
+            if (way.magnitude() < 0.1f) {
+                Script("0.0 stick 0 0\n");
+                Run(2);
+                return true;
+            }
+            Script("0.0 stick " + StickToward(way.x, way.z) + "\n");
+            Run(3);
+        }
+        return false;
+    }
     Level::RoomController& Room(int number) const {
         for (Level::RoomController* room : level->Rooms)
             if (room->Model->Number == number) return *room;
@@ -150,13 +177,10 @@ TEST_F(PlayerLoopPlayTest, ThePlayerWalksToRoomOnesPileWallsHoldingAndItsCashRea
     Run(30);
     EXPECT_NEAR(PlayerAt().x, atWall.x, 0.01f);
 
-    // Then onto the middle of the packs: back along +x, then toward -z, and stop.
+    // Then onto the middle of the packs (the toilet's floor in front of room 1 turns the camera
+    // on the way).
     const Vector3 packs = Middle(room.View->CashPileView()->PackPositions());
-    const float east = Seconds(packs.x - atWall.x);
-    Script("0.0 stick 1 0\n" + std::to_string(east) + " stick 0 -1\n" +
-           std::to_string(east + Seconds(-packs.z)) + " stick 0 0\n");
-    Run(120);
-    // A stick change lands on the next frame: a frame's walk either way.
+    ASSERT_TRUE(WalkTo(packs)) << "at " << PlayerAt().x << ", " << PlayerAt().z;
     EXPECT_NEAR(PlayerAt().x, packs.x, 0.15f);
     EXPECT_NEAR(PlayerAt().z, packs.z, 0.15f);
 
@@ -169,6 +193,51 @@ TEST_F(PlayerLoopPlayTest, ThePlayerWalksToRoomOnesPileWallsHoldingAndItsCashRea
     Engine::PlayerPrefs::Open(data.path());
     EXPECT_EQ(level->Model->Cash(), purse + 6);
     EXPECT_EQ(level->Model->LoadPlaceCash(roomId), 0);
+}
+
+// Area 1's door toward the street, a trigger 1 m deep across x = -1.5 .. 1.5 at z = -6, sees
+// the player's own collider: walking in from the spawn stops the walk toward the street (the
+// stick still pushes), and walking back out lets it go again.
+TEST_F(PlayerLoopPlayTest, ThePlayerWalkingIntoAnAreaDoorIsStoppedThereAndWalkingOutFreesTheWay) {
+    Launch();
+    ASSERT_FALSE(level->IsPlayerStop);
+    Script("0.0 stick 0 -1\n");
+    ASSERT_TRUE(launch->RunUntil([&] { return level->IsPlayerStop; }, 60 * 4))
+        << "the door never saw the player; at " << PlayerAt().x << ", " << PlayerAt().z;
+    const Vector3 inDoor = PlayerAt();
+    EXPECT_LT(inDoor.z, -5.0f);
+    EXPECT_GT(inDoor.z, -6.5f);
+    Run(60);
+    EXPECT_TRUE(level->IsPlayerStop);
+    EXPECT_GE(PlayerAt().z, inDoor.z - 0.01f) << "no further toward the street";
+
+    Script("0.0 stick 0 1\n1.0 stick 0 0\n");
+    ASSERT_TRUE(launch->RunUntil([&] { return !level->IsPlayerStop; }, 60))
+        << "still held in the door; at " << PlayerAt().z;
+    Run(60);
+    EXPECT_FALSE(level->IsPlayerStop);
+    const Vector3 out = PlayerAt();
+    EXPECT_GT(out.z, -5.0f);
+    Script("0.0 stick 0 -1\n0.3 stick 0 0\n");
+    Run(30);
+    EXPECT_LT(PlayerAt().z, out.z - 0.5f) << "free to walk toward the street again";
+}
+
+// Room 1's floor trigger sees the player walk in through the door and turns the camera to the
+// room's side; walking back out to the spawn turns it straight again.
+TEST_F(PlayerLoopPlayTest, RoomOnesFloorTurnsTheCameraWhileThePlayerStandsInTheRoom) {
+    Launch();
+    const int roomSide = Room(1).View->CameraAngleSign;
+    ASSERT_NE(roomSide, 0) << "room 1 turns the camera";
+    Run(30);
+    EXPECT_EQ(Camera().Sign(), 0);
+    ASSERT_TRUE(WalkTo({-5.0f, 0.0f, -0.3f})); // before room 1's door
+    EXPECT_EQ(Camera().Sign(), 0);
+    ASSERT_TRUE(WalkTo({-5.0f, 0.0f, 3.0f}))   // into the room
+        << "at " << PlayerAt().x << ", " << PlayerAt().z;
+    EXPECT_EQ(Camera().Sign(), roomSide);
+    ASSERT_TRUE(WalkTo({-5.0f, 0.0f, -0.3f}));
+    EXPECT_EQ(Camera().Sign(), 0);
 }
 
 // The input script the headless game ships with plays the main road of a fresh game.
