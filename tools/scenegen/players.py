@@ -5,9 +5,8 @@ ride templates content/templates/Prefabs/Rides/<Ride>.json.
 Skin n (l_PersonPifuConfig's Id) is GameView.Players entry n - 1. Every skin is the same
 figure: tag "Player" on layer 10 (the camera can hide that layer), a navigation agent (walls
 stop it), a solid capsule the places' triggers see, the goods holders on foot and on a mount, the
-cleaning ring, the broom shown only
-while cleaning, the food and wine pot props and the cleaning and cash effects. Skins differ
-in their robe and hat colours.
+cleaning ring, the broom shown only while cleaning, the food and wine pot props and the cleaning
+and cash effects. Skins differ in their robe and hat colours.
 
 Ride t (RideType) is GameView.Ride entry t - 1: a RideView on the mount's root, its model with
 an animator (held while standing, running while moving), and the offsets that seat the rider's
