@@ -25,7 +25,6 @@ constexpr float kCatchHeight = 0.5f;
 
 void CashFlyToPlayerState::Initialize() {
     TossCoin();
-    _timer->TICK() += {this, &CashFlyToPlayerState::OnTick};
 }
 
 void CashFlyToPlayerState::TossCoin() {
@@ -36,7 +35,8 @@ void CashFlyToPlayerState::TossCoin() {
     const float a = Engine::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     const float b = Engine::Random::Range(0.0f, std::numbers::pi_v<float>);
     _rotation = Utilities::MathUtil::RandomRotation(minRotationAngle, maxRotationAngle);
-    const Vector3 top = transform->position() + Vector3{std::cos(a) * d * std::sin(b), h, std::sin(a) * d * std::sin(b)};
+    const Vector3 top =
+        transform->position() + Vector3{std::cos(a) * d * std::sin(b), h, std::sin(a) * d * std::sin(b)};
     Engine::Transform& spin = _cash->Rotation() ? *_cash->Rotation() : *transform;
     _sequence = Tweens::NewSequence();
     _sequence.SetTarget(Tweens::TargetOf(*transform));
@@ -48,8 +48,10 @@ void CashFlyToPlayerState::TossCoin() {
 
 Vector3 CashFlyToPlayerState::CollectorPosition() const {
     const UnitView* collector = nullptr;
-    if (IsPet && _gameManager->Pet) collector = _gameManager->Pet->View.Get();
-    else if (_gameManager->Player) collector = _gameManager->Player->View.Get();
+    if (IsPet && _gameManager->Pet)
+        collector = _gameManager->Pet->View.Get();
+    else if (_gameManager->Player)
+        collector = _gameManager->Player->View.Get();
     if (collector) return collector->Position();
     Engine::Transform* transform = _cash->Transform();
     return transform ? transform->position() : Vector3::zero();
@@ -73,6 +75,7 @@ void CashFlyToPlayerState::FlyToCollector() {
 void CashFlyToPlayerState::OnArrived() {
     if (!iscashtweening) {
         iscashtweening = true;
+        ListenToTicks(true);
         // The player's effect plays for packs the pet collects too: the purse is the player's.
         PlayerController* player = _gameManager->Player;
         PlayerView* view = player ? player->GetPlayerView() : nullptr;
@@ -92,11 +95,23 @@ void CashFlyToPlayerState::OnTick() {
     if (effectTimer >= timeElapsed) {
         effectTimer = 0.0f;
         iscashtweening = false;
+        ListenToTicks(false);
     }
 }
 
+// Only while the collect effect's timer runs: hundreds of packs fly at once, and each one on
+// the frame's tick list would make every join and leave of that list walk all of them.
+void CashFlyToPlayerState::ListenToTicks(bool listen) {
+    if (listen == _listening) return;
+    _listening = listen;
+    if (listen)
+        _timer->TICK() += {this, &CashFlyToPlayerState::OnTick};
+    else
+        _timer->TICK() -= {this, &CashFlyToPlayerState::OnTick};
+}
+
 void CashFlyToPlayerState::Dispose() {
-    _timer->TICK() -= {this, &CashFlyToPlayerState::OnTick};
+    ListenToTicks(false);
     if (_sequence.IsActive()) _sequence.Kill();
     _sequence = {};
 }

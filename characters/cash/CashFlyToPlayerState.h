@@ -30,12 +30,14 @@ private:
     void FlyToCollector();
     void OnArrived();
     void OnTick();
+    void ListenToTicks(bool listen);
     Engine::Vector3 CollectorPosition() const;
 
     Engine::SequenceHandle _sequence;
     Engine::Vector3 _rotation;
     float effectTimer = 0.0f;
     bool iscashtweening = false;
+    bool _listening = false;
 };
 
 } // namespace Game::Level

@@ -60,7 +60,12 @@ void ParkingLineCollider::Update() {
 void ParkingLineCollider::OnDestroy() {
     if (_listening) EventManager::Instance().offEvent(ConstConfig::Event_CreateHorse, this);
     _listening = false;
-    if (_parking && _parking->Item()) _parking->Item()->ITEM_FINISHED -= {this, &ParkingLineCollider::OnItemFinished};
+    // At the level's end the entity module frees the parking before the scene's objects go:
+    // only a parking still in play has a pad to leave.
+    const bool parkingInPlay = PlaceTriggers::IsStillPlayed(_gameManager) && _gameManager->Parking == _parking;
+    if (parkingInPlay && _parking && _parking->Item())
+        _parking->Item()->ITEM_FINISHED -= {this, &ParkingLineCollider::OnItemFinished};
+    _parking = nullptr;
     for (const auto& horse : _horses) {
         horse->ON_REMOVE -= {this, &ParkingLineCollider::OnHorseRemove};
         if (PlaceTriggers::IsStillPlayed(_gameManager)) {

@@ -20,6 +20,7 @@
 #include "framework/core/MathUtil.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
+#include "places/common/HorseParkController.h"
 #include "places/common/ItemRoomController.h"
 #include "places/room/RoomAvailableState.h"
 #include "places/room/RoomController.h"
@@ -173,6 +174,25 @@ TEST_F(CleanerPlayTest, AnUpgradeBoughtWhileItWalksChangesItsSpeedOnTheNextFrame
     if (IsIn<CleanerState::CleanerWalkToItemState>(again)) {
         EXPECT_FLOAT_EQ(again.UnitView()->agent()->speed, again.Model->Speed) << "the new level's speed mid-walk";
     }
+}
+
+TEST_F(CleanerPlayTest, AHorseParkWaiterStaysHiddenUntilItsHorseParkIsBought) {
+    SaveInt("isPurchasedWord" + Utilities::MathUtil::GenerateEntityID(2, 1, EntityType::Area, 2), 1);
+    Play(2);
+    CleanerController& waiter = Cleaner(1);
+    ASSERT_TRUE(waiter.Model->IsHorseParkCleaner);
+    manager->FireProgressChanged(99);
+    EXPECT_TRUE(IsIn<CleanerState::CleanerHiddenState>(waiter)) << "no horse park in this level yet";
+
+    Level::HorseParkController park;
+    manager->HorsePark = &park;
+    manager->FireProgressChanged(99);
+    EXPECT_TRUE(IsIn<CleanerState::CleanerHiddenState>(waiter)) << "the horse park is not bought";
+    park.Model->IsPurchased = true;
+    manager->FireProgressChanged(99);
+    EXPECT_TRUE(IsIn<CleanerState::CleanerReadyToPurchaseState>(waiter)) << "offered on the next progress change";
+    waiter.Dispose();
+    manager->HorsePark = nullptr;
 }
 
 } // namespace

@@ -63,5 +63,20 @@ TEST_F(AdsCashPropPlayTest, AFailedAdvertKeepsTheWindowOpenAndGrantsNothing) {
     EXPECT_EQ(launch->Manager().Model->LoadCash(), cash);
 }
 
+TEST_F(AdsCashPropPlayTest, AnAdvertAnsweringAfterTheWindowClosedGrantsNothing) {
+    UseChannel({{"advert", "complete"}, {"share", "success"}, {"replyFrames", 5}});
+    auto launch = Play();
+    const int cash = launch->Manager().Model->LoadCash();
+    AdsCashPropMediator* window = launch->Hub().OpenWindow<AdsCashPropMediator>(AdsType::Money);
+    ASSERT_NE(window, nullptr);
+    const auto& view = *window->View();
+    Press(view, At(view, "Panel/Content/AdsButton")->activeSelf() ? "Panel/Content/AdsButton"
+                                                                    : "Panel/Content/ShareButton");
+    Press(view, "Panel/CloseButton");
+    ASSERT_FALSE(launch->IsOpen<AdsCashPropMediator>());
+    launch->RunUntil([] { return false; }, 30); // the answer comes in the meantime
+    EXPECT_EQ(launch->Manager().Model->LoadCash(), cash);
+}
+
 } // namespace
 } // namespace Game::Testing
