@@ -125,6 +125,12 @@ void AdsCashPropMediator::OnPlayShareClick() {
         ShareType, 0, "", "", "");
 }
 
+Game::GameManager* AdsCashPropMediator::LevelInPlay() const {
+    return _gameManager != nullptr && LoadResourceController::GetInstance().mGameManager == _gameManager
+               ? _gameManager
+               : nullptr;
+}
+
 void AdsCashPropMediator::CompleteMethod(bool granted) {
     if (!granted || _closed || _gameManager == nullptr) return;
     std::vector<Level::ItemAdsBoxView*> boxes;
@@ -183,7 +189,7 @@ void AdsCashPropMediator::Hide() {
     Connect(false);
     bus.dispacthEvent(ConstConfig::Event_ShowRide3D, false);
     // Whatever closed it, the automatic pop-ups may go on.
-    if (_gameManager != nullptr) _gameManager->IsShowAdsUI = false;
+    if (GameManager* level = LevelInPlay()) level->IsShowAdsUI = false;
 }
 
 } // namespace Game::UI::Hud

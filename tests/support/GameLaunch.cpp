@@ -1,6 +1,9 @@
 #include "tests/support/GameLaunch.h"
 
+#include <memory>
+
 #include "channel/ChannelSdk.h"
+#include "data/config/GameUIConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameStartBehaviour.h"
+#include "framework/flow/states/GameLoadLevelState.h"
 #include "framework/flow/states/GamePlayState.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
@@ -81,6 +85,22 @@ Game::LoadResourceController& HotelLaunch::Hub() {
 
 Game::GameManager& HotelLaunch::Manager() const {
     return *Hub().mGameManager;
+}
+
+bool HotelLaunch::LoadHotel(int hotel) {
+    Manager().Model->SetHotel(hotel);
+    Manager().Model->Save();
+    Start()->StateManager()->SwitchToState(std::make_unique<Game::States::GameLoadLevelState>());
+    return RunUntil([&] { return PlayingHotel(hotel); }, 60 * 10);
+}
+
+bool HotelLaunch::PlayHotelOnePastItsGuide() {
+    if (!RunUntil([&] { return PlayingHotel(1); })) return false;
+    Game::Domain::GameModel& model = *Manager().Model;
+    for (const Game::Config::GuideMode& step : Game::Config::GameUIConfig::Load().GuideModeList)
+        if (step.hotel == 1) model.GuideModeList.push_back(step);
+    Engine::PlayerPrefs::SetInt("TweenCamera1", 1);
+    return LoadHotel(1);
 }
 
 } // namespace TestSupport

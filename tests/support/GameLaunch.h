@@ -51,6 +51,12 @@ public:
     bool PlayingHotel(int hotel) const;
     static Game::LoadResourceController& Hub();
     Game::GameManager& Manager() const;
+    // Saves that hotel as the played one and leaves play for its load, as the hotel switch does;
+    // true once it plays (what was saved meanwhile is what its places are built from).
+    bool LoadHotel(int hotel);
+    // Hotel-1 play as a player well into it has it: every guide step of the hotel finished and
+    // its intro flight seen, then the hotel loaded again from that save.
+    bool PlayHotelOnePastItsGuide();
 };
 
 } // namespace TestSupport

@@ -38,6 +38,7 @@
 #include "services/LoadResourceController.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
+#include "services/hud/LevelUpHudMediator.h"
 #include "services/modules/UINotificationModule.h"
 #include "services/modules/UISpritesModule.h"
 
@@ -275,8 +276,10 @@ void GamePlayState::OnOneSecond() {
 }
 
 void GamePlayState::Dispose() {
-    // The main HUD (and a skip window still up) close with play, before the level they show goes.
+    // The main HUD (and a skip window still up) close with play, before the level they show goes;
+    // so does a level-up window still open (its closing redraws the level's progress).
     if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::LevelUpHudMediator>();
         _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
         _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
     }

@@ -12,15 +12,12 @@
 #include "characters/guests/UnitWaitingState.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/EntityType.h"
-#include "data/config/GameUIConfig.h"
 #include "data/config/InventoryType.h"
 #include "data/model/GameModel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
 #include "framework/flow/GameManager.h"
-#include "framework/flow/GameStartBehaviour.h"
-#include "framework/flow/states/GameLoadLevelState.h"
 #include "places/common/UtilityModel.h"
 #include "places/utility/UtilityController.h"
 #include "services/LoadResourceController.h"
@@ -45,20 +42,15 @@ void PrintTo(const HandOver& c, std::ostream* out) { *out << c.by; }
 
 class SpecialNeedPlayTest : public ::testing::TestWithParam<HandOver> {
 protected:
-    // A player well into hotel 1: its guide done, area 2 bought and the stars the storeroom
-    // waits for, a receptionist at the desk; then hotel 1 loaded again from that save.
+    // A player past hotel 1's guide with area 2 bought and the stars the storeroom waits for,
+    // a receptionist at the desk; then hotel 1 loaded again from that save.
     void PlayWithTheStoreroomOpen() {
-        ASSERT_TRUE(launch.RunUntil([&] { return launch.PlayingHotel(1); }));
+        ASSERT_TRUE(launch.PlayHotelOnePastItsGuide());
         Game::Domain::GameModel& model = *launch.Manager().Model;
-        for (const Game::Config::GuideMode& step : Game::Config::GameUIConfig::Load().GuideModeList)
-            if (step.hotel == 1) model.GuideModeList.push_back(step);
         model.SavePlaceIsPurchased(MathUtil::GenerateEntityID(1, 1, EntityType::Area, 2));
         model.SavePlaceLvl(MathUtil::GenerateEntityID(1, 1, EntityType::Reception, 0), 1);
         model.SaveStar(12);
-        model.Save();
-        Engine::PlayerPrefs::SetInt("TweenCamera1", 1); // no intro flight
-        launch.Start()->StateManager()->SwitchToState(std::make_unique<Game::States::GameLoadLevelState>());
-        ASSERT_TRUE(launch.RunUntil([&] { return launch.PlayingHotel(1); }, 60 * 10));
+        ASSERT_TRUE(launch.LoadHotel(1));
         Events::EventManager::Instance().onEvent(ConstConfig::Event_OpenCashTwen, this,
                                                  [this](const std::any&) { ++flyIns; });
     }

@@ -357,6 +357,8 @@ TEST_F(PlayerStatesTest, FeedingAtAHorseStallMakesTheStallsHorseEat) {
     stall.Model().Duration = stall.Model().DurationNominal = 1.0f;
     player->SwitchToState(std::make_unique<Level::Player::PlayerFeedHorseState>(stall));
     EXPECT_EQ(stallView->HorseUnitView()->currentAnimation(), Level::AnimationType::Eat);
+    // The stall lives on this test's stack: the player leaves it before it goes.
+    player->SwitchToState(std::make_unique<Level::Player::PlayerPauseState>());
 }
 
 TEST_F(PlayerStatesTest, ThePausedPlayerWaitsForTheJoystick) {
