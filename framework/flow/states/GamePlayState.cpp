@@ -215,6 +215,8 @@ void GamePlayState::WireHubHooks() {
     };
     hooks.StopPet = [](Level::PetController& pet) { pet.Stop(); };
     hooks.UpdateCleaner = [](Level::CleanerController& cleaner, bool boosted) { cleaner.ApplyBooster(boosted); };
+    // The hub holds its pop-ups back while the player steers.
+    hooks.IsJoystickTouched = [this] { return _gameView && _gameView->Joystick && _gameView->Joystick->IsTouched(); };
 }
 
 GameManagerHooks GamePlayState::LevelHooks() {
@@ -296,6 +298,7 @@ void GamePlayState::Dispose() {
     hubHooks.MakePet = nullptr;
     hubHooks.StopPet = nullptr;
     hubHooks.UpdateCleaner = nullptr;
+    hubHooks.IsJoystickTouched = nullptr;
     // The player goes first: a pad state it is in still holds that pad, which its place owns.
     DisposePlayer();
     DisposeLevelModules();

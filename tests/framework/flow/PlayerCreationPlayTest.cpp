@@ -16,6 +16,9 @@
 #include "data/config/RideType.h"
 #include "data/model/GameModel.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
@@ -200,6 +203,22 @@ TEST_F(PlayerCreationPlayTest, TheRigGlidesAfterTheWalkingPlayerAndAFlightGivesI
     LoadResourceController::GetInstance().Hooks.FlyCameraTo(
         Engine::Ref<Engine::Transform>(&place->transform()), [&] { ++arrived; });
     EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(PlayerCreationPlayTest, TheServicesHubSeesThePlayerSteeringAndNothingOnceTheLevelIsGone) {
+    auto launch = Play();
+    LoadResourceController& hub = LoadResourceController::GetInstance();
+    ASSERT_TRUE(hub.Hooks.IsJoystickTouched);
+    launch->RunUntil([] { return false; }, 2); // the joystick is switched on a frame after play starts
+    EXPECT_FALSE(hub.Hooks.IsJoystickTouched());
+    auto script = Engine::ScriptedInput::Parse("0 stick 1 0\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(script.events)));
+    launch->RunUntil([] { return false; }, 1);
+    EXPECT_TRUE(hub.Hooks.IsJoystickTouched()) << "a held stick is a touch";
+    Engine::Input::Reset();
+    launch.reset();
+    EXPECT_FALSE(hub.Hooks.IsJoystickTouched) << "the hook goes with the level";
 }
 
 TEST_F(PlayerCreationPlayTest, EveryRideMountsItsOwnTemplateUnderThePlayer) {
