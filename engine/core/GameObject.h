@@ -73,6 +73,20 @@ public:
     std::uint32_t componentsStamp() const { return componentsStamp_; }
     Component& GetComponentAt(int index) const { return *components_.at(static_cast<std::size_t>(index)); }
 
+    // The UI raycast's view of this object's components: its first rect, group and graphic and
+    // whether a raycast filter sits on it. The raycast passes every element of every window on
+    // each press, so it works this out once per change of the components (`stamp`) and keeps it
+    // on the object instead of looking at each component again. Only engine/ui reads it.
+    struct RaycastParts {
+        bool known = false;
+        std::uint32_t stamp = 0;
+        const Component* rect = nullptr;
+        const Component* group = nullptr;
+        const Component* graphic = nullptr;
+        bool filtered = false;
+    };
+    RaycastParts& raycastParts() const { return raycastParts_; }
+
 private:
     friend class World;
     friend class Component;
@@ -88,6 +102,7 @@ private:
     std::uint64_t serial_ = 0;
     std::size_t storageIndex_ = 0; // slot in the world's object list
     std::uint32_t componentsStamp_ = 0;
+    mutable RaycastParts raycastParts_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;

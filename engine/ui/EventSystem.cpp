@@ -90,19 +90,32 @@ struct RaycastParts {
     bool filtered = false; // some component filters where the graphic is hit
 };
 
-RaycastParts PartsOf(const GameObject& object) {
-    RaycastParts parts;
+GameObject::RaycastParts LookAtComponents(const GameObject& object) {
+    GameObject::RaycastParts parts;
     // Slot 0 is the object's Transform, which plays none of these parts.
     for (int i = 1; i < object.componentCount(); ++i) {
         const Component& component = object.GetComponentAt(i);
         if (!component.IsAlive()) continue;
         const RaycastRole& role = RoleOf(component);
-        if (role.rect && !parts.rect) parts.rect = static_cast<const RectTransform*>(&component);
-        if (role.group && !parts.group) parts.group = static_cast<const CanvasGroup*>(&component);
-        if (role.graphic && !parts.graphic) parts.graphic = static_cast<const Graphic*>(&component);
+        if (role.rect && !parts.rect) parts.rect = &component;
+        if (role.group && !parts.group) parts.group = &component;
+        if (role.graphic && !parts.graphic) parts.graphic = &component;
         parts.filtered = parts.filtered || role.filter;
     }
     return parts;
+}
+
+// Read from the object's slot; worked out again only when a component was added or removed
+// (a removed component leaves the object in the same step that kills it, so no part is stale).
+RaycastParts PartsOf(const GameObject& object) {
+    GameObject::RaycastParts& kept = object.raycastParts();
+    if (!kept.known || kept.stamp != object.componentsStamp()) {
+        kept = LookAtComponents(object);
+        kept.known = true;
+        kept.stamp = object.componentsStamp();
+    }
+    return {static_cast<const RectTransform*>(kept.rect), static_cast<const CanvasGroup*>(kept.group),
+            static_cast<const Graphic*>(kept.graphic), kept.filtered};
 }
 
 // Whether every enabled raycast filter of the object lets the point through. Only objects that
