@@ -47,8 +47,12 @@ void GameLoadLevelState::AskForContent() {
     UnloadHotelScenes();
     const std::string key = std::to_string(_hotel);
     auto& service = _context->Get<Game::Content::IContentService>();
-    service.GetNeedLoadAsset({{key}, [this, key](const Game::Content::ContentProgress& report) {
-                                  if (!_listening) return; // the state was left meanwhile
+    // The answer may come frames later, when this state may be gone: it answers only while the
+    // token is alive.
+    _asking = std::make_shared<bool>(true);
+    std::weak_ptr<bool> asking = _asking;
+    service.GetNeedLoadAsset({{key}, [this, key, asking](const Game::Content::ContentProgress& report) {
+                                  if (asking.expired()) return; // the state was left meanwhile
                                   // A size that could not be asked for is offered as an update:
                                   // the prompt's download tells whether the content is there.
                                   if (report.isupdate || !report.isrequest) {
@@ -114,6 +118,7 @@ void GameLoadLevelState::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMod
 }
 
 void GameLoadLevelState::Dispose() {
+    _asking.reset();
     if (!_listening) return;
     Engine::SceneManager::sceneLoaded -= {this, &GameLoadLevelState::OnSceneLoaded};
     _listening = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/SceneManager.h"
 #include "framework/flow/states/GameState.h"
 
@@ -48,6 +50,7 @@ private:
     void UnloadHotelScenes();
 
     bool _listening = false;
+    std::shared_ptr<bool> _asking; // alive while a content-size answer is awaited
 };
 
 } // namespace Game::States

@@ -13,7 +13,10 @@ class ContentServiceDouble : public Content::IContentService {
 public:
     void GetNeedLoadAsset(Content::ContentRequest request) override {
         sizeQueries.push_back(request.handle);
-        if (answerSizeQueries) request.action({true, needsUpdate, "12.5MB", 0.0f});
+        if (answerSizeQueries)
+            request.action({true, needsUpdate, "12.5MB", 0.0f});
+        else
+            unanswered.push_back(std::move(request));
     }
     void GetLoadAsset(Content::ContentRequest request) override { downloads.push_back(std::move(request)); }
 
@@ -26,6 +29,7 @@ public:
     bool needsUpdate = true;
     std::vector<std::vector<std::string>> sizeQueries;
     std::vector<Content::ContentRequest> downloads;
+    std::vector<Content::ContentRequest> unanswered; // size queries kept while answerSizeQueries is off
 };
 
 } // namespace Game::Testing

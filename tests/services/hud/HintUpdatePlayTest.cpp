@@ -66,5 +66,22 @@ TEST_F(HintUpdatePlayTest, ContentAlreadyThereLoadsTheHotelWithoutThePrompt) {
     EXPECT_TRUE(service.downloads.empty());
 }
 
+TEST_F(HintUpdatePlayTest, ASizeAnswerArrivingAfterTheLoadingStateWasLeftOpensNothing) {
+    std::unique_ptr<WindowLaunch> launch = Play();
+    service.answerSizeQueries = false;
+    LoadAsDownload(*launch);
+    ASSERT_EQ(service.unanswered.size(), 1u);
+
+    // The built-in scenes load meanwhile, through a fresh loading state.
+    LoadResourceController::IsHotFixPattern = false;
+    launch->Start()->StateManager()->SwitchToState(std::make_unique<States::GameLoadLevelState>());
+    ASSERT_TRUE(launch->RunUntil([&] { return launch->PlayingHotel(); }));
+
+    service.unanswered[0].action({true, true, "12.5MB", 0.0f});
+    launch->RunUntil([] { return false; }, 5);
+    EXPECT_FALSE(PromptOpen(*launch));
+    EXPECT_TRUE(launch->PlayingHotel());
+}
+
 } // namespace
 } // namespace Game::Testing
