@@ -5,6 +5,7 @@
 #include "services/hud/AreaUpWindowHudView.h"
 #include "services/hud/ComAwardHudView.h"
 #include "services/hud/ComAwardItemView.h"
+#include "services/hud/HintUpdateHudView.h"
 #include "services/hud/LevelUpHudView.h"
 #include "services/hud/SettingsHudView.h"
 
@@ -57,6 +58,13 @@ void RegisterPlayWindows() {
         .Field("_yellovfx", &AdsCashPropView::_yellovfx)
         .Field("_bluevfx", &AdsCashPropView::_bluevfx)
         .Field("_panelType", &AdsCashPropView::_panelType);
+    ComponentRegistry::Register<HintUpdateHudView>("HintUpdateHudView")
+        .Field("_topicnamelab", &HintUpdateHudView::_topicnamelab)
+        .Field("_updatemsglab", &HintUpdateHudView::_updatemsglab)
+        .Field("_imgSlider", &HintUpdateHudView::_imgSlider)
+        .Field("_closeButton", &HintUpdateHudView::_closeButton)
+        .Field("_updateButton", &HintUpdateHudView::_updateButton)
+        .Field("_hotelImg", &HintUpdateHudView::_hotelImg);
     ComponentRegistry::Register<AreaUpWindowHudView>("AreaUpWindowHudView")
         .Field("_consumeCashText", &AreaUpWindowHudView::_consumeCashText)
         .Field("_consumeCash", &AreaUpWindowHudView::_consumeCash)

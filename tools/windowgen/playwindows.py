@@ -290,7 +290,29 @@ def area_up_window_hud():
     ], w, active=False)
 
 
-WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_window_hud]
+def hint_update_hud():
+    w = "HintUpdateHud"
+    return node(w, [full(), {"type": "HintUpdateHudView", "fields": {
+        "_topicnamelab": ref(w + ".Title"), "_updatemsglab": ref(w + ".Message"),
+        "_imgSlider": ref(w + ".Bar.Fill"), "_closeButton": ref(w + ".Close"),
+        "_updateButton": ref(w + ".Update"), "_hotelImg": ref(w + ".Hotel")}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (900, 900)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("", 52)], object_id=w + ".Title"),
+            node("Hotel", [rect((0.5, 1), None, (0, -330), (600, 360)), image("UI/Common/Panel")],
+                 object_id=w + ".Hotel"),
+            node("Message", [rect((0.5, 0), None, (0, 330), (760, 70)), text("", 36)], object_id=w + ".Message"),
+            node("Bar", [rect((0.5, 0), None, (0, 250), (700, 40)), image("UI/Common/Panel", [0.6, 0.5, 0.4, 1])], [
+                node("Fill", [full(), image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1])], object_id=w + ".Bar.Fill"),
+            ]),
+            button("UpdateButton", w + ".Update", "更新", (0, 100)),
+            button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1), (1, 1)),
+        ]),
+    ], w, active=False)
+
+
+WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_window_hud, hint_update_hud]
 
 
 def write_template(tree):

@@ -1,6 +1,7 @@
 #include "framework/flow/states/GameLoadLevelState.h"
 
 #include <any>
+#include <string>
 
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
@@ -13,6 +14,8 @@
 #include "framework/flow/states/GamePlayState.h"
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
+#include "services/content/IContentService.h"
+#include "services/hud/HintUpdateHudMediator.h"
 #include "services/hud/SplashScreenHudMediator.h"
 
 namespace Game::States {
@@ -26,15 +29,56 @@ Injection::InjectFieldList GameLoadLevelState::InjectFields() const {
 
 void GameLoadLevelState::Initialize() {
     if (LoadResourceController::IsHotFixPattern) {
-        // Downloadable hotel scenes are not delivered by this build: the scenes ship with it,
-        // so the level loads behind the splash window like the built-in path.
+        if (_context->Contains(typeid(Game::Content::IContentService))) {
+            AskForContent();
+            return;
+        }
+        // Without a content service the scenes that ship with the build are all there is, so
+        // the level loads behind the splash window like the built-in path.
         Engine::Log::Warning("downloadable hotel scenes are not available; loading the built-in scene");
     }
     _hudManager->ShowAdditional<Game::UI::Hud::SplashScreenHudMediator>();
     InitializeClick();
 }
 
+void GameLoadLevelState::AskForContent() {
+    StoreHotel();
+    ListenForScenes();
+    UnloadHotelScenes();
+    const std::string key = std::to_string(_hotel);
+    auto& service = _context->Get<Game::Content::IContentService>();
+    // The answer may come frames later, when this state may be gone: it answers only while the
+    // token is alive.
+    _asking = std::make_shared<bool>(true);
+    std::weak_ptr<bool> asking = _asking;
+    service.GetNeedLoadAsset({{key}, [this, key, asking](const Game::Content::ContentProgress& report) {
+                                  if (asking.expired()) return; // the state was left meanwhile
+                                  // A size that could not be asked for is offered as an update:
+                                  // the prompt's download tells whether the content is there.
+                                  if (report.isupdate || !report.isrequest) {
+                                      _hudManager->ShowAdditional<Game::UI::Hud::HintUpdateHudMediator>(key);
+                                      return;
+                                  }
+                                  if (!Game::UI::Hud::HintUpdateHudMediator::DefaultSceneLoader()(key))
+                                      Engine::Log::Error("no scene could be loaded for hotel " + key);
+                              }});
+}
+
 void GameLoadLevelState::InitializeClick() {
+    StoreHotel();
+    ListenForScenes();
+    UnloadHotelScenes();
+    LoadScene();
+}
+
+void GameLoadLevelState::UnloadHotelScenes() {
+    for (int index = 1; index < Engine::SceneManager::sceneCountInBuildSettings(); ++index) {
+        if (Engine::SceneManager::GetSceneByBuildIndex(index).isLoaded())
+            Engine::SceneManager::UnloadSceneAsync(index);
+    }
+}
+
+void GameLoadLevelState::StoreHotel() {
     auto model = Game::Domain::GameModel::Load(*_config);
     _hotel = model->Hotel();
     // A number with no scene in this build (a damaged save, a server default) would leave the
@@ -47,16 +91,12 @@ void GameLoadLevelState::InitializeClick() {
     Engine::Log::Info("launch: load hotel " + std::to_string(_hotel));
     model->SetHotel(_hotel);
     model->Save();
+}
 
-    if (!_listening) {
-        Engine::SceneManager::sceneLoaded += {this, &GameLoadLevelState::OnSceneLoaded};
-        _listening = true;
-    }
-    for (int index = 1; index < Engine::SceneManager::sceneCountInBuildSettings(); ++index) {
-        if (Engine::SceneManager::GetSceneByBuildIndex(index).isLoaded())
-            Engine::SceneManager::UnloadSceneAsync(index);
-    }
-    LoadScene();
+void GameLoadLevelState::ListenForScenes() {
+    if (_listening) return;
+    Engine::SceneManager::sceneLoaded += {this, &GameLoadLevelState::OnSceneLoaded};
+    _listening = true;
 }
 
 void GameLoadLevelState::LoadScene() {
@@ -78,6 +118,7 @@ void GameLoadLevelState::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMod
 }
 
 void GameLoadLevelState::Dispose() {
+    _asking.reset();
     if (!_listening) return;
     Engine::SceneManager::sceneLoaded -= {this, &GameLoadLevelState::OnSceneLoaded};
     _listening = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/SceneManager.h"
 #include "framework/flow/states/GameState.h"
 
@@ -17,6 +19,8 @@ namespace Game::States {
 
 // Loads the current hotel's scene behind the splash window and, once it is in, installs
 // its level view and moves on to play. A hotel switch enters a fresh object of this state.
+// When hotels are downloaded (and a content service is installed) it asks the service first
+// and opens the update prompt when the hotel's content must be downloaded.
 class GameLoadLevelState : public GameState {
 public:
     void Initialize() override;
@@ -25,6 +29,8 @@ public:
 
     // Reads the saved model's hotel, unloads the other hotel scenes and asks for the load.
     void InitializeClick();
+    // The downloadable path: the content key is the hotel number in decimal.
+    void AskForContent();
     virtual void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
     virtual void LoadScene();
 
@@ -38,7 +44,13 @@ protected:
     int _hotel = 0;
 
 private:
+    // The saved model's hotel, one with a scene in this build, stored back.
+    void StoreHotel();
+    void ListenForScenes();
+    void UnloadHotelScenes();
+
     bool _listening = false;
+    std::shared_ptr<bool> _asking; // alive while a content-size answer is awaited
 };
 
 } // namespace Game::States
