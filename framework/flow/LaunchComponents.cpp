@@ -20,6 +20,7 @@
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
+#include "progression/ProgressionComponents.h"
 #include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
 #include "services/hud/PlayWindows.h"
@@ -35,6 +36,7 @@ void RegisterLaunchComponents() {
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
     Game::UI::Hud::RegisterPlayWindows();
+    Game::UI::Hud::RegisterProgressionComponents();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
