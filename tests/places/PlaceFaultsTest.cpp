@@ -17,6 +17,13 @@
 #include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaView.h"
+#include "places/bar/BarController.h"
+#include "places/bar/BarHiddenState.h"
+#include "places/bar/BarInitializeState.h"
+#include "places/bar/BarPurchasedState.h"
+#include "places/common/LineController.h"
+#include "places/common/WaiterController.h"
+#include "characters/guests/UnitWalkState.h"
 #include "places/common/ItemParkingController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/ItemUtilityView.h"
@@ -76,6 +83,7 @@ public:
         return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
                               [number](Level::ToiletController* toilet) { return toilet->Config->Number == number; });
     }
+    using HotelPlacesFixture::MakeGuest;
     void SaveInt(const std::string& key, int value) { Engine::PlayerPrefs::SetInt(account + "_" + key, value); }
     static std::string Id(int hotel, EntityType type, int number) {
         return Utilities::MathUtil::GenerateEntityID(hotel, 1, type, number);
@@ -92,6 +100,20 @@ public:
     }
     static void AskForHorse() {
         Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_CreateHorse, std::string());
+    }
+    // A guest of the bar's queue at the place `index`, there already (the bartender is hired).
+    Level::UnitController& BarGuestAt(int index) {
+        Level::BarController& bar = *manager->Bar;
+        manager->Waiter->Model->IsPurchased = true;
+        auto& [place, occupant] = bar.Line->PlaceUnitMap[static_cast<size_t>(index)];
+        Level::UnitController& guest = MakeGuest(place->position());
+        occupant = &guest;
+        guest.IsGotoBar = true;
+        guest.SwitchToState(std::make_unique<Level::Unit::UnitWalkState>(place->position()));
+        return guest;
+    }
+    template <class State, class Place> static bool IsIn(const Place& place) {
+        return dynamic_cast<State*>(place.CurrentState()) != nullptr;
     }
     // Hotel 1's parking bought with its area; its line trigger has started.
     void ArrangeBoughtParking() {
@@ -246,6 +268,37 @@ const FaultCase kCases[] = {
          ASSERT_EQ(shelves.size(), 1u);
          EXPECT_EQ(shelves.front().second, t.SceneView<Level::UtilityView>()->_items.front().Get());
          EXPECT_TRUE(log.Contains(LogLevel::Error, "a second shelf of good"));
+     }},
+    {"ABarSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 2,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(2, 1, EntityType::Bar, 1);
+         t.manager->Model->SaveStar(99);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         // Area 1 is free and bought as the level starts: the bar starts again as if it were not.
+         Level::BarController& bar = *t.manager->Bar;
+         t.manager->FindArea(1)->Model->IsPurchased = false;
+         bar.SwitchToState(std::make_unique<Level::Bar::BarStates::BarInitializeState>());
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Bar::BarStates::BarHiddenState>(bar)) << "not offered again";
+         t.manager->FireProgressChanged(99);
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Bar::BarStates::BarHiddenState>(bar));
+         t.BuyArea(1);
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Bar::BarStates::BarPurchasedState>(bar));
+         EXPECT_FALSE(t.manager->ContainsItem(bar.ItemBuyUpdate()));
+     }},
+    {"ABarGuestServedFromTheThirdPlaceFreesItsPlace", 2,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(2, 1, EntityType::Area, 1);
+         t.SavePurchased(2, 1, EntityType::Bar, 1);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::UnitController& third = t.BarGuestAt(2);
+         Level::UnitController& fourth = t.BarGuestAt(3);
+         ASSERT_TRUE(t.RunUntil(400, [&] { return t.manager->Bar->Model->Cash > 0; }));
+         const Level::LineController& line = *t.manager->Bar->Line;
+         EXPECT_NE(dynamic_cast<Level::Unit::UnitWalkToRemoveState*>(third.CurrentState()), nullptr);
+         EXPECT_EQ(line.GetCustomer(2), &fourth) << "the guest behind moved up into the freed place";
+         EXPECT_EQ(line.GetCustomer(3), nullptr);
      }},
 };
 

@@ -45,6 +45,7 @@ constexpr SceneKind kSceneKinds[] = {
     {"UtilityView", "l_SpecialConfig", "Number", "_number", "Utility", false},
     {"ParkingView", "l_SpecialConfig", "Number", "_number", "Stable", false},
     {"ElevatorView", "l_SpecialConfig", "Number", "_number", "Elevator", false},
+    {"BarView", "l_SpecialConfig", "Number", "_number", "Bar", false},
 };
 
 struct SceneComponent {
