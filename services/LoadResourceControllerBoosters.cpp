@@ -10,7 +10,7 @@
 #include "characters/common/PetController.h"
 #include "characters/common/PetUnitView.h"
 #include "characters/common/PlayerController.h"
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/EntityType.h"
 #include "data/config/GameConfig.h"
