@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "data/tables/l_AreaConfig.h"
