@@ -533,6 +533,40 @@ def parking_view(number, area):
     return obj(f"Parking_{number}", (0, 0, 0), children, [view], oid=pid)
 
 
+# --- The bar (hotels 2 and up) -----------------------------------------------------------------
+
+BAR_QUEUE = 4            # guests waiting before the counter
+BAR_AT = (-2.2, 0, -1.6)  # in area 1, between the toilet and the reception
+
+
+def bar_view(number, area):
+    """The bar: a counter with the serving pad on the rooms' side (where the player or the
+    bartender stands), the guests' queue running from its front toward the street, its pile
+    beside it; the walls of the hidden look stand where the counter will be."""
+    bid = f"bar{number}"
+    counter = f"{bid}_counter"
+    pile_view = cash_pile(f"{bid}_pile")
+    children = [
+        hud(f"{bid}_hud"),
+        pad("BuyPad", f"{bid}_buy", "BuyUpdate", (0, 0, -1.0)),
+        obj("Meshes", oid=f"{bid}_meshes", children=[
+            obj("Counter", (0, 0.5, -0.3), components=[look((1.8, 1, 0.5), WOOD, 1)]),
+            obj("Jars", (0, 1.2, 0.3), components=[look((1.2, 0.4, 0.3), CLOTH, 0)])]),
+        obj("Counter", (0, 0.2, 0.5), [fill_bar(f"{counter}_bar")],
+            [comp("ItemFillBarView", _type="Bartender", _fillBar=ref(f"{counter}_bar"))], oid=counter),
+        obj("WallsHidden", oid=f"{bid}_wh", children=[
+            piece("Wall", f"{bid}_wh0", WALL_VARIANTS, (0, 0.4, -0.3), size=(1.8, 0.8, 0.15), colours=DIRTY)]),
+        obj("CashPile", (1.4, 0, 0.2), (), [pile_view], oid=f"{bid}_pile"),
+        pad("CashPad", f"{bid}_cashpad", "CashPile", (1.4, 0, 0.2)),
+        route("Line", f"{bid}_line", (0, 0, -1.2), (0, 0, -0.8), BAR_QUEUE),
+    ]
+    view = comp("BarView", _type="Bar", _number=number, _hudView=ref(f"{bid}_hud"),
+                _itemBuyUpdateView=ref(f"{bid}_buy"), _meshesHolder=ref(f"{bid}_meshes"),
+                _wallsHiddenStateHolder=ref(f"{bid}_wh"), _cashPileView=ref(f"{bid}_pile"),
+                _itemCashPileView=ref(f"{bid}_cashpad"), _line=ref(f"{bid}_line"), _item=ref(counter))
+    return obj(f"Bar_{number}", BAR_AT, children, [view], oid=bid)
+
+
 def elevator_view(number, area):
     """The elevator to the next hotel: two doors, a lock, the buy pad and the travel pad in front,
     the door volume between them."""
@@ -564,7 +598,8 @@ def elevator_view(number, area):
 
 
 # The special kinds laid out as places of their own (the others keep a slot), by row Type.
-SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view}
+SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view,
+                 "Bar": bar_view}
 
 
 def special_places(area):
@@ -613,8 +648,9 @@ def cleaner_view(number, area, kind):
                oid=cid)
 
 
-# The stationary waiter stands beside its workplace's desk (hotel 1: the parking's), local to its area.
-WAITER_STATION = {"StableWaiter": (-2.9, 0, -3.3)}
+# The stationary waiter stands beside its workplace's desk (hotel 1: the parking's, then the
+# bar's), local to its area.
+WAITER_STATION = {"StableWaiter": (-2.9, 0, -3.3), "Bartender": (BAR_AT[0] + 0.9, 0, BAR_AT[2] + 0.5)}
 
 
 def waiter_view(kind, number, area):
