@@ -12,9 +12,11 @@
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "places/area/AreaComponents.h"
+#include "places/bonfire/BonfireComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "places/entity/EntityModuleView.h"
+#include "places/horse/HorseComponents.h"
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
 #include "places/toilet/ToiletModuleView.h"
@@ -42,6 +44,8 @@ void RegisterLaunchComponents() {
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
+    Level::RegisterHorseComponents();
+    Level::RegisterBonfireComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
     Level::Toilet::ToiletModuleView::Register();
