@@ -1,6 +1,8 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "progression/map/HotelSlotView.h"
+#include "progression/map/HotelsHudView.h"
 #include "progression/map/Map3DController.h"
 #include "progression/map/MapHudView.h"
 #include "progression/map/MapInfoView.h"
@@ -80,11 +82,25 @@ void RegisterHotelCard() {
         .Field("canvasGroups", &MapPopHudView::canvasGroups);
 }
 
+void RegisterHotelSwitch() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<HotelSlotView>("HotelSlotView")
+        .Field("_icon", &HotelSlotView::_icon)
+        .Field("_labelText", &HotelSlotView::_labelText)
+        .Field("_button", &HotelSlotView::_button)
+        .Field("_youAreHereHolder", &HotelSlotView::_youAreHereHolder);
+    ComponentRegistry::Register<HotelsHudView>("HotelsHudView")
+        .Field("CloseButton", &HotelsHudView::CloseButton)
+        .Field("Container", &HotelsHudView::Container)
+        .Field("HotelSlotTemplate", &HotelsHudView::HotelSlotTemplate);
+}
+
 } // namespace
 
 void RegisterProgressionComponents() {
     RegisterMap();
     RegisterHotelCard();
+    RegisterHotelSwitch();
 }
 
 } // namespace Game::UI::Hud

@@ -159,7 +159,34 @@ def map_pop_hud():
     ], w, active=False)
 
 
-WINDOWS = [map_hud, map_pop_hud]
+# --- Hotel switch ------------------------------------------------------------------------------
+
+def hotels_hud():
+    w = "HotelsHud"
+    t = w + ".Slot"
+    slot = node("HotelSlot", [
+        rect((0.5, 0.5), None, (0, 0), (800, 160)), image("UI/Common/Panel", [0.93, 0.85, 0.68, 1]),
+        {"type": "HotelSlotView", "fields": {"_icon": ref(t + ".Icon"), "_labelText": ref(t + ".Label"),
+                                             "_button": ref(t + ".Go"), "_youAreHereHolder": ref(t + ".Here")}},
+    ], [
+        picture("Icon", t + ".Icon", (-300, 0), (130, 130)),
+        label("Label", t + ".Label", (-40, 0), (340, 70), font=40),
+        button("GoButton", t + ".Go", "前往", (250, 0), (220, 100), anchor=(0.5, 0.5)),
+        node("Here", [rect((0.5, 0.5), None, (250, 0), (220, 100)), text("当前所在", 34)], object_id=t + ".Here"),
+    ], t, active=False)
+    return node(w, [full(), {"type": "HotelsHudView", "fields": {
+        "CloseButton": ref(w + ".Close"), "Container": ref(w + ".Container"), "HotelSlotTemplate": ref(t)}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (900, 1100)), image("UI/Common/Panel", PAPER)], [
+            label("Title", None, (0, 480), (760, 90), "选择客栈", 52),
+            node("Container", [rect((0.5, 0.5), None, (0, 0), (820, 800)),
+                               {"type": "VerticalLayoutGroup", "fields": {"spacing": 20}}], [slot], w + ".Container"),
+            button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 1)),
+        ]),
+    ], w, active=False)
+
+
+WINDOWS = [map_hud, map_pop_hud, hotels_hud]
 
 
 def main():
