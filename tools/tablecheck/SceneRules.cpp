@@ -1,7 +1,7 @@
 // The hotel scenes against the tables: every place view of a kind laid out so far has its row
 // in every stage and every such row its view, with the same kind; numbers are unique; the
-// reception has a route per desk; every component type and field is one the game registers,
-// and every reference names an object of the file. (The VIP's fee against its pile's pack is a
+// reception has a route per desk; every shelf's good has a pool; every component type and field
+// is one the game registers, and every reference names an object of the file. (The VIP's fee against its pile's pack is a
 // rule of the tables: the VIP pile holds 10 per pack.)
 #include <map>
 #include <set>
@@ -42,6 +42,7 @@ constexpr SceneKind kSceneKinds[] = {
     {"UtilityView", "l_SpecialConfig", "Number", "_number", "Utility", false},
     {"ParkingView", "l_SpecialConfig", "Number", "_number", "Stable", false},
     {"ElevatorView", "l_SpecialConfig", "Number", "_number", "Elevator", false},
+    {"LoaderView", "l_LoaderConfig", "Number", "_number"},
 };
 
 struct SceneComponent {
@@ -179,6 +180,25 @@ void CheckReception(CheckContext& context, const SceneFile& scene) {
     }
 }
 
+// Every shelf that gives goods gives a kind the goods logistics has a pool for (the pool fields
+// of the level's UtilityModuleView are named after their good: "BoozePool", ...).
+void CheckShelves(CheckContext& context, const SceneFile& scene) {
+    std::set<std::string> pooled;
+    for (const SceneComponent& component : scene.components) {
+        if (component.type != "UtilityModuleView") continue;
+        for (const auto& [field, value] : component.fields->items())
+            if (field.size() > 4 && field.ends_with("Pool") && !value.is_null())
+                pooled.insert(field.substr(0, field.size() - 4));
+    }
+    for (const SceneComponent& component : scene.components) {
+        if (component.type != "ItemUtilityView" || FieldText(component, "_type") != "GetInventory") continue;
+        const std::string good = FieldText(component, "_inventory");
+        if (pooled.count(good) == 0)
+            context.report.Error(scene.name + ": shelf '" + component.object + "' gives " + good +
+                                 ", which has no pool on the UtilityModuleView");
+    }
+}
+
 } // namespace
 
 void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolder) {
@@ -206,6 +226,7 @@ void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolde
         for (const SceneKind& kind : kSceneKinds)
             CheckKind(context, scene, hotel.Hotel, kind);
         CheckReception(context, scene);
+        CheckShelves(context, scene);
     }
 }
 
