@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "data/tables/l_AreaConfig.h"
@@ -23,7 +23,8 @@
 #include "framework/core/MathUtil.h"
 #include "framework/flow/GameManager.h"
 #include "places/area/AreaController.h"
-#include "places/common/BarController.h"
+#include "places/bar/BarController.h"
+#include "places/bar/BarView.h"
 #include "places/common/BonfireController.h"
 #include "places/common/BonfirePlaceController.h"
 #include "places/common/CanteenController.h"

@@ -3,6 +3,7 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/courier/CourierComponents.h"
 #include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "characters/staff/StaffComponents.h"
@@ -54,6 +55,7 @@ void RegisterLaunchComponents() {
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
     Level::RegisterStaffComponents();
+    Level::RegisterCourierComponents();
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "places/common/PlaceViewComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "places/bar/BarView.h"
 #include "places/common/ConstructionInsideView.h"
 #include "places/common/ConstructionItemView.h"
 #include "places/common/EntityHudView.h"
@@ -141,6 +142,10 @@ void RegisterPlaceViewComponents() {
         .Field("_lockObj", &ElevatorView::_lockObj);
     ComponentRegistry::Register<ElevatorDoorCollider>("ElevatorDoorCollider")
         .Field("_elevatorView", &ElevatorDoorCollider::_elevatorView);
+
+    auto bar = ComponentRegistry::Register<BarView>("BarView");
+    CashPileFields(bar);
+    bar.Field("_line", &BarView::Line).Field("_item", &BarView::Item);
 }
 
 } // namespace Game::Level

@@ -6,7 +6,8 @@
 
 #include "characters/common/LoaderUnitView.h"
 #include "characters/common/PlayerController.h"
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
+#include "characters/courier/RunBrotherView.h"
 #include "characters/common/UnitController.h"
 #include "characters/goods/InventoryController.h"
 #include "characters/goods/InventoryView.h"
@@ -110,9 +111,16 @@ void UtilityModule::Initialize() {
             built->InitializeStaff();
         }
     }
-    // The courier joins once its own controller is built from its view (RunBrotherController).
-    _runBrother = _gameManager->RunBrother;
-    if (_runBrother) {
+    if (_view && _view->RunBrotherView) {
+        try {
+            _courier = std::make_unique<Level::RunBrotherController>(_view->RunBrotherView, *_context);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(error.what());
+        }
+    }
+    if (_courier) {
+        _runBrother = _courier.get();
+        _gameManager->RunBrother = _runBrother;
         _staff.push_back(_runBrother);
         _runBrother->ON_PURCHASED += {this, &UtilityModule::OnRunPurchased};
     }
@@ -130,6 +138,8 @@ void UtilityModule::Initialize() {
     bus.onEvent(ConstConfig::Event_SpecialNeedState, this, [this](const std::any& payload) { OverSpecialNeed(payload); });
     _timer->TICK() += {this, &UtilityModule::OnTick};
     _subscribed = true;
+    // A hire time saved by an earlier run resumes: the courier starts working at once.
+    if (_runBrother && _runBrother->IsPurchased) FindSpecialNeedOrItem(_runBrother);
 }
 
 void UtilityModule::Dispose() {
@@ -157,6 +167,7 @@ void UtilityModule::Dispose() {
         _gameManager->RemoveItem(loader->ItemBuyUpdate());
     _staff.clear();
     _gameManager->Loaders.clear();
+    if (_gameManager->RunBrother == _runBrother) _gameManager->RunBrother = nullptr;
     _runBrother = nullptr;
     // Goods in flight end here too: their views go at once, so no flight ends after the module.
     DestroyAllGoods();

@@ -37,6 +37,7 @@ class ItemController;
 class ItemUtilityView;
 class LoaderController;
 class RunBrotherController;
+class RunBrotherView;
 class StaffController;
 class UnitController;
 class UtilityController;
@@ -185,7 +186,8 @@ private:
 
     std::unique_ptr<Level::UtilityController> _storeroom;
     std::vector<std::unique_ptr<Level::LoaderController>> _loaders;
-    Level::RunBrotherController* _runBrother = nullptr;
+    std::unique_ptr<Level::RunBrotherController> _courier;
+    Level::RunBrotherController* _runBrother = nullptr; // the courier, while it is in service
     // Every good made here, until it is removed; a removed good is freed on the next frame (it
     // may still be raising the event that removed it).
     std::vector<std::unique_ptr<Level::InventoryController>> _goods;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "characters/common/PlayerController.h"
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "characters/common/UnitController.h"
 #include "characters/goods/InventoryController.h"
 #include "characters/goods/InventoryView.h"

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/core/ComponentPoolFactory.h"
+#include "characters/courier/RunBrotherView.h"
 #include "places/common/LoaderView.h"
 #include "places/utility/UtilityView.h"
 
@@ -15,6 +16,9 @@ void UtilityModuleView::Awake() {
         gameObject().GetComponentsInChildren<Level::UtilityView>();
     UtilityView = storerooms.empty() ? nullptr : storerooms.front();
     LoaderViews = gameObject().GetComponentsInChildren<Level::LoaderView>();
+    const std::vector<Engine::Ref<Level::RunBrotherView>> couriers =
+        gameObject().GetComponentsInChildren<Level::RunBrotherView>();
+    RunBrotherView = couriers.empty() ? nullptr : couriers.front();
     InventoryMap = {
         {InventoryType::Booze, BoozePool},       {InventoryType::Bucket, BucketPool},
         {InventoryType::Fan, FanPool},           {InventoryType::Canteen1, Canteen1Pool},

@@ -12,6 +12,7 @@ class ComponentPoolFactory;
 }
 namespace Game::Level {
 class LoaderView;
+class RunBrotherView;
 class UtilityView;
 } // namespace Game::Level
 
@@ -19,7 +20,7 @@ namespace Game::Modules::Utility {
 
 // On the hotel scene's level object: one pool per kind of good (only its first template, the
 // good's model, is used), and the storeroom and loader views below the level, found when it
-// wakes. CowMeat and SheepSoup have no pool: no good of those kinds can be made.
+// wakes, with the courier's. CowMeat and SheepSoup have no pool: no good of those kinds can be made.
 class UtilityModuleView : public Engine::MonoBehaviour {
 public:
     using Pool = Engine::Ref<UI::Pool::ComponentPoolFactory>;
@@ -30,6 +31,7 @@ public:
 
     Engine::Ref<Level::UtilityView> UtilityView;
     std::vector<Engine::Ref<Level::LoaderView>> LoaderViews;
+    Engine::Ref<Level::RunBrotherView> RunBrotherView; // the courier's (may be missing)
     // Good -> its pool, in the order above.
     std::vector<std::pair<Config::InventoryType, Pool>> InventoryMap;
 

@@ -539,6 +539,40 @@ def parking_view(number, area):
     return obj(f"Parking_{number}", (0, 0, 0), children, [view], oid=pid)
 
 
+# --- The bar (hotels 2 and up) -----------------------------------------------------------------
+
+BAR_QUEUE = 4            # guests waiting before the counter
+BAR_AT = (-2.2, 0, -1.6)  # in area 1, between the toilet and the reception
+
+
+def bar_view(number, area):
+    """The bar: a counter with the serving pad on the rooms' side (where the player or the
+    bartender stands), the guests' queue running from its front toward the street, its pile
+    beside it; the walls of the hidden look stand where the counter will be."""
+    bid = f"bar{number}"
+    counter = f"{bid}_counter"
+    pile_view = cash_pile(f"{bid}_pile")
+    children = [
+        hud(f"{bid}_hud"),
+        pad("BuyPad", f"{bid}_buy", "BuyUpdate", (0, 0, -1.0)),
+        obj("Meshes", oid=f"{bid}_meshes", children=[
+            obj("Counter", (0, 0.5, -0.3), components=[look((1.8, 1, 0.5), WOOD, 1)]),
+            obj("Jars", (0, 1.2, 0.3), components=[look((1.2, 0.4, 0.3), CLOTH, 0)])]),
+        obj("Counter", (0, 0.2, 0.5), [fill_bar(f"{counter}_bar")],
+            [comp("ItemFillBarView", _type="Bartender", _fillBar=ref(f"{counter}_bar"))], oid=counter),
+        obj("WallsHidden", oid=f"{bid}_wh", children=[
+            piece("Wall", f"{bid}_wh0", WALL_VARIANTS, (0, 0.4, -0.3), size=(1.8, 0.8, 0.15), colours=DIRTY)]),
+        obj("CashPile", (1.4, 0, 0.2), (), [pile_view], oid=f"{bid}_pile"),
+        pad("CashPad", f"{bid}_cashpad", "CashPile", (1.4, 0, 0.2)),
+        route("Line", f"{bid}_line", (0, 0, -1.2), (0, 0, -0.8), BAR_QUEUE),
+    ]
+    view = comp("BarView", _type="Bar", _number=number, _hudView=ref(f"{bid}_hud"),
+                _itemBuyUpdateView=ref(f"{bid}_buy"), _meshesHolder=ref(f"{bid}_meshes"),
+                _wallsHiddenStateHolder=ref(f"{bid}_wh"), _cashPileView=ref(f"{bid}_pile"),
+                _itemCashPileView=ref(f"{bid}_cashpad"), _line=ref(f"{bid}_line"), _item=ref(counter))
+    return obj(f"Bar_{number}", BAR_AT, children, [view], oid=bid)
+
+
 def elevator_view(number, area):
     """The elevator to the next hotel: two doors, a lock, the buy pad and the travel pad in front,
     the door volume between them."""
@@ -570,7 +604,8 @@ def elevator_view(number, area):
 
 
 # The special kinds laid out as places of their own (the others keep a slot), by row Type.
-SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view}
+SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view,
+                 "Bar": bar_view}
 
 
 def special_places(area):
@@ -620,8 +655,9 @@ def cleaner_view(number, area, kind):
                oid=cid)
 
 
-# The stationary waiter stands beside its workplace's desk (hotel 1: the parking's), local to its area.
-WAITER_STATION = {"StableWaiter": (-2.9, 0, -3.3)}
+# The stationary waiter stands beside its workplace's desk (hotel 1: the parking's, then the
+# bar's), local to its area.
+WAITER_STATION = {"StableWaiter": (-2.9, 0, -3.3), "Bartender": (BAR_AT[0] + 0.9, 0, BAR_AT[2] + 0.5)}
 
 
 def waiter_view(kind, number, area):
@@ -717,11 +753,22 @@ def figure_pool(name, oid, template):
     return obj(name, oid=oid, components=[comp("ComponentPoolFactory", templates=[template], _content=ref(oid))])
 
 
-# Where the game camera looks from at the start of play: the player's start in the hotel (as the
-# play state places it) seen from the rig's camera, 10 up and 10 back, pitched 45 degrees.
-PLAYER_START = {1: (0.0, 0.0, 0.0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
+# Where the play state puts the player's character in each hotel. Each hotel's level stands with
+# its origin (area 1's middle, in front of the reception) on that point, so the character starts
+# on the floor at the same spot of every hotel. The game camera looks from that start as the
+# rig's camera does, 10 up and 10 back, pitched 45 degrees.
+PLAYER_START = {1: (0, 0, 0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
 GAME_CAMERA_OFFSET = (0.0, 10.0, -10.0)
 GAME_CAMERA_PITCH = 45
+
+
+def level_origin():
+    return PLAYER_START.get(HOTEL.number, (0, 0, 0))
+
+
+def on_level(point):
+    """A point given around the level's origin, in world space."""
+    return [round(p + o, 3) for p, o in zip(point, level_origin())]
 
 
 def intro():
@@ -732,16 +779,16 @@ def intro():
     far_x = max(x for x, _ in origins) + AREA_W * 0.5
     back_z = max(z for _, z in origins) + AREA_D
     middle = (far_x * 0.5, 0.0, back_z * 0.5)
-    start = PLAYER_START.get(HOTEL.number, (0.0, 0.0, 0.0))
-    end = tuple(round(s + o, 3) for s, o in zip(start, GAME_CAMERA_OFFSET))
-    first = [[round(-AREA_W * 0.25 + far_x * t, 3), 18.0, -18.0 + 6.0 * t] for t in (0.33, 0.66, 1.0)]
-    second = [[round(far_x * (1.0 - t), 3), 11.0, round(back_z + 6.0 - 10.0 * t, 3)] for t in (0.33, 0.66, 1.0)]
+    end = GAME_CAMERA_OFFSET
+    # The flight's points are world points: the paths are laid out around the level's origin.
+    first = [on_level((-AREA_W * 0.25 + far_x * t, 18.0, -18.0 + 6.0 * t)) for t in (0.33, 0.66, 1.0)]
+    second = [on_level((far_x * (1.0 - t), 11.0, back_z + 6.0 - 10.0 * t)) for t in (0.33, 0.66, 1.0)]
     camera = obj("IntroCamera", (-AREA_W * 0.5, 18, -20), oid="intro_camera", active=False, components=[
         comp("Camera", fieldOfView=50, depth=1),
         comp("TweenCameraSpecial", _targetTa_Begin=ref("intro_first_begin"), _targetTa=ref("intro_first_look"),
              paths_Ta=first, _targetRole_Begin=ref("intro_second_begin"), _targetRole=ref("intro_second_look"),
              paths_Role=second)])
-    return obj("Intro", oid="intro", components=[
+    return obj("Intro", level_origin(), oid="intro", components=[
         comp("TweenCamera", Hotel=HOTEL.number, CameraTra=ref("intro_camera"),
              twenMode={"Tra": ref("intro_end"), "Times": 2})], children=[
         camera,
@@ -756,7 +803,7 @@ def intro():
 def scene():
     pools, utility_view = goods_pools()
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
-    level = obj("Level", oid="level", components=[
+    level = obj("Level", level_origin(), oid="level", components=[
         comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
         comp("EntityModuleView"),
         comp("ToiletModuleView"),

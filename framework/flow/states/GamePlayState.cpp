@@ -29,8 +29,10 @@
 #include "framework/ui/HudManager.h"
 #include "places/common/CleanerController.h"
 #include "places/entity/EntityModule.h"
+#include "places/parking/ParkingController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
+#include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletModule.h"
 #include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
@@ -127,6 +129,18 @@ void GamePlayState::ShowStatus() {
             manager->Reception && manager->Reception->Model ? manager->Reception->Model->Cash : 0);
     });
     Engine::StatusLine::Set("rooms", [manager] { return std::to_string(manager->CustomerRoomMap.size()); });
+    // The cash lying at the toilets and the parking: it grows as guests leave the cabins and
+    // horses pass the barrier, until the player collects it.
+    Engine::StatusLine::Set("toilets", [manager] {
+        int cash = 0;
+        for (const Level::ToiletController* toilet : manager->Toilets)
+            if (toilet && toilet->Model) cash += toilet->Model->Cash;
+        return std::to_string(cash);
+    });
+    Engine::StatusLine::Set("parking", [manager] {
+        return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
+                                                           : std::string("-");
+    });
 }
 
 void GamePlayState::CreatePlayer(Engine::Vector3 position, Engine::Quaternion rotation) {
@@ -300,7 +314,8 @@ void GamePlayState::Dispose() {
     DisposePlayer();
     DisposeLevelModules();
     for (const char* field :
-         {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
+         {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms",
+                              "toilets", "parking"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();
