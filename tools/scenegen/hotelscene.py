@@ -20,7 +20,7 @@ import sys
 AREA_W, AREA_D = 16.0, 12.0
 FLOOR_LAYER, OBSTACLE_LAYER = 8, 9
 ROOM_LEVELS = 3          # level rows per room in every stage
-ROOM_STYLES = 3          # decoration styles of a room
+ROOM_STYLES = 7          # decoration styles of a room: 0 as bought, 1-3 and 4-6 by its upgrades
 FLOOR_VARIANTS = 3       # floor pieces by hotel level within a stage
 WALL_VARIANTS = 2        # wall pieces by hotel level
 ROOM_ITEMS = ("Bed", "Carpet", "Wardrobe")
@@ -105,9 +105,9 @@ def box(center=(0, 0, 0), size=(1, 1, 1), trigger=False):
 
 
 # Colours of the pieces' variants, one per level or style (the last repeats).
-WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF")
+WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF", "#6B4226FF", "#B5651DFF", "#DEB887FF", "#5C3317FF")
 PLASTER = ("#D8CBB0FF", "#E8DCC0FF", "#F5EBD5FF")
-CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF")
+CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF", "#D4AC0DFF", "#7D3C98FF", "#CA6F1EFF", "#17A589FF")
 DIRTY = ("#6E6E6EFF",)
 
 
@@ -316,10 +316,11 @@ def room_view(number, index, count):
     sign = -1 if x < 0 else 1
     styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES, (4.4, 0.06, 4.6), WOOD, (0, 0.03, 0.5))
     inside_view["type"] = "ConstructionInsideView"
-    inside_view["fields"]["Icons"] = [f"RoomStyle{i + 1}" for i in range(ROOM_STYLES)]
+    # The room-upgrade window's icon of each style (tools/hubcontent/make_pictures.py draws them).
+    inside_view["fields"]["Icons"] = [f"UITexture/room/style{i}" for i in range(ROOM_STYLES)]
     items = [reusable_item(name, rid, -1.2 + 1.2 * i) for i, name in enumerate(ROOM_ITEMS)]
     pile_view = cash_pile(f"{rid}_pile", per_pack=2, columns=5, rows=6)
-    meshes = obj("Meshes", oid=f"{rid}_meshes", children=[
+    meshes = obj("Meshes", oid=f"{rid}_meshes", components=[comp("BooTween")], children=[
         obj("Inside", oid=f"{rid}_inside", children=styles, components=[inside_view]),
         *items,
         obj("Light", (0, 2.5, 0), oid=f"{rid}_light", active=False),
