@@ -35,16 +35,6 @@ namespace ToiletState = Level::Toilet::ToiletState;
 
 class ToiletRulesPlayTest : public HotelPlacesFixture {
 protected:
-    ToiletController& Toilet(int number) const {
-        return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
-                              [number](ToiletController* toilet) { return toilet->Config->Number == number; });
-    }
-    template <class State> static bool IsIn(const ToiletController& toilet) {
-        return dynamic_cast<State*>(toilet.CurrentState()) != nullptr;
-    }
-    static ItemToiletController& Cabine(ToiletController& toilet, int index) {
-        return *toilet.CabinesMap[static_cast<size_t>(index)].first;
-    }
     // Toilet 1 of the hotel bought with the given cabin counts saved, then the level built again.
     void PlayWithToiletOne(int hotel, std::initializer_list<int> visits) {
         Play(hotel);
