@@ -20,6 +20,7 @@
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
 #include "places/toilet/ToiletModuleView.h"
+#include "places/utility/UtilityModuleView.h"
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
@@ -50,6 +51,7 @@ void RegisterLaunchComponents() {
     Level::Reception::ReceptionModuleView::Register();
     Level::Toilet::ToiletModuleView::Register();
     Level::UtilityView::Register();
+    Modules::Utility::UtilityModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
