@@ -20,6 +20,7 @@
 #include "places/toilet/ToiletModuleView.h"
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
+#include "platform/developer/DeveloperComponents.h"
 #include "platform/device/BackButtonHandler.h"
 #include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
@@ -37,6 +38,7 @@ void RegisterLaunchComponents() {
     Game::UI::Hud::RegisterLaunchWindows();
     Game::UI::Hud::RegisterPlayWindows();
     RegisterContentServerClient();
+    Developer::RegisterDeveloperComponents();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
