@@ -3,6 +3,7 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/courier/CourierComponents.h"
 #include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "characters/staff/StaffComponents.h"
@@ -11,10 +12,12 @@
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "places/area/AreaComponents.h"
+#include "places/bonfire/BonfireComponents.h"
 #include "places/canteen/CanteenComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "places/entity/EntityModuleView.h"
+#include "places/horse/HorseComponents.h"
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
 #include "places/toilet/ToiletModuleView.h"
@@ -40,6 +43,8 @@ void RegisterLaunchComponents() {
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
+    Level::RegisterHorseComponents();
+    Level::RegisterBonfireComponents();
     Level::RegisterCanteenComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
@@ -54,6 +59,7 @@ void RegisterLaunchComponents() {
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
     Level::RegisterStaffComponents();
+    Level::RegisterCourierComponents();
 }
 
 } // namespace Game

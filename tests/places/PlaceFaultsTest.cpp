@@ -175,11 +175,11 @@ const FaultCase kCases[] = {
      }},
     {"AToiletSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 1,
      [](PlaceFaultsTest& t) {
-         t.SavePurchased(1, 1, EntityType::WC, 2); // toilet 2 stands in area 3
+         t.SavePurchased(1, 1, EntityType::WC, 3); // toilet 3 stands in area 3
          t.manager->Model->SaveStar(99);
      },
      [](PlaceFaultsTest& t, const Engine::LogCapture&) {
-         Level::ToiletController& toilet = t.Toilet(2);
+         Level::ToiletController& toilet = t.Toilet(3);
          EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(toilet.CurrentState()), nullptr);
          EXPECT_FALSE(t.manager->ContainsItem(toilet.ItemBuyUpdate()));
          const int purse = t.manager->Model->Cash();
@@ -210,14 +210,14 @@ const FaultCase kCases[] = {
     {"AToiletWhoseAreaIsMissingStaysHidden", 1,
      [](PlaceFaultsTest& t) {
          t.manager->Model->SaveStar(99);
-         // Area 3 (toilet 2's) renumbered: no row, not built, so toilet 2 names no area.
+         // Area 3 (toilet 3's) renumbered: no row, not built, so toilet 3 names no area.
          t.beforeModules = [&t] {
              for (const auto& area : t.levelView->gameObject().GetComponentsInChildren<Level::AreaView>())
                  if (area->Area == 3) area->Area = 33;
          };
      },
      [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
-         EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(t.Toilet(2).CurrentState()), nullptr);
+         EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(t.Toilet(3).CurrentState()), nullptr);
          EXPECT_TRUE(log.Contains(LogLevel::Warning, "Error. Area 3 not found"));
      }},
     {"SavedCabinCountsAreClampedAndAWildResidueIsIgnored", 1,

@@ -20,7 +20,7 @@ import sys
 AREA_W, AREA_D = 16.0, 12.0
 FLOOR_LAYER, OBSTACLE_LAYER = 8, 9
 ROOM_LEVELS = 3          # level rows per room in every stage
-ROOM_STYLES = 3          # decoration styles of a room
+ROOM_STYLES = 7          # decoration styles of a room: 0 as bought, 1-3 and 4-6 by its upgrades
 FLOOR_VARIANTS = 3       # floor pieces by hotel level within a stage
 WALL_VARIANTS = 2        # wall pieces by hotel level
 ROOM_ITEMS = ("Bed", "Carpet", "Wardrobe")
@@ -105,9 +105,9 @@ def box(center=(0, 0, 0), size=(1, 1, 1), trigger=False):
 
 
 # Colours of the pieces' variants, one per level or style (the last repeats).
-WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF")
+WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF", "#6B4226FF", "#B5651DFF", "#DEB887FF", "#5C3317FF")
 PLASTER = ("#D8CBB0FF", "#E8DCC0FF", "#F5EBD5FF")
-CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF")
+CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF", "#D4AC0DFF", "#7D3C98FF", "#CA6F1EFF", "#17A589FF")
 DIRTY = ("#6E6E6EFF",)
 
 
@@ -316,10 +316,11 @@ def room_view(number, index, count):
     sign = -1 if x < 0 else 1
     styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES, (4.4, 0.06, 4.6), WOOD, (0, 0.03, 0.5))
     inside_view["type"] = "ConstructionInsideView"
-    inside_view["fields"]["Icons"] = [f"RoomStyle{i + 1}" for i in range(ROOM_STYLES)]
+    # The room-upgrade window's icon of each style (tools/hubcontent/make_pictures.py draws them).
+    inside_view["fields"]["Icons"] = [f"UITexture/room/style{i}" for i in range(ROOM_STYLES)]
     items = [reusable_item(name, rid, -1.2 + 1.2 * i) for i, name in enumerate(ROOM_ITEMS)]
     pile_view = cash_pile(f"{rid}_pile", per_pack=2, columns=5, rows=6)
-    meshes = obj("Meshes", oid=f"{rid}_meshes", children=[
+    meshes = obj("Meshes", oid=f"{rid}_meshes", components=[comp("BooTween")], children=[
         obj("Inside", oid=f"{rid}_inside", children=styles, components=[inside_view]),
         *items,
         obj("Light", (0, 2.5, 0), oid=f"{rid}_light", active=False),
@@ -807,11 +808,22 @@ def figure_pool(name, oid, template):
     return obj(name, oid=oid, components=[comp("ComponentPoolFactory", templates=[template], _content=ref(oid))])
 
 
-# Where the game camera looks from at the start of play: the player's start in the hotel (as the
-# play state places it) seen from the rig's camera, 10 up and 10 back, pitched 45 degrees.
-PLAYER_START = {1: (0.0, 0.0, 0.0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
+# Where the play state puts the player's character in each hotel. Each hotel's level stands with
+# its origin (area 1's middle, in front of the reception) on that point, so the character starts
+# on the floor at the same spot of every hotel. The game camera looks from that start as the
+# rig's camera does, 10 up and 10 back, pitched 45 degrees.
+PLAYER_START = {1: (0, 0, 0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
 GAME_CAMERA_OFFSET = (0.0, 10.0, -10.0)
 GAME_CAMERA_PITCH = 45
+
+
+def level_origin():
+    return PLAYER_START.get(HOTEL.number, (0, 0, 0))
+
+
+def on_level(point):
+    """A point given around the level's origin, in world space."""
+    return [round(p + o, 3) for p, o in zip(point, level_origin())]
 
 
 def intro():
@@ -822,16 +834,16 @@ def intro():
     far_x = max(x for x, _ in origins) + AREA_W * 0.5
     back_z = max(z for _, z in origins) + AREA_D
     middle = (far_x * 0.5, 0.0, back_z * 0.5)
-    start = PLAYER_START.get(HOTEL.number, (0.0, 0.0, 0.0))
-    end = tuple(round(s + o, 3) for s, o in zip(start, GAME_CAMERA_OFFSET))
-    first = [[round(-AREA_W * 0.25 + far_x * t, 3), 18.0, -18.0 + 6.0 * t] for t in (0.33, 0.66, 1.0)]
-    second = [[round(far_x * (1.0 - t), 3), 11.0, round(back_z + 6.0 - 10.0 * t, 3)] for t in (0.33, 0.66, 1.0)]
+    end = GAME_CAMERA_OFFSET
+    # The flight's points are world points: the paths are laid out around the level's origin.
+    first = [on_level((-AREA_W * 0.25 + far_x * t, 18.0, -18.0 + 6.0 * t)) for t in (0.33, 0.66, 1.0)]
+    second = [on_level((far_x * (1.0 - t), 11.0, back_z + 6.0 - 10.0 * t)) for t in (0.33, 0.66, 1.0)]
     camera = obj("IntroCamera", (-AREA_W * 0.5, 18, -20), oid="intro_camera", active=False, components=[
         comp("Camera", fieldOfView=50, depth=1),
         comp("TweenCameraSpecial", _targetTa_Begin=ref("intro_first_begin"), _targetTa=ref("intro_first_look"),
              paths_Ta=first, _targetRole_Begin=ref("intro_second_begin"), _targetRole=ref("intro_second_look"),
              paths_Role=second)])
-    return obj("Intro", oid="intro", components=[
+    return obj("Intro", level_origin(), oid="intro", components=[
         comp("TweenCamera", Hotel=HOTEL.number, CameraTra=ref("intro_camera"),
              twenMode={"Tra": ref("intro_end"), "Times": 2})], children=[
         camera,
@@ -845,7 +857,7 @@ def intro():
 
 def scene():
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
-    level = obj("Level", oid="level", components=[
+    level = obj("Level", level_origin(), oid="level", components=[
         comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
         comp("EntityModuleView"),
         comp("ToiletModuleView"),
