@@ -3,8 +3,8 @@
 #include "data/model/GameModel.h"
 #include "framework/flow/GameManager.h"
 #include "places/area/AreaController.h"
-#include "places/common/CanteenController.h"
-#include "places/common/HorseParkController.h"
+#include "places/canteen/CanteenController.h"
+#include "places/horse/HorseParkController.h"
 #include "places/common/ItemAdsBoxController.h"
 #include "places/common/ItemAdsBoxView.h"
 
