@@ -2,13 +2,15 @@
 // chicken blood), counted by the one-second work.
 #include "services/LoadResourceController.h"
 
+#include "engine/hotpatch/HotPatchRuntime.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "characters/common/PetController.h"
 #include "characters/common/PetUnitView.h"
 #include "characters/common/PlayerController.h"
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/EntityType.h"
 #include "data/config/GameConfig.h"
@@ -16,6 +18,7 @@
 #include "data/tables/l_RoomConfig.h"
 #include "data/tables/l_RoomLvlConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PrefsCommitScope.h"
@@ -379,6 +382,14 @@ void LoadResourceController::OnChickenBloodTimeTick() {
 
 int LoadResourceController::GetABoxMoney() {
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_InputFloodNums, std::string());
+    const int builtIn = ABoxMoneyByRule();
+    // A hot-fix patch may replace the rule; it is given the built-in amount.
+    return Engine::HotPatchRuntime::Active()
+        .CallInt("LoadResourceController.GetABoxMoney", {static_cast<double>(builtIn)})
+        .value_or(builtIn);
+}
+
+int LoadResourceController::ABoxMoneyByRule() {
     if (mGameManager == nullptr) return 150;
     const int hotel = CurrentHotel();
     const int prestige = Model()->LoadPrestige(0);

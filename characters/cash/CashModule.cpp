@@ -12,6 +12,8 @@
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
 #include "framework/sound/SoundLoaderManager.h"
+#include "places/bar/BarController.h"
+#include "places/bar/BarView.h"
 #include "places/common/CanteenController.h"
 #include "places/common/CanteenRepastController.h"
 #include "places/common/EntityModel.h"
@@ -76,6 +78,7 @@ void CashModule::RegisterPlacePiles() {
     GameManager& level = *_gameManager;
     AddPlacePile(level.Reception);
     AddPlacePile(level.Parking);
+    AddPlacePile(level.Bar);
     if (level.Model->Hotel() != 1) {
         if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased)
             SetCanteenCashPile();

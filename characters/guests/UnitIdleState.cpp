@@ -7,7 +7,7 @@
 #include "framework/core/EventManager.h"
 #include "data/model/GameModel.h"
 #include "framework/flow/GameManager.h"
-#include "places/common/BarController.h"
+#include "places/bar/BarController.h"
 #include "places/parking/ParkingController.h"
 
 namespace Game::Level::Unit {

@@ -3,6 +3,7 @@
 #include "characters/camera/CameraComponents.h"
 #include "characters/cash/CashComponents.h"
 #include "characters/common/UnitViewComponents.h"
+#include "characters/courier/CourierComponents.h"
 #include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "characters/staff/StaffComponents.h"
@@ -11,15 +12,19 @@
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/GameStartBehaviour.h"
 #include "places/area/AreaComponents.h"
+#include "places/bonfire/BonfireComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "places/entity/EntityModuleView.h"
+#include "places/horse/HorseComponents.h"
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
 #include "places/toilet/ToiletModuleView.h"
+#include "places/utility/UtilityModuleView.h"
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
+#include "progression/ProgressionComponents.h"
 #include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
 #include "services/hud/PlayWindows.h"
@@ -35,14 +40,18 @@ void RegisterLaunchComponents() {
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
     Game::UI::Hud::RegisterPlayWindows();
+    Game::UI::Hud::RegisterProgressionComponents();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
+    Level::RegisterHorseComponents();
+    Level::RegisterBonfireComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
     Level::Toilet::ToiletModuleView::Register();
     Level::UtilityView::Register();
+    Modules::Utility::UtilityModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();
@@ -52,6 +61,7 @@ void RegisterLaunchComponents() {
     Level::RegisterPlayerComponents();
     Level::RegisterCameraComponents();
     Level::RegisterStaffComponents();
+    Level::RegisterCourierComponents();
 }
 
 } // namespace Game

@@ -17,6 +17,8 @@
 #include "places/area/AreaController.h"
 #include "places/area/AreaInitializeState.h"
 #include "places/area/AreaView.h"
+#include "places/bar/BarController.h"
+#include "places/bar/BarView.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
 #include "places/common/ItemRoomController.h"
@@ -52,6 +54,7 @@ void EntityModule::Initialize() {
     BuildCleaners();
     BuildRooms();
     BuildParking();
+    BuildBar();
     // After its workplace: the waiter is offered only once the parking or bar is bought.
     BuildWaiter();
     BuildElevator();
@@ -99,6 +102,18 @@ void EntityModule::BuildParking() {
     }
     _gameManager->Parking = _parking.get();
     _gameManager->Entities.push_back(_parking.get());
+}
+
+void EntityModule::BuildBar() {
+    if (_gameManager->Model->Hotel() == 1 || _view->BarViews.empty() || !_view->BarViews.front()) return;
+    try {
+        _bar = std::make_unique<BarController>(_view->BarViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Bar = _bar.get();
+    _gameManager->Entities.push_back(_bar.get());
 }
 
 void EntityModule::BuildElevator() {
@@ -177,6 +192,12 @@ void EntityModule::Dispose() {
     if (_gameManager->Reception) _gameManager->Reception->Dispose();
     if (_parking) _parking->Dispose();
     _gameManager->Parking = nullptr;
+    if (_bar) {
+        _bar->Dispose();
+        _gameManager->RemoveItem(_bar->ItemBuyUpdate());
+        _gameManager->RemoveItem(_bar->ItemCashPile());
+    }
+    _gameManager->Bar = nullptr;
     if (_elevator) _elevator->Dispose();
     _gameManager->Elevator = nullptr;
 }

@@ -22,6 +22,7 @@ class LevelView;
 
 namespace Game::Level {
 class AreaController;
+class BarController;
 class ElevatorController;
 class ParkingController;
 class CleanerController;
@@ -53,6 +54,8 @@ private:
     void BuildElevator();
     void BuildCleaners();
     void BuildWaiter();
+    // The bar of hotels 2 and up, from the first bar view.
+    void BuildBar();
 
     Injection::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
@@ -63,6 +66,7 @@ private:
     std::vector<std::unique_ptr<AreaController>> _areas;
     std::vector<std::unique_ptr<RoomController>> _rooms;
     std::unique_ptr<ParkingController> _parking;
+    std::unique_ptr<BarController> _bar;
     std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
     std::unique_ptr<WaiterController> _waiter;

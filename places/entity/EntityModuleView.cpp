@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "places/area/AreaView.h"
+#include "places/bar/BarView.h"
 #include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
 #include "places/common/WaiterView.h"
@@ -18,6 +19,7 @@ void EntityModuleView::Awake() {
     ElevatorViews = gameObject().GetComponentsInChildren<ElevatorView>();
     CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
     WaiterViews = gameObject().GetComponentsInChildren<WaiterView>();
+    BarViews = gameObject().GetComponentsInChildren<BarView>();
 }
 
 void EntityModuleView::Register() {

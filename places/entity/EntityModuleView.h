@@ -7,6 +7,7 @@
 
 namespace Game::Level {
 class AreaView;
+class BarView;
 class ElevatorView;
 class ParkingView;
 class CleanerView;
@@ -27,6 +28,7 @@ public:
     std::vector<Engine::Ref<ElevatorView>> ElevatorViews;
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
     std::vector<Engine::Ref<WaiterView>> WaiterViews;
+    std::vector<Engine::Ref<BarView>> BarViews;
 
     void Awake() override;
     static void Register();

@@ -24,7 +24,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "framework/flow/LevelView.h"
-#include "places/common/BarController.h"
+#include "places/bar/BarController.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/LineController.h"
 #include "places/parking/ParkingController.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "characters/common/PlayerController.h"
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "characters/player/PlayerPauseState.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
@@ -173,8 +173,8 @@ void AdsCashPropMediator::Grant() {
         hub.UseChickenBlood();
         break;
     case AdsType::RunBrother:
-        // The courier at work is not in the game yet: a courier that exists is marked hired.
-        if (_gameManager->RunBrother != nullptr) _gameManager->RunBrother->IsPurchased = true;
+        // The utility module hires it (hire time, work search) on its ON_PURCHASED.
+        if (_gameManager->RunBrother != nullptr) _gameManager->RunBrother->FireStaffPurchased();
         hub.AwaitToDayTask(Config::TaskType::UseRunBrother);
         break;
     default:

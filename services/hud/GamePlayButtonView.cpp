@@ -1,6 +1,6 @@
 #include "services/hud/GamePlayButtonView.h"
 
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/ActivityTimesConfig.h"

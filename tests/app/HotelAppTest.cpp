@@ -24,9 +24,19 @@ struct Result {
     std::string out;
 };
 
+std::filesystem::path BuildFolder() {
+    // build/<preset>/tests/app_tests -> build/<preset>
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
 std::filesystem::path HotelBinary() {
-    // build/<preset>/tests/app_tests -> build/<preset>/app/hotel
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "hotel";
+    return BuildFolder() / "app" / "hotel";
+}
+
+// The number after " <field> " in a status line, or -1 when the line has no such field.
+long StatusField(const std::string& line, const std::string& field) {
+    const std::size_t at = line.find(" " + field + " ");
+    return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + field.size() + 2, nullptr, 10);
 }
 
 // Without a display, so a run on a desktop (or under the window tests' virtual display) stays
@@ -161,6 +171,22 @@ TEST_F(HotelApp, AStopDuringADownloadEndsTheRunAtOnce) {
     ::close(listener);
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_LT(seconds, 5.0) << "the stop waited for the download";
+}
+
+// The shipped save with toilet 1 (restocked), the parking, its waiter, two receptionists and two
+// cleaners bought: left alone, guests pay at the toilet's cabins and the waiter lets a horse pass,
+// and the status line shows the cash lying at both.
+TEST_F(HotelApp, TheShippedPlacesSaveShowsGuestsAtTheCabinsAndHorsesPassing) {
+    const std::string writer = "'" + (BuildFolder() / "tools" / "savegen").string() +
+                               "' tests/fixtures/saves/hotel1-places '" + data.path().string() + "'";
+    ASSERT_EQ(std::system(writer.c_str()), 0);
+    const Result run = RunHotel("--headless --seconds 45 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string last = run.out.substr(run.out.rfind("frame "));
+    EXPECT_EQ(StatusField(last, "hotel"), 1) << last;
+    EXPECT_GE(StatusField(last, "toilets"), 3) << "a guest left a cabin and paid: " << last;
+    EXPECT_GE(StatusField(last, "parking"), 10) << "a horse was served and paid: " << last;
+    EXPECT_EQ(StatusField(last, "cash"), 100) << "nobody collected or spent: " << last;
 }
 
 TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {

@@ -17,6 +17,13 @@
 #include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaView.h"
+#include "places/bar/BarController.h"
+#include "places/bar/BarHiddenState.h"
+#include "places/bar/BarInitializeState.h"
+#include "places/bar/BarPurchasedState.h"
+#include "places/common/LineController.h"
+#include "places/common/WaiterController.h"
+#include "characters/guests/UnitWalkState.h"
 #include "places/common/ItemParkingController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/ItemUtilityView.h"
@@ -76,6 +83,7 @@ public:
         return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
                               [number](Level::ToiletController* toilet) { return toilet->Config->Number == number; });
     }
+    using HotelPlacesFixture::MakeGuest;
     void SaveInt(const std::string& key, int value) { Engine::PlayerPrefs::SetInt(account + "_" + key, value); }
     static std::string Id(int hotel, EntityType type, int number) {
         return Utilities::MathUtil::GenerateEntityID(hotel, 1, type, number);
@@ -92,6 +100,20 @@ public:
     }
     static void AskForHorse() {
         Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_CreateHorse, std::string());
+    }
+    // A guest of the bar's queue at the place `index`, there already (the bartender is hired).
+    Level::UnitController& BarGuestAt(int index) {
+        Level::BarController& bar = *manager->Bar;
+        manager->Waiter->Model->IsPurchased = true;
+        auto& [place, occupant] = bar.Line->PlaceUnitMap[static_cast<size_t>(index)];
+        Level::UnitController& guest = MakeGuest(place->position());
+        occupant = &guest;
+        guest.IsGotoBar = true;
+        guest.SwitchToState(std::make_unique<Level::Unit::UnitWalkState>(place->position()));
+        return guest;
+    }
+    template <class State, class Place> static bool IsIn(const Place& place) {
+        return dynamic_cast<State*>(place.CurrentState()) != nullptr;
     }
     // Hotel 1's parking bought with its area; its line trigger has started.
     void ArrangeBoughtParking() {
@@ -122,11 +144,11 @@ const FaultCase kCases[] = {
      }},
     {"AToiletSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 1,
      [](PlaceFaultsTest& t) {
-         t.SavePurchased(1, 1, EntityType::WC, 2); // toilet 2 stands in area 3
+         t.SavePurchased(1, 1, EntityType::WC, 3); // toilet 3 stands in area 3
          t.manager->Model->SaveStar(99);
      },
      [](PlaceFaultsTest& t, const Engine::LogCapture&) {
-         Level::ToiletController& toilet = t.Toilet(2);
+         Level::ToiletController& toilet = t.Toilet(3);
          EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(toilet.CurrentState()), nullptr);
          EXPECT_FALSE(t.manager->ContainsItem(toilet.ItemBuyUpdate()));
          const int purse = t.manager->Model->Cash();
@@ -157,14 +179,14 @@ const FaultCase kCases[] = {
     {"AToiletWhoseAreaIsMissingStaysHidden", 1,
      [](PlaceFaultsTest& t) {
          t.manager->Model->SaveStar(99);
-         // Area 3 (toilet 2's) renumbered: no row, not built, so toilet 2 names no area.
+         // Area 3 (toilet 3's) renumbered: no row, not built, so toilet 3 names no area.
          t.beforeModules = [&t] {
              for (const auto& area : t.levelView->gameObject().GetComponentsInChildren<Level::AreaView>())
                  if (area->Area == 3) area->Area = 33;
          };
      },
      [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
-         EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(t.Toilet(2).CurrentState()), nullptr);
+         EXPECT_NE(dynamic_cast<Level::Toilet::ToiletState::ToiletHiddenState*>(t.Toilet(3).CurrentState()), nullptr);
          EXPECT_TRUE(log.Contains(LogLevel::Warning, "Error. Area 3 not found"));
      }},
     {"SavedCabinCountsAreClampedAndAWildResidueIsIgnored", 1,
@@ -243,9 +265,42 @@ const FaultCase kCases[] = {
      },
      [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
          const auto& shelves = t.storeroom->ItemsMap;
-         ASSERT_EQ(shelves.size(), 1u);
-         EXPECT_EQ(shelves.front().second, t.SceneView<Level::UtilityView>()->_items.front().Get());
+         const auto booze = [](const auto& entry) { return entry.first == Config::InventoryType::Booze; };
+         ASSERT_EQ(std::count_if(shelves.begin(), shelves.end(), booze), 1);
+         EXPECT_EQ(std::find_if(shelves.begin(), shelves.end(), booze)->second,
+                   t.SceneView<Level::UtilityView>()->_items.front().Get());
          EXPECT_TRUE(log.Contains(LogLevel::Error, "a second shelf of good"));
+     }},
+    {"ABarSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 2,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(2, 1, EntityType::Bar, 1);
+         t.manager->Model->SaveStar(99);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         // Area 1 is free and bought as the level starts: the bar starts again as if it were not.
+         Level::BarController& bar = *t.manager->Bar;
+         t.manager->FindArea(1)->Model->IsPurchased = false;
+         bar.SwitchToState(std::make_unique<Level::Bar::BarStates::BarInitializeState>());
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Bar::BarStates::BarHiddenState>(bar)) << "not offered again";
+         t.manager->FireProgressChanged(99);
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Bar::BarStates::BarHiddenState>(bar));
+         t.BuyArea(1);
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Bar::BarStates::BarPurchasedState>(bar));
+         EXPECT_FALSE(t.manager->ContainsItem(bar.ItemBuyUpdate()));
+     }},
+    {"ABarGuestServedFromTheThirdPlaceFreesItsPlace", 2,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(2, 1, EntityType::Area, 1);
+         t.SavePurchased(2, 1, EntityType::Bar, 1);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::UnitController& third = t.BarGuestAt(2);
+         Level::UnitController& fourth = t.BarGuestAt(3);
+         ASSERT_TRUE(t.RunUntil(400, [&] { return t.manager->Bar->Model->Cash > 0; }));
+         const Level::LineController& line = *t.manager->Bar->Line;
+         EXPECT_NE(dynamic_cast<Level::Unit::UnitWalkToRemoveState*>(third.CurrentState()), nullptr);
+         EXPECT_EQ(line.GetCustomer(2), &fourth) << "the guest behind moved up into the freed place";
+         EXPECT_EQ(line.GetCustomer(3), nullptr);
      }},
 };
 

@@ -76,6 +76,8 @@ const BrokenCase kBroken[] = {
     {"LoaderOutOfTurn", "l_LoaderConfig", "1102,", "1102,1,2,1,5,600,1172,Loader", "must be numbered 1"},
     {"ToiletWantsAMissingCleaner", "l_RestConfig", "2102,", "2102,2,3,1,2,2430,24,15,3,1,WC,1,0,0,0",
      "needs a cleaner"},
+    {"NoToiletForTheDailyTaskGuide", "l_RestConfig", "1103,", "1103,1,5,1,3,486,23,3,3,1,WC,0,0,0,0",
+     "toilet 3 in area 3"},
     {"DuplicateUiText", "l_UiMessageCN", "2,", "1,重复", "occurs twice"},
     {"MissingUiText", "l_UiMessageCN", "76,", "", "no text for id 76"},
     // The parking waits for its waiter, who waits for the parking: neither can ever be bought.

@@ -113,4 +113,36 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BrokenSceneTest, testing::ValuesIn(kBroken),
                              return std::string(info.param.name);
                          });
 
+// Goods an area asks for that the player could never fetch before buying it.
+TEST_F(SceneRulesTest, AnAreaAskingForGoodsNoEarlierShelfGivesIsRejected) {
+    const struct {
+        const char* name;
+        const char* table;
+        const char* prefix; // the line replaced
+        const char* line;
+        const char* goods; // a goods row added, or empty
+        const char* expected;
+    } cases[] = {
+        // Hotel 2's storeroom has no Wood.
+        {"a good no shelf of the hotel gives", "l_PurchaseConfig", "2022,", "2022,202,木柴,Wood,3", "",
+         "Hotel2.json: area 2 (l_AreaConfig Id 102) asks for Wood"},
+        // Hotel 1's Booze shelf shows only once area 2 is bought.
+        {"a shelf that shows with the area itself", "l_AreaConfig", "2,", "2,1,2,1,2,2,300,1,Area,360", "11,1,酒,Booze,2\n",
+         "Hotel1.json: area 2 (l_AreaConfig Id 2) asks for Booze"},
+    };
+    const std::string areas = Read("l_AreaConfig");
+    const std::string goods = Read("l_PurchaseConfig");
+    for (const auto& c : cases) {
+        ReplaceLine(c.table, c.prefix, c.line);
+        Write("l_PurchaseConfig", Read("l_PurchaseConfig") + c.goods);
+        const auto report = ContentChecker::Check(tables_, scenes_);
+        const bool named = std::any_of(report.errors.begin(), report.errors.end(), [&](const std::string& error) {
+            return error.find(c.expected) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << c.name << "\n" << Errors(report);
+        Write("l_AreaConfig", areas);
+        Write("l_PurchaseConfig", goods);
+    }
+}
+
 } // namespace

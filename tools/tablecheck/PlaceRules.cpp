@@ -183,6 +183,12 @@ void CheckToilets(CheckContext& context) {
         if (toilet.MustPurchaseCleaner && !cleanerInArea)
             context.Error("l_RestConfig", toilet.Id, "needs a cleaner, but its area has none");
     }
+    // Buying hotel 1's toilet numbered 3 in area 3 starts the guide's daily-task step.
+    if (!l_RestConfig::First([](const l_RestConfig& t) {
+            return t.Hotel == 1 && t.PrestigeLv == 1 && t.Area == 3 && t.Number == 3;
+        }))
+        context.report.Error("l_RestConfig needs hotel 1's toilet 3 in area 3 in stage 1 (its purchase "
+                             "starts the daily-task guide step)");
 }
 
 bool GrantsStars(EntityType type) {

@@ -29,10 +29,12 @@
 #include "framework/ui/HudManager.h"
 #include "places/common/CleanerController.h"
 #include "places/entity/EntityModule.h"
+#include "places/parking/ParkingController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
+#include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletModule.h"
-#include "places/utility/UtilityController.h"
+#include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
@@ -127,6 +129,18 @@ void GamePlayState::ShowStatus() {
             manager->Reception && manager->Reception->Model ? manager->Reception->Model->Cash : 0);
     });
     Engine::StatusLine::Set("rooms", [manager] { return std::to_string(manager->CustomerRoomMap.size()); });
+    // The cash lying at the toilets and the parking: it grows as guests leave the cabins and
+    // horses pass the barrier, until the player collects it.
+    Engine::StatusLine::Set("toilets", [manager] {
+        int cash = 0;
+        for (const Level::ToiletController* toilet : manager->Toilets)
+            if (toilet && toilet->Model) cash += toilet->Model->Cash;
+        return std::to_string(cash);
+    });
+    Engine::StatusLine::Set("parking", [manager] {
+        return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
+                                                           : std::string("-");
+    });
 }
 
 void GamePlayState::CreatePlayer(Engine::Vector3 position, Engine::Quaternion rotation) {
@@ -235,9 +249,8 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity, reception and toilet modules come first, then the storeroom (until the utility
-    // module builds it) and the cash module; the flying sprites and the notices come last, their views on the
-    // start scene's game object.
+    // The entity, reception, toilet and utility modules come first, then the cash module; the
+    // flying sprites and the notices come last, their views on the start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
     _receptionModule =
@@ -245,8 +258,8 @@ void GamePlayState::InitLevelModules() {
             *_levelView, *_injector);
     _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView,
                                                                                           *_injector);
-    _storeroom = Level::UtilityController::Create(_levelView->gameObject(), *_context);
-    _gameManager->Utility = _storeroom.get();
+    _levelModules.AddModule<Modules::Utility::UtilityModule, Modules::Utility::UtilityModuleView>(*_levelView,
+                                                                                                *_injector);
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
@@ -260,8 +273,6 @@ void GamePlayState::InitLevelModules() {
 void GamePlayState::DisposeLevelModules() {
     _receptionModule = nullptr;
     _levelModules.DisposeLevelModules();
-    if (_gameManager) _gameManager->Utility = nullptr;
-    _storeroom.reset();
 }
 
 void GamePlayState::EnableJoystickNextFrame() {
@@ -303,7 +314,8 @@ void GamePlayState::Dispose() {
     DisposePlayer();
     DisposeLevelModules();
     for (const char* field :
-         {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms"})
+         {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms",
+                              "toilets", "parking"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

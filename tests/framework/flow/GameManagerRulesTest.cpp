@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/common/RunBrotherController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "data/model/GameModel.h"
 #include "data/tables/l_AreaConfig.h"
 #include "data/tables/l_CleanerConfig.h"

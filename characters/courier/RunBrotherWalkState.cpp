@@ -1,0 +1,40 @@
+#include "characters/courier/RunBrotherWalkState.h"
+
+#include "characters/courier/RunBrotherController.h"
+#include "data/config/GameConfig.h"
+#include "framework/core/Timer.h"
+#include "framework/flow/GameManager.h"
+
+namespace Game::Level::RunBrother::RunBrotherStates {
+
+void RunBrotherWalkState::Initialize() {
+    if (RunBrotherUnitView* figure = _run->UnitView.Get()) {
+        figure->Unhide();
+        if (Engine::NavMeshAgent* agent = figure->agent().Get()) {
+            agent->SetEnabled(true);
+            agent->SetDestination(_endPosition);
+            agent->speed = _config->RunSpeed;
+        }
+        PlayWalk(*figure);
+    }
+    _listening = true;
+    _timer->TICK() += {this, &RunBrotherWalkState::OnTick};
+}
+
+void RunBrotherWalkState::Dispose() {
+    if (!_listening) return;
+    _listening = false;
+    _timer->TICK() -= {this, &RunBrotherWalkState::OnTick};
+}
+
+void RunBrotherWalkState::OnTick() {
+    const RunBrotherUnitView* figure = _run->UnitView.Get();
+    if (!_listening || !figure) return;
+    const Engine::NavMeshAgent* agent = figure->agent().Get();
+    if (!agent || !agent->isActiveAndEnabled()) return;
+    if (!figure->IsAIArrival() && !_gameManager->IsRunSpecial) return;
+    _gameManager->IsRunSpecial = false;
+    OnReachDistance();
+}
+
+} // namespace Game::Level::RunBrother::RunBrotherStates
