@@ -13,6 +13,7 @@
 #include "framework/flow/GameStartBehaviour.h"
 #include "places/area/AreaComponents.h"
 #include "places/bonfire/BonfireComponents.h"
+#include "places/canteen/CanteenComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "places/entity/EntityModuleView.h"
@@ -23,6 +24,7 @@
 #include "places/utility/UtilityModuleView.h"
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
+#include "platform/developer/DeveloperComponents.h"
 #include "platform/device/BackButtonHandler.h"
 #include "progression/ProgressionComponents.h"
 #include "services/hud/HudComponents.h"
@@ -42,11 +44,13 @@ void RegisterLaunchComponents() {
     Game::UI::Hud::RegisterPlayWindows();
     Game::UI::Hud::RegisterProgressionComponents();
     RegisterContentServerClient();
+    Developer::RegisterDeveloperComponents();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();
     Level::RegisterHorseComponents();
     Level::RegisterBonfireComponents();
+    Level::RegisterCanteenComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
     Level::Toilet::ToiletModuleView::Register();
