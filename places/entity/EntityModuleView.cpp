@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "places/area/AreaView.h"
 #include "places/bar/BarView.h"
+#include "places/canteen/CanteenView.h"
 #include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
 #include "places/common/WaiterView.h"
@@ -20,6 +21,7 @@ void EntityModuleView::Awake() {
     CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
     WaiterViews = gameObject().GetComponentsInChildren<WaiterView>();
     BarViews = gameObject().GetComponentsInChildren<BarView>();
+    CanteenViews = gameObject().GetComponentsInChildren<CanteenView>();
 }
 
 void EntityModuleView::Register() {

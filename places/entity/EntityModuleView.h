@@ -8,6 +8,7 @@
 namespace Game::Level {
 class AreaView;
 class BarView;
+class CanteenView;
 class ElevatorView;
 class ParkingView;
 class CleanerView;
@@ -29,6 +30,7 @@ public:
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
     std::vector<Engine::Ref<WaiterView>> WaiterViews;
     std::vector<Engine::Ref<BarView>> BarViews;
+    std::vector<Engine::Ref<CanteenView>> CanteenViews;
 
     void Awake() override;
     static void Register();
