@@ -19,7 +19,7 @@
 #include "data/model/GameModel.h"
 #include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
-#include "places/common/CanteenController.h"
+#include "places/canteen/CanteenController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/LoaderController.h"
