@@ -12,6 +12,10 @@
 #include "progression/map/MapPopHudView.h"
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
+#include "progression/person/PersonHudView.h"
+#include "progression/person/PersonPowerScrollViewMgr.h"
+#include "progression/person/PersonPowerView.h"
+#include "progression/person/personPifuView.h"
 
 namespace Game::UI::Hud {
 
@@ -124,10 +128,68 @@ void RegisterKnapsack() {
         .Field("blankBtn", &KnapsackHudView::blankBtn);
 }
 
+void RegisterCharacterScreen() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<PersonPowerView>("PersonPowerView")
+        .Field("lvText", &PersonPowerView::lvText)
+        .Field("uplvText", &PersonPowerView::uplvText)
+        .Field("uplvTextxiao", &PersonPowerView::uplvTextxiao)
+        .Field("lvcontentText", &PersonPowerView::lvcontentText)
+        .Field("bg", &PersonPowerView::bg)
+        .Field("treebg", &PersonPowerView::treebg)
+        .Field("commonImg", &PersonPowerView::commonImg)
+        .Field("unlockImg", &PersonPowerView::unlockImg)
+        .Field("_line", &PersonPowerView::_line)
+        .Field("_perupVfx", &PersonPowerView::_perupVfx)
+        .Field("lineTypeArray", &PersonPowerView::lineTypeArray);
+    ComponentRegistry::Register<PersonPowerScrollViewMgr>("PersonPowerScrollViewMgr")
+        .Field("mLoopListView", &PersonPowerScrollViewMgr::mLoopListView);
+    ComponentRegistry::Register<personPifuView>("personPifuView")
+        .Field("_button", &personPifuView::_button)
+        .Field("_head", &personPifuView::_head)
+        .Field("_bgdi", &personPifuView::_bgdi)
+        .Field("style", &personPifuView::style)
+        .Field("_isHave", &personPifuView::_isHave)
+        .Field("_hashave", &personPifuView::_hashave);
+    ComponentRegistry::Register<PersonHudView>("PersonHudView")
+        .Field("_closeButton", &PersonHudView::_closeButton)
+        .Field("_pifutog", &PersonHudView::_pifutog)
+        .Field("_capacitytog", &PersonHudView::_capacitytog)
+        .Field("_pifuObj", &PersonHudView::_pifuObj)
+        .Field("_capacityObj", &PersonHudView::_capacityObj)
+        .Field("_pifuitemTemplate", &PersonHudView::_pifuitemTemplate)
+        .Field("_personitemTemplate", &PersonHudView::_personitemTemplate)
+        .Field("_pifuAwardTip", &PersonHudView::_pifuAwardTip)
+        .Field("_perAwardTip", &PersonHudView::_perAwardTip)
+        .Field("_container", &PersonHudView::_container)
+        .Field("_PerLvText", &PersonHudView::_PerLvText)
+        .Field("_perNeedText", &PersonHudView::_perNeedText)
+        .Field("_perTypeIcon", &PersonHudView::_perTypeIcon)
+        .Field("_useUpButton", &PersonHudView::_useUpButton)
+        .Field("_uphint", &PersonHudView::_uphint)
+        .Field("_powerScrollMgr", &PersonHudView::_powerScrollMgr)
+        .Field("_containerPifu", &PersonHudView::_containerPifu)
+        .Field("_chooseHand", &PersonHudView::_chooseHand)
+        .Field("_rolerayImg", &PersonHudView::_rolerayImg)
+        .Field("_roleNameText", &PersonHudView::_roleNameText)
+        .Field("_rolelock", &PersonHudView::_rolelock)
+        .Field("_roleContent", &PersonHudView::_roleContent)
+        .Field("_roleContentText", &PersonHudView::_roleContentText)
+        .Field("_priceContent", &PersonHudView::_priceContent)
+        .Field("_priceContentText", &PersonHudView::_priceContentText)
+        .Field("_buyButton", &PersonHudView::_buyButton)
+        .Field("_useButton", &PersonHudView::_useButton)
+        .Field("_noUseButton", &PersonHudView::_noUseButton)
+        .Field("_pifucomVfx", &PersonHudView::_pifucomVfx)
+        .Field("_panelType", &PersonHudView::_panelType)
+        .Field("canvasGroups", &PersonHudView::canvasGroups);
+}
+
 } // namespace
 
 void RegisterProgressionComponents() {
     RegisterKnapsack();
+    RegisterCharacterScreen();
     RegisterMap();
     RegisterHotelCard();
     RegisterHotelSwitch();

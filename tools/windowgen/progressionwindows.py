@@ -241,7 +241,147 @@ def knapsack_hud():
     ], w, active=False)
 
 
-WINDOWS = [map_hud, map_pop_hud, hotels_hud, knapsack_hud]
+# --- Character screen ---------------------------------------------------------------------------
+
+def power_row(w):
+    r = w + ".Row"
+    pieces = [node("Line%d" % i, [rect((0, 0.5), None, (60, 0), (20, 150)), image("UITexture/PersonPower/line_%d" % i)],
+                   object_id="%s.Line%d" % (r, i), active=False) for i in range(5)]
+    return node("personPowerItem", [
+        rect((0.5, 1), None, (0, 0), (860, 150)), {"type": "LoopListViewItem"},
+        {"type": "PersonPowerView", "fields": {
+            "lvText": ref(r + ".Lv"), "uplvText": ref(r + ".Info"), "uplvTextxiao": ref(r + ".InfoSmall"),
+            "lvcontentText": ref(r + ".Content"), "bg": ref(r + ".Bg"), "treebg": ref(r + ".TreeBg"),
+            "commonImg": ref(r + ".Show"), "unlockImg": ref(r + ".Unlock"), "_line": ref(r + ".Line"),
+            "_perupVfx": ref(r + ".Vfx"), "lineTypeArray": [ref(piece["id"]) for piece in pieces]}},
+    ], [
+        picture("Bg", r + ".Bg", (0, 0), (860, 150)),
+        node("Line", [rect((0, 0.5), None, (60, 0), (20, 150)),
+                      {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 0}}], object_id=r + ".Line"),
+    ] + pieces + [
+        picture("TreeBg", r + ".TreeBg", (-280, 0), (110, 110)),
+        picture("Show", r + ".Show", (-280, 0), (80, 80)),
+        picture("Unlock", r + ".Unlock", (330, 0), (90, 90)),
+        label("Lv", r + ".Lv", (-120, 35), (200, 50), font=34),
+        label("Content", r + ".Content", (60, 35), (360, 50), font=30),
+        label("Info", r + ".Info", (60, -30), (360, 50), font=28),
+        label("InfoSmall", r + ".InfoSmall", (60, -30), (360, 40), font=24),
+        node("Vfx", [full(), {"type": "ParticleSystem", "fields": {"effect": "perupvfx", "duration": 0.5,
+                                                                   "loop": False, "playOnAwake": False}}],
+             object_id=r + ".Vfx"),
+    ], r, active=False)
+
+
+def skin_cell(w):
+    c = w + ".Skin"
+    return node("personPifuItem", [
+        rect((0.5, 0.5), None, (0, 0), (180, 200)),
+        {"type": "personPifuView", "fields": {
+            "_button": ref(c + ".Button"), "_head": ref(c + ".Head"), "_bgdi": ref(c + ".Button"),
+            "style": ref(c + ".Style"), "_isHave": ref(c + ".NotOwned"), "_hashave": ref(c + ".Worn")}},
+    ], [
+        node("Frame", [full()], [], c + ".Frame"),
+        node("Bg", [full(), image("UI/Common/Panel", [0.93, 0.85, 0.68, 1]), {"type": "Button"}], [
+            picture("Head", c + ".Head", (0, 10), (140, 140)),
+            picture("Style", c + ".Style", (60, 70), (50, 50)),
+            node("NotOwned", [rect((0.5, 0), None, (0, 25), (160, 40)), text("未拥有", 26)], object_id=c + ".NotOwned"),
+            node("Worn", [rect((0.5, 0), None, (0, 25), (160, 40)), text("使用中", 26)], object_id=c + ".Worn"),
+        ], c + ".Button"),
+    ], c, active=False)
+
+
+def toggle(name, object_id, label_text, x, on):
+    return node(name, [rect((0.5, 0.5), None, (x, 0), (300, 100)), image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]),
+                       {"type": "Toggle", "fields": {"isOn": on}}], [
+        node("Label", [full(), text(label_text, 38)]),
+        node("Tip", [rect((1, 1), None, (-20, -20), (30, 30)), image("UI/Common/RedDot", [1, 0, 0, 1])],
+             object_id=object_id + ".Tip", active=False),
+    ], object_id)
+
+
+def person_hud():
+    w = "PersonHud"
+    power = w + ".Power"
+    skins = w + ".Skins"
+    groups = ["Back", "Title", "Tabs", "Preview", "Level", "Panel", "Bottom"]
+    return node(w, [full(), {"type": "PersonHudView", "fields": {
+        "_closeButton": ref(w + ".Close"), "_pifutog": ref(w + ".SkinTab"), "_capacitytog": ref(w + ".PowerTab"),
+        "_pifuObj": ref(skins), "_capacityObj": ref(power), "_pifuitemTemplate": ref(w + ".Skin"),
+        "_personitemTemplate": ref(w + ".Row"), "_pifuAwardTip": ref(w + ".SkinTab.Tip"),
+        "_perAwardTip": ref(w + ".PowerTab.Tip"), "_container": ref(power + ".List"),
+        "_PerLvText": ref(w + ".Level.Value"), "_perNeedText": ref(power + ".Need"), "_perTypeIcon": ref(power + ".NeedIcon"),
+        "_useUpButton": ref(power + ".Up"), "_uphint": ref(power + ".Up.Hint"), "_powerScrollMgr": ref(power + ".List"),
+        "_containerPifu": ref(skins + ".Grid"), "_chooseHand": ref(w + ".Hand"), "_rolerayImg": ref(w + ".Preview.Picture"),
+        "_roleNameText": ref(w + ".Preview.Name"), "_rolelock": ref(w + ".Preview.Lock"),
+        "_roleContent": ref(w + ".Preview.Content"), "_roleContentText": ref(w + ".Preview.Content.Text"),
+        "_priceContent": ref(skins + ".Price"), "_priceContentText": ref(skins + ".Price.Text"),
+        "_buyButton": ref(skins + ".Buy"), "_useButton": ref(skins + ".Use"), "_noUseButton": ref(skins + ".NoUse"),
+        "_pifucomVfx": ref(skins + ".Vfx"), "_panelType": 1,
+        "canvasGroups": [ref("%s.%s" % (w, g)) for g in groups]}}], [
+        group("Back", w + ".Back", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])], []),
+        group("Title", w + ".Title", [rect((0.5, 1), None, (0, -90), (1000, 140)), image("UI/Common/Panel", PAPER)], [
+            node("Text", [full(), text("人物", 52)]),
+            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 0.5)),
+        ]),
+        group("Tabs", w + ".Tabs", [rect((0.5, 1), None, (0, -220), (700, 110))], [
+            toggle("PowerTab", w + ".PowerTab", "能力", -170, True),
+            toggle("SkinTab", w + ".SkinTab", "形象", 170, False),
+        ]),
+        group("Preview", w + ".Preview", [rect((0.5, 1), None, (0, -560), (900, 520))], [
+            node("Picture", [full(), {"type": "RawImage", "fields": {"texture": ""}}], object_id=w + ".Preview.Picture"),
+            label("Name", w + ".Preview.Name", (0, 220), (400, 60), font=40),
+            picture("Lock", w + ".Preview.Lock", (-360, 200), (60, 60), "UITexture/PersonPifu/lock"),
+            node("Content", [rect((0.5, 0), None, (0, 60), (700, 120))], [
+                node("Text", [full(), text("", 30)], object_id=w + ".Preview.Content.Text"),
+            ], w + ".Preview.Content"),
+        ]),
+        group("Level", w + ".Level", [rect((0.5, 1), None, (-300, -860), (300, 80))], [
+            node("Label", [rect((0, 0), (0.5, 1)), text("等级", 34)]),
+            node("Value", [rect((0.5, 0), (1, 1)), text("", 40)], object_id=w + ".Level.Value"),
+        ]),
+        group("Panel", w + ".Panel", [rect((0.5, 0), None, (0, 520), (900, 880)), image("UI/Common/Panel", PAPER)], [
+            node("Power", [full()], [
+                node("List", [rect((0.5, 1), None, (0, -380), (880, 700)),
+                              {"type": "LoopListView", "fields": {"content": ref(power + ".List.Content"),
+                                                                  "itemTemplates": [ref(w + ".Row")]}},
+                              {"type": "PersonPowerScrollViewMgr", "fields": {"mLoopListView": ref(power + ".List")}}], [
+                    node("Content", [rect((0, 0), (1, 1))], [], power + ".List.Content"),
+                ], power + ".List"),
+                power_row(w),
+            ], power),
+            node("Skins", [full()], [
+                node("Grid", [rect((0.5, 1), None, (0, -200), (880, 400)),
+                              {"type": "GridLayoutGroup", "fields": {"cellSize": [180, 200], "spacing": [12, 12],
+                                                                     "constraintCount": 4}}], [], skins + ".Grid"),
+                skin_cell(w),
+                node("Price", [rect((0.5, 0), None, (0, 220), (600, 110))], [
+                    node("Text", [full(), text("", 32)], object_id=skins + ".Price.Text"),
+                ], skins + ".Price", active=False),
+                button("BuyButton", skins + ".Buy", "购买", (0, 90), (300, 110)),
+                button("UseButton", skins + ".Use", "使用", (0, 90), (300, 110), "UI/Common/ButtonGreen",
+                       (0.45, 0.8, 0.35, 1)),
+                button("NoUseButton", skins + ".NoUse", "未达到条件", (0, 90), (300, 110), "UI/Common/ButtonGrey", GREY),
+                node("Vfx", [full(), {"type": "ParticleSystem", "fields": {"effect": "pifucomvfx", "duration": 0.5,
+                                                                           "loop": False, "playOnAwake": False}}],
+                     object_id=skins + ".Vfx"),
+            ], skins, active=False),
+            node("Hand", [rect((0.5, 0.5), None, (0, 0), (80, 80)), image("UITexture/PersonPifu/hand")],
+                 object_id=w + ".Hand"),
+        ]),
+        group("Bottom", w + ".Bottom", [rect((0.5, 0), None, (0, 60), (900, 130))], [
+            picture("NeedIcon", power + ".NeedIcon", (-250, 0), (60, 60)),
+            label("Need", power + ".Need", (-120, 0), (200, 60), font=34),
+            node("UpButton", [rect((0.5, 0.5), None, (180, 0), (300, 110)),
+                              image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+                node("Label", [full(), text("升级", 40)]),
+                node("Hint", [rect((1, 1), None, (-20, -20), (30, 30)), image("UI/Common/RedDot", [1, 0, 0, 1])],
+                     object_id=power + ".Up.Hint", active=False),
+            ], power + ".Up"),
+        ]),
+    ], w, active=False)
+
+
+WINDOWS = [map_hud, map_pop_hud, hotels_hud, knapsack_hud, person_hud]
 
 
 def main():

@@ -1,0 +1,190 @@
+#include "progression/person/PersonHudView.h"
+
+#include <algorithm>
+
+#include "data/model/GameModel.h"
+#include "engine/camera/Camera.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/MathUtil.h"
+#include "progression/common/TextFormat.h"
+#include "services/LoadResourceController.h"
+
+namespace Game::UI::Hud {
+
+using Game::Config::AwardType;
+
+namespace {
+
+Engine::RectTransform* RectOf(const Engine::Ref<Engine::CanvasGroup>& group) {
+    return group ? group->gameObject().GetComponent<Engine::RectTransform>().Get() : nullptr;
+}
+
+// Groups 1, 3, 5 and 6 come up from below at opening (and leave upwards at closing), 2 and 4
+// the other way.
+float OpeningOffset(size_t group) {
+    return group == 2 || group == 4 ? PersonHudView::SlideDistance : -PersonHudView::SlideDistance;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+int PersonHudView::Balance(const Domain::GameModel& model, AwardType type) {
+    switch (type) {
+    case AwardType::FamePlate:
+        return model.FamePlate();
+    case AwardType::Cash:
+        return model.Cash();
+    case AwardType::Pearl:
+        return model.Pearl();
+    default:
+        return 0;
+    }
+}
+
+std::string PersonHudView::NeedText(int balance, int price) {
+    const std::string have = std::to_string(balance), need = std::to_string(price);
+    if (balance < price)
+        return TextFormat::Format("<color=\"#FF0000\">{0}</color><color=\"#FFFFFF\">/{1}</color>", {have, need});
+    return TextFormat::Format("<color=\"#FFFFFF\">{0}/{1}</color>", {have, need});
+}
+
+std::string PersonHudView::Description(const Config::l_PersonPifuConfig& row, bool canBuy) {
+    std::string text = row.Desc;
+    // An empty highlighted part highlights nothing.
+    if (!row.DescExtract.empty() && text.find(row.DescExtract) != std::string::npos) {
+        const std::string coloured =
+            row.Type == Config::PersonPifuType::Buy && canBuy
+                ? TextFormat::Format("<color=green>{0}</color>", {row.DescExtract})
+                : TextFormat::Format("<color={0}>{1}</color>", {row.DescExtractColor, row.DescExtract});
+        ReplaceAll(text, row.DescExtract, coloured);
+    }
+    ReplaceAll(text, ",", "\n");
+    return text;
+}
+
+void PersonHudView::OnDisable() {
+    _tween.Kill();
+    isSequenceIng = false;
+    for (size_t i = 0; i < canvasGroups.size() && i < _rest.size(); ++i) {
+        if (!canvasGroups[i]) continue;
+        canvasGroups[i]->alpha = 1.0f;
+        if (Engine::RectTransform* rect = RectOf(canvasGroups[i])) rect->anchoredPosition = _rest[i];
+    }
+}
+
+void PersonHudView::RefToggle(bool skinTab) {
+    if (_capacityObj) _capacityObj->SetActive(!skinTab);
+    if (_pifuObj) _pifuObj->SetActive(skinTab);
+    TweenOnClick();
+}
+
+void PersonHudView::RefPersonMsg(const Domain::GameModel& model, const Config::l_PersonPowerConfig* next) {
+    if (_PerLvText) _PerLvText->text = std::to_string(model.LoadPersonLvl());
+    if (next == nullptr) {
+        if (_perNeedText) _perNeedText->text.clear();
+        if (_perTypeIcon) _perTypeIcon->gameObject().SetActive(false);
+        if (_uphint) _uphint->SetActive(false);
+        return;
+    }
+    const bool interactable = _useUpButton && _useUpButton->interactable;
+    IsPerAwardTip = model.FamePlate() >= next->NeedCount && interactable;
+    if (_uphint) _uphint->SetActive(IsPerAwardTip);
+    if (_perTypeIcon) {
+        _perTypeIcon->gameObject().SetActive(true);
+        if (auto icon = LoadResourceController::GetInstance().GetMoneyIcon(next->NeedCode, 0))
+            _perTypeIcon->sprite = icon->path;
+    }
+    if (_perNeedText) _perNeedText->text = NeedText(Balance(model, next->NeedCode), next->NeedCount);
+}
+
+Engine::SequenceHandle PersonHudView::NewSequence() {
+    _tween.Kill();
+    if (_rest.size() != canvasGroups.size()) {
+        _rest.clear();
+        for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups) {
+            Engine::RectTransform* rect = RectOf(group);
+            _rest.push_back(rect != nullptr ? rect->anchoredPosition : Engine::Vector2{});
+        }
+    }
+    _tween = Engine::Tweens::NewSequence();
+    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
+    return _tween;
+}
+
+void PersonHudView::AddGroup(size_t index, float from, float to, float offset, float at) {
+    Engine::CanvasGroup* group = canvasGroups[index].Get();
+    if (group == nullptr) return;
+    group->alpha = from;
+    _tween.Insert(at, Engine::Tweens::DOFade(*group, to, PanelSeconds));
+    if (Engine::RectTransform* rect = RectOf(canvasGroups[index])) {
+        rect->anchoredPosition = _rest[index] + Engine::Vector2(0.0f, offset);
+        _tween.Insert(at, Engine::Tweens::DOAnchorPos(*rect, _rest[index], PanelSeconds).SetEase(Engine::Ease::OutExpo));
+    }
+}
+
+void PersonHudView::TweenOnClick() {
+    if (isSequenceIng || canvasGroups.empty()) return;
+    isSequenceIng = true;
+    NewSequence();
+    if (Engine::CanvasGroup* back = canvasGroups[0].Get()) {
+        back->alpha = 0.0f;
+        _tween.Insert(0.0f, Engine::Tweens::DOFade(*back, 1.0f, OpenBackSeconds));
+    }
+    for (size_t i = 1; i < canvasGroups.size() && i < 7; ++i) AddGroup(i, 0.0f, 1.0f, OpeningOffset(i), PanelDelay);
+    _tween.OnComplete([this] { isSequenceIng = false; });
+}
+
+void PersonHudView::TweenOffClick(std::function<void()> onClosed) {
+    if (canvasGroups.empty()) {
+        if (onClosed) onClosed();
+        return;
+    }
+    NewSequence();
+    if (Engine::CanvasGroup* back = canvasGroups[0].Get())
+        _tween.Insert(0.0f, Engine::Tweens::DOFade(*back, 0.0f, CloseBackSeconds));
+    for (size_t i = 1; i < canvasGroups.size() && i < 7; ++i)
+        AddGroup(i, canvasGroups[i] ? canvasGroups[i]->alpha : 1.0f, 0.0f, -OpeningOffset(i), 0.0f);
+    _tween.OnComplete([this, onClosed = std::move(onClosed)] {
+        isSequenceIng = false;
+        if (onClosed) onClosed();
+        for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups)
+            if (group) group->alpha = 1.0f;
+    });
+}
+
+void PersonHudView::RefPifuMsg(Domain::GameModel& model, const Config::l_PersonPifuConfig& row) {
+    if (_rolerayImg) {
+        Engine::Ref<Engine::GameObject> preview = Engine::GameObject::Find(PreviewObject);
+        Engine::Ref<Engine::Camera> camera = preview ? preview->GetComponentInChildren<Engine::Camera>(true) : nullptr;
+        if (camera && camera->targetTexture) _rolerayImg->texture = camera->targetTexture->name;
+    }
+    if (_roleNameText) _roleNameText->text = row.Name;
+    if (_roleContentText) _roleContentText->text = Description(row, iscanbuy);
+    const std::vector<int>& owned = model.PersonPowerAndPifuStorage().PersonPifuList;
+    const bool has = std::find(owned.begin(), owned.end(), row.Id) != owned.end();
+    if (_rolelock) _rolelock->SetActive(!has);
+    if (_roleContent) _roleContent->SetActive(!has);
+}
+
+void PersonHudView::RefBuyTypeClick(const Config::l_PersonPifuConfig& row, const Domain::GameModel& model) {
+    const LoadResourceController& hub = LoadResourceController::GetInstance();
+    auto line = [&](AwardType code, int amount) {
+        const int balance = Balance(model, code);
+        iscanbuy = balance >= amount;
+        return TextFormat::Format("{0}<color={1}>{2}</color>/{3}",
+                                  {hub.GetMoneyStr(code), iscanbuy ? "green" : "red",
+                                   Utilities::MathUtil::NiceCash(balance), std::to_string(amount)});
+    };
+    std::string text;
+    if (row.NeedCode1 != AwardType::None) text += line(row.NeedCode1, row.NeedCount1);
+    if (row.NeedCode2 != AwardType::None) text += "\n" + line(row.NeedCode2, row.NeedCount2);
+    if (_priceContentText) _priceContentText->text = text;
+}
+
+} // namespace Game::UI::Hud

@@ -1,0 +1,102 @@
+// Play tests of the character screen on the authored hotel 1: a power step paid with exactly
+// the plates it costs and the check-in income its bonus gives, and a skin bought, worn and put
+// on the character when the screen closes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "characters/common/PlayerController.h"
+#include "characters/common/UnitView.h"
+#include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
+#include "engine/core/SceneObject.h"
+#include "framework/core/EventManager.h"
+#include "framework/flow/GameManager.h"
+#include "framework/ui/HudManager.h"
+#include "places/reception/ReceptionModule.h"
+#include "progression/person/PersonHudMediator.h"
+#include "services/LoadResourceController.h"
+#include "services/hud/AffirmHudView.h"
+#include "tests/support/GameLaunch.h"
+#include "tests/support/PlayTest.h"
+
+namespace Game::Testing {
+namespace {
+
+using UI::Hud::PersonHudMediator;
+
+class PersonPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch.PlayHotelOnePastItsGuide()); }
+
+    Domain::GameModel& Model() { return *launch.Manager().Model; }
+    PersonHudMediator* Open(int tab) {
+        auto* window = LoadResourceController::GetInstance().OpenWindow<PersonHudMediator>(tab);
+        launch.RunUntil([] { return false; }, 90); // the opening animation
+        return window;
+    }
+    void Run(float seconds) { launch.RunUntil([] { return false; }, static_cast<int>(seconds * 60.0f)); }
+
+    TestSupport::TempDataFolder data;
+    TestSupport::HotelLaunch launch{data.path()};
+};
+
+TEST_F(PersonPlayTest, AStepWithExactlyItsPlatesRaisesTheLevelAndTheNextCheckInPaysTheBonus) {
+    Model().SetFamePlate(3); // the first step's price
+    Model().PersonPowerAndPifuStorage().addition_Income = 0.5f;
+    PersonHudMediator* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->View()->_useUpButton->IsInteractable());
+    window->View()->_useUpButton->onClick.Invoke();
+    EXPECT_EQ(Model().FamePlate(), 0);
+    EXPECT_EQ(Model().LoadPersonLvl(), 2);
+    EXPECT_FLOAT_EQ(Model().PersonPowerAndPifuStorage().addition_Income, 0.55f);
+    EXPECT_TRUE(window->isUpIng);
+    Run(1.6f);
+    EXPECT_FALSE(window->isUpIng) << "the line animation ends at once on an income step";
+    EXPECT_EQ(window->powerUp_NeedNum, 5) << "the next step's price";
+    window->View()->_closeButton->onClick.Invoke();
+    Run(1.0f);
+    ASSERT_FALSE(LoadResourceController::GetInstance().IsWindowOpen<PersonHudMediator>());
+
+    // What the reception pays at the next check-in of a level-1 room (fee 5): 5 + trunc(5 x 0.55).
+    EXPECT_EQ(Level::Reception::ReceptionModule::EntranceIncome(5, Model().PersonPowerAndPifuStorage().addition_Income), 7);
+}
+
+TEST_F(PersonPlayTest, BuyingAndWearingSkinTwoRebuildsThePlayerFromItsTemplateOnClosing) {
+    Model().SetPearl(50);
+    int switched = 0;
+    Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_AlreadySwitchPifu, &switched,
+                                             [&switched](const std::any&) { ++switched; });
+    PersonHudMediator* window = Open(PersonHudMediator::SkinTab);
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->_slots_pifu.empty());
+    EXPECT_EQ(window->_slots_pifu[0]->Config->Id, 1) << "the owned skin comes first";
+    EXPECT_EQ(window->pifuview, window->_slots_pifu[0]);
+    EXPECT_FALSE(window->View()->_buyButton->gameObject().activeSelf()) << "no skin chosen yet";
+
+    window->_slots_pifu[1]->_button->onClick.Invoke();
+    ASSERT_EQ(window->pifuview->Config->Id, 2);
+    ASSERT_TRUE(window->View()->_buyButton->gameObject().activeInHierarchy());
+    window->View()->_buyButton->onClick.Invoke();
+    Engine::Ref<UI::Hud::AffirmHudView> dialog = Engine::SceneObject::FindObjectOfType<UI::Hud::AffirmHudView>();
+    ASSERT_TRUE(dialog);
+    dialog->AffirmButton()->onClick.Invoke();
+    EXPECT_EQ(Model().Pearl(), 0);
+    EXPECT_EQ(Model().PiFuId(), 2);
+    EXPECT_EQ(Model().PersonPowerAndPifuStorage().PersonPifuList, (std::vector<int>{1, 2}));
+    EXPECT_EQ(switched, 0) << "the character changes only when the screen closes";
+
+    window->View()->_closeButton->onClick.Invoke();
+    Run(1.2f);
+    Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_AlreadySwitchPifu, &switched);
+    EXPECT_EQ(switched, 1);
+    ASSERT_NE(launch.Manager().Player, nullptr);
+    EXPECT_EQ(launch.Manager().Player->View->gameObject().name.rfind("Player2", 0), 0u)
+        << launch.Manager().Player->View->gameObject().name;
+}
+
+} // namespace
+} // namespace Game::Testing
