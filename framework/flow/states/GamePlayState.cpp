@@ -121,6 +121,9 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
     Engine::StatusLine::Set(
         "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
+    Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
+    Engine::StatusLine::Set("person", [manager] { return std::to_string(manager->Model->LoadPersonLvl()); });
+    Engine::StatusLine::Set("skin", [manager] { return std::to_string(manager->Model->PiFuId()); });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
     const Level::Reception::ReceptionModule* reception = _receptionModule;
     Engine::StatusLine::Set(
@@ -324,8 +327,8 @@ void GamePlayState::Dispose() {
     DisposePlayer();
     DisposeLevelModules();
     for (const char* field :
-         {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms",
-                              "toilets", "dry", "parking"})
+         {"hotel", "level", "cash", "pearls", "income", "hotels", "person", "skin", "guests", "checkins",
+          "reception", "rooms", "toilets", "dry", "parking"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();
