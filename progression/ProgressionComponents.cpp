@@ -7,6 +7,7 @@
 #include "progression/map/MapPopHudView.h"
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
+#include "progression/DailyWindows.h"
 
 namespace Game::UI::Hud {
 
@@ -85,6 +86,7 @@ void RegisterHotelCard() {
 void RegisterProgressionComponents() {
     RegisterMap();
     RegisterHotelCard();
+    RegisterDailyWindows();
 }
 
 } // namespace Game::UI::Hud
