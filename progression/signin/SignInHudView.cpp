@@ -34,11 +34,7 @@ void SignInHudView::OnEnable() {
         close();
     });
 
-    _tween.Kill();
-    if (_rest.size() != canvasGroups.size()) _rest = GroupFadeSlide::RestPositions(canvasGroups);
-    GroupFadeSlide::PlaceAtRest(canvasGroups, _rest);
-    _tween = Engine::Tweens::NewSequence();
-    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
+    GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
         const GroupFadeSlide step = i == 0 ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, 1.0f, std::nullopt}

@@ -12,18 +12,9 @@ constexpr float PanelsDelay = 0.2f;
 constexpr float Slide = 200.0f;
 } // namespace
 
-Engine::SequenceHandle ToDayTaskHudView::NewSequence() {
-    _tween.Kill();
-    if (_rest.size() != canvasGroups.size()) _rest = GroupFadeSlide::RestPositions(canvasGroups);
-    GroupFadeSlide::PlaceAtRest(canvasGroups, _rest);
-    _tween = Engine::Tweens::NewSequence();
-    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
-    return _tween;
-}
-
 void ToDayTaskHudView::TweenOnClick() {
     isTwenIng = true;
-    Engine::SequenceHandle sequence = NewSequence();
+    Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
         const GroupFadeSlide step = i == 0 ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, BackdropSeconds, std::nullopt}
@@ -36,7 +27,7 @@ void ToDayTaskHudView::TweenOnClick() {
 
 void ToDayTaskHudView::TweenOffClick(std::function<void()> onClosed) {
     isTwenIng = true;
-    Engine::SequenceHandle sequence = NewSequence();
+    Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
         const GroupFadeSlide step =
@@ -48,8 +39,7 @@ void ToDayTaskHudView::TweenOffClick(std::function<void()> onClosed) {
     sequence.OnComplete([this, onClosed = std::move(onClosed)] {
         isTwenIng = false;
         if (onClosed) onClosed();
-        for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups)
-            if (group) group->alpha = 1.0f;
+        GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
     });
 }
 

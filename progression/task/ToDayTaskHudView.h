@@ -51,8 +51,6 @@ public:
     void OnDisable() override;
 
 private:
-    Engine::SequenceHandle NewSequence();
-
     Engine::SequenceHandle _tween;
     std::vector<Engine::Vector2> _rest;
 };

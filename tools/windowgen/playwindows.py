@@ -404,6 +404,22 @@ def top_bar(w):
         panels, t)
 
 
+def daily_head(w, groups, title):
+    """The daily windows' backdrop (group 0), their own top bar and their title with the close
+    button (group 1)."""
+    return [
+        node("Backdrop", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "CanvasGroup"}],
+             object_id=groups[0]),
+        top_bar(w),
+        node("Title", [rect((0.5, 0.5), None, (0, 640), (900, 140)), image("UI/Common/Panel", PAPER),
+                       {"type": "CanvasGroup"}], [
+            node("Text", [full(), text(title, 52)]),
+            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1), (1, 0.5)),
+        ], groups[1]),
+    ]
+
+
 def sign_in_day(w, day):
     """One day of the week (SignInItemView): reward amount and icon, and its three marks."""
     d = "%s.Day%d" % (w, day)
@@ -448,15 +464,7 @@ def sign_in_hud():
         "_videoButton": ref(w + ".Video"), "_fillImage": ref(w + ".Cycle.Fill"), "_timeText": ref(w + ".Time"),
         "_itemContainer": ref(w + ".Days"), "_boxContainer": ref(w + ".Boxes"), "panelType": 1,
         "canvasGroups": [ref(g) for g in groups]}}], [
-        node("Backdrop", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "CanvasGroup"}],
-             object_id=groups[0]),
-        top_bar(w),
-        node("Title", [rect((0.5, 0.5), None, (0, 640), (900, 140)), image("UI/Common/Panel", PAPER),
-                       {"type": "CanvasGroup"}], [
-            node("Text", [full(), text("七日签到", 52)]),
-            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey",
-                   (0.75, 0.75, 0.75, 1), (1, 0.5)),
-        ], groups[1]),
+        *daily_head(w, groups, "七日签到"),
         node("Week", [rect((0.5, 0.5), None, (0, 220), (940, 560)), image("UI/Common/Panel", PAPER),
                       {"type": "CanvasGroup"}], [
             node("Days", [rect((0.5, 0.5), None, (0, 0), (900, 520)),
@@ -512,15 +520,7 @@ def to_day_task_hud():
         "_countText": ref(w + ".Chest.Count"), "_chestAwardText": ref(w + ".Chest.Award"),
         "_chestImage": ref(w + ".Chest.Image"), "_fillImage": ref(w + ".Chest.Fill"), "panelType": 1,
         "canvasGroups": [ref(g) for g in groups]}}], [
-        node("Backdrop", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "CanvasGroup"}],
-             object_id=groups[0]),
-        top_bar(w),
-        node("Title", [rect((0.5, 0.5), None, (0, 640), (900, 140)), image("UI/Common/Panel", PAPER),
-                       {"type": "CanvasGroup"}], [
-            node("Text", [full(), text("每日任务", 52)]),
-            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey",
-                   (0.75, 0.75, 0.75, 1), (1, 0.5)),
-        ], groups[1]),
+        *daily_head(w, groups, "每日任务"),
         node("List", [rect((0.5, 0.5), None, (0, 80), (940, 860)), image("UI/Common/Panel", PAPER),
                       {"type": "CanvasGroup"}], [
             node("Rows", [rect((0.5, 0.5), None, (0, 0), (900, 820)),
