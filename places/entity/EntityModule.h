@@ -23,6 +23,10 @@ class LevelView;
 namespace Game::Level {
 class AreaController;
 class BarController;
+class BonfireController;
+class BonfirePlaceController;
+class HorseMewsController;
+class HorseParkController;
 class ElevatorController;
 class ParkingController;
 class CleanerController;
@@ -56,6 +60,13 @@ private:
     void BuildWaiter();
     // The bar of hotels 2 and up, from the first bar view.
     void BuildBar();
+    // Hotel 2's horse park and hotel 3's bonfire yard, from their first views; their stalls and
+    // seats once they are bought (the first three bought with them).
+    void BuildHorsePark();
+    void BuildBonfire();
+    void OnHorseParkPurchased();
+    void OnBonfirePurchased();
+    void DisposeVenues();
 
     Injection::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
@@ -67,6 +78,10 @@ private:
     std::vector<std::unique_ptr<RoomController>> _rooms;
     std::unique_ptr<ParkingController> _parking;
     std::unique_ptr<BarController> _bar;
+    std::unique_ptr<HorseParkController> _horsePark;
+    std::vector<std::unique_ptr<HorseMewsController>> _horsesMews;
+    std::unique_ptr<BonfireController> _bonfire;
+    std::vector<std::unique_ptr<BonfirePlaceController>> _bonfirePlaces;
     std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
     std::unique_ptr<WaiterController> _waiter;

@@ -8,6 +8,8 @@
 namespace Game::Level {
 class AreaView;
 class BarView;
+class BonfireView;
+class HorseParkView;
 class ElevatorView;
 class ParkingView;
 class CleanerView;
@@ -29,6 +31,8 @@ public:
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
     std::vector<Engine::Ref<WaiterView>> WaiterViews;
     std::vector<Engine::Ref<BarView>> BarViews;
+    std::vector<Engine::Ref<HorseParkView>> HorseParkViews;
+    std::vector<Engine::Ref<BonfireView>> BonfireViews;
 
     void Awake() override;
     static void Register();
