@@ -20,9 +20,11 @@
 #include "places/reception/ReceptionModuleView.h"
 #include "places/room/BooTween.h"
 #include "places/toilet/ToiletModuleView.h"
+#include "places/utility/UtilityModuleView.h"
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
 #include "platform/device/BackButtonHandler.h"
+#include "progression/ProgressionComponents.h"
 #include "services/hud/HudComponents.h"
 #include "services/hud/LaunchWindows.h"
 #include "services/hud/PlayWindows.h"
@@ -38,6 +40,7 @@ void RegisterLaunchComponents() {
     ComponentRegistry::Register<BackButtonHandler>("BackButtonHandler");
     Game::UI::Hud::RegisterLaunchWindows();
     Game::UI::Hud::RegisterPlayWindows();
+    Game::UI::Hud::RegisterProgressionComponents();
     RegisterContentServerClient();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
@@ -48,6 +51,7 @@ void RegisterLaunchComponents() {
     Level::Reception::ReceptionModuleView::Register();
     Level::Toilet::ToiletModuleView::Register();
     Level::UtilityView::Register();
+    Modules::Utility::UtilityModuleView::Register();
     Level::BooTween::Register();
     Level::RegisterUnitViewComponents();
     Level::Interface::RegisterInterfaceComponents();

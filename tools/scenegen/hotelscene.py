@@ -6,8 +6,8 @@
 The hotel is a snake of areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas 5-8 back
 along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z. Every area
 holds its rooms (l_RoomConfig) in a row at the back, area 1 also the reception at the front;
-toilets (l_RestConfig) stand in the areas their rows name. Places of kinds not laid out yet
-(the specials, cleaners and loaders of their tables) get named slots where they will stand.
+toilets (l_RestConfig), cleaners and loaders stand in the areas their rows name. Places of kinds
+not laid out yet (the VIP and the venues) get named slots where they will stand.
 
 Run it after changing the layout or the place rows, and commit its output with it; the output
 is a pure function of this file and the tables (no randomness, no clock).
@@ -445,21 +445,28 @@ def reception_view():
 
 # --- The storeroom -----------------------------------------------------------------------------
 
-# The goods of a hotel's storeroom shelves.
+# The goods of a hotel's storeroom shelves: what its delivery pads take, then what its guests ask
+# for as a special need (those shelves are marked and give goods only while a guest waits).
 STOREROOM_GOODS = {1: ("Booze",), 2: ("MilkTea", "Saddle"), 3: ("Elixir", "Wood")}
+SPECIAL_NEED_GOODS = {1: ("Bucket", "Fan"), 2: ("HotWater", "MaTouQin", "Quilt"),
+                      3: ("HYDXG", "JZHHD", "MiJi", "SSZHW")}
+SHELVES_PER_ROW = 3
 
 
 def storeroom_view(number, area):
     sid = f"storeroom{number}"
     shelves = []
-    for i, good in enumerate(STOREROOM_GOODS.get(HOTEL.number, ("Booze",))):
+    goods = [(g, False) for g in STOREROOM_GOODS.get(HOTEL.number, ("Booze",))]
+    goods += [(g, True) for g in SPECIAL_NEED_GOODS.get(HOTEL.number, ())]
+    for i, (good, special) in enumerate(goods):
         hid = f"{sid}_shelf{i}"
-        shelves.append(obj(f"Shelf_{good}", (-1.2 + 1.4 * i, 0, 0.6), oid=hid, children=[
+        column, row = i % SHELVES_PER_ROW, i // SHELVES_PER_ROW
+        shelves.append(obj(f"Shelf_{good}", (-1.2 + 1.4 * column, 0, 0.6 + 1.4 * row), oid=hid, children=[
             obj("Aim", (0, 1, 0), oid=f"{hid}_aim"),
             obj("Marker", (0, 2, 0), oid=f"{hid}_marker", active=False),
             obj("Look", components=[look((1, 1.4, 0.6), WOOD, 0, (0, 0.7, 0))]),
         ], components=[comp("ItemUtilityView", _type="GetInventory", _inventory=good, _aimTransform=ref(f"{hid}_aim"),
-                            _marker=ref(f"{hid}_marker"), _aeraIndex=area)]))
+                            _marker=ref(f"{hid}_marker"), _isCustomerSpecialNeed=special, _aeraIndex=area)]))
     bin_id = f"{sid}_bin"
     discard = obj("Discard", (1.8, 0, -0.6), oid=bin_id, children=[
         obj("Aim", (0, 0.5, 0), oid=f"{bin_id}_aim"),
@@ -614,7 +621,7 @@ CLEANER_TARGETS = {"Cleaner": "Clean", "HorseParkWaiter": "HorseMews", "BonfireW
 CLEANER_STATION = (6.8, 0, -2.0)
 
 
-def staff_figure(name, oid, view, colour, tag):
+def staff_figure(name, oid, view, colour, tag, extra=()):
     """A worker's walking figure: its agent, its view, a capsule body and a head."""
     return obj(name, oid=oid, tag=tag, components=[
         comp("NavMeshAgent", speed=2.0, angularSpeed=540, acceleration=12), view], children=[
@@ -624,6 +631,7 @@ def staff_figure(name, oid, view, colour, tag):
         obj("LevelUp", (0, 1, 0), oid=f"{oid}_levelup",
             components=[comp("ParticleSystem", effect="role_up", loop=False, playOnAwake=False)]),
         obj("ClearVfx", (0, 0.2, 0.5), oid=f"{oid}_clear", active=False),
+        *extra,
     ])
 
 
@@ -670,26 +678,73 @@ def waiter_view(kind, number, area):
     return obj(f"Waiter_{number}", (x + sx, 0, z + sz), children, [view], oid=wid, rotation=[0, 180, 0])
 
 
+# Loaders wait at home in a row at the front of their area (local), their pads in front of them.
+LOADER_HOME = (4.5, 0, -4.0)
+LOADER_SPACING = 1.2
+
+
+def loader_view(number, area, kind, index):
+    """A loader's (or canteen waiter's) home: its figure with the goods holder, its sign, its hire and
+    upgrade pad and the chest it waits by."""
+    lid = f"loader{kind.lower()}{number}"
+    x, z = area_origin(area)
+    unit = comp("LoaderUnitView", LocalTransform=ref(f"{lid}_unit_model"), particles=ref(f"{lid}_unit_levelup"),
+                InventoryHolder=ref(f"{lid}_unit_holder"))
+    holder = obj("InventoryHolder", (0, 1.0, 0.45), oid=f"{lid}_unit_holder")
+    children = [
+        hud(f"{lid}_hud"),
+        staff_figure("Unit", f"{lid}_unit", unit, "#A04000FF", "Loader", extra=[holder]),
+        pad("BuyPad", f"{lid}_buy", "BuyUpdate", (0, 0, -1.2)),
+        obj("Chest", (0.5, 0, 0.4), oid=f"{lid}_chest", active=False,
+            components=[look((0.5, 0.4, 0.4), WOOD, 0, (0, 0.2, 0))]),
+    ]
+    view = comp("LoaderView", _type=kind, _number=number, _hudView=ref(f"{lid}_hud"), _targetInventory="None",
+                _unitView=ref(f"{lid}_unit"), _itemBuyUpdateView=ref(f"{lid}_buy"), _loaderChest=ref(f"{lid}_chest"))
+    hx, _, hz = LOADER_HOME
+    return obj(f"Loader_{kind}_{number}", (x + hx + LOADER_SPACING * index, 0, z + hz), children, [view], oid=lid)
+
+
+def loaders():
+    views, per_area = [], {}
+    for number, area, kind in HOTEL.loaders:
+        index = per_area.get(area, 0)
+        per_area[area] = index + 1
+        views.append(loader_view(number, area, kind, index))
+    return views
+
+
 def staff():
     waiters = [waiter_view(k, n, a) for k, n, a in HOTEL.specials if k in WAITER_STATION]
-    return obj("Staff", oid="staff", children=[*[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners], *waiters])
+    return obj("Staff", oid="staff", children=[*[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners], *waiters,
+                                               *loaders()])
+
+
+# --- Goods pools -------------------------------------------------------------------------------
+
+# One pool per kind of good, each holding that good's model (CowMeat and SheepSoup have none).
+POOLED_GOODS = ("Booze", "Bucket", "Fan", "Canteen1", "Canteen2", "MilkTea", "Saddle", "HotWater", "MaTouQin",
+                "Quilt", "Chess", "Elixir", "Wood", "HYDXG", "JZHHD", "MiJi", "SSZHW", "YCW")
+
+
+def goods_pools():
+    pools = [obj(f"{good}Pool", oid=f"pool_{good.lower()}", components=[
+        comp("ComponentPoolFactory", templates=[f"Prefabs/Goods/{good}"], _content=ref(f"pool_{good.lower()}"))])
+        for good in POOLED_GOODS]
+    view = comp("UtilityModuleView", **{f"{good}Pool": ref(f"pool_{good.lower()}") for good in POOLED_GOODS})
+    return obj("GoodsPools", oid="goods_pools", children=pools), view
 
 
 # --- Slots of places built later ---------------------------------------------------------------
 
 def slots():
-    """Named points where the places and workers of kinds laid out later stand, by their rows:
-    the specials (parking, storeroom, elevator, waiters, VIP, venues), cleaners and loaders."""
+    """Named points where the places of kinds laid out later stand, by their rows (the VIP and the
+    venues)."""
     points = []
     for kind, number, area in HOTEL.specials:
         if kind in SPECIAL_VIEWS or kind in WAITER_STATION:
             continue
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
-                          oid=f"slot_{kind.lower()}{number}"))
-    for number, area, kind in HOTEL.loaders:
-        x, z = area_origin(area)
-        points.append(obj(f"Slot_{kind}_{number}", (x - 6 + 0.8 * number, 0, z - 1),
                           oid=f"slot_{kind.lower()}{number}"))
     return obj("Slots", children=points)
 
@@ -747,11 +802,13 @@ def intro():
 
 
 def scene():
+    pools, utility_view = goods_pools()
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
     level = obj("Level", level_origin(), oid="level", components=[
         comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
         comp("EntityModuleView"),
         comp("ToiletModuleView"),
+        utility_view,
         comp("ReceptionModuleView", ReceptionView=ref("reception"), Customers=ref("guest_pool"),
              Receptionist=ref("receptionist_pool")),
         comp("CashModuleView", templates=["Prefabs/Cash"], _content=ref("cash_pool"))], children=[
@@ -760,6 +817,7 @@ def scene():
         figure_pool("Guests", "guest_pool", "Prefabs/Guest"),
         figure_pool("Receptionists", "receptionist_pool", "Prefabs/Receptionist"),
         obj("CashPacks", oid="cash_pool"),
+        pools,
         street,
         *[area_view(a) for a in HOTEL.areas],
         staff(),

@@ -23,6 +23,7 @@
 #include "places/entity/EntityModule.h"
 #include "places/toilet/ToiletModule.h"
 #include "places/utility/UtilityController.h"
+#include "places/utility/UtilityModule.h"
 #include "services/LoadResourceController.h"
 #include "tests/places/support/TestPadWorker.h"
 #include "tests/support/HotelSceneFixture.h"
@@ -88,18 +89,20 @@ protected:
         if (beforeModules) beforeModules();
         BuildModules();
     }
-    // The entity and toilet modules, then the storeroom, as the play state builds them.
+    // The entity, toilet and utility modules (the storeroom, the loaders, the goods), as the play
+    // state builds them.
     void BuildModules() {
         modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView, *injector);
         toiletModule =
             &modules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*levelView, *injector);
-        storeroom = Level::UtilityController::Create(levelView->gameObject(), *root);
-        manager->Utility = storeroom.get();
+        utilityModule = &modules.AddModule<Modules::Utility::UtilityModule, Modules::Utility::UtilityModuleView>(
+            *levelView, *injector);
+        storeroom = utilityModule->Storeroom();
     }
     void EndLevel() {
         modules.DisposeLevelModules();
-        if (manager) manager->Utility = nullptr;
-        storeroom.reset();
+        utilityModule = nullptr;
+        storeroom = nullptr;
     }
 
     // A guest figure (no navigation agent: it walks straight lines) at a point.
@@ -129,7 +132,8 @@ protected:
     std::unique_ptr<Injection::Injector> injector;
     Level::LevelModules modules;
     Level::Toilet::ToiletModule* toiletModule = nullptr;
-    std::unique_ptr<Level::UtilityController> storeroom;
+    Modules::Utility::UtilityModule* utilityModule = nullptr;
+    Level::UtilityController* storeroom = nullptr;
     std::unique_ptr<TestPadWorker> worker;
     std::unique_ptr<Level::PlayerController> player;
     std::vector<std::unique_ptr<Level::UnitController>> guests;
