@@ -46,6 +46,10 @@ constexpr SceneKind kSceneKinds[] = {
     {"ParkingView", "l_SpecialConfig", "Number", "_number", "Stable", false},
     {"ElevatorView", "l_SpecialConfig", "Number", "_number", "Elevator", false},
     {"BarView", "l_SpecialConfig", "Number", "_number", "Bar", false},
+    {"HorseParkView", "l_SpecialConfig", "Number", "_number", "HorsePark", false},
+    {"HorseMewsView", "l_SpecialConfig", "Number", "_number", "HorseMews", false},
+    {"BonfireView", "l_SpecialConfig", "Number", "_number", "Bonfire", false},
+    {"BonfirePlaceView", "l_SpecialConfig", "Number", "_number", "BonfirePlace", false},
     {"LoaderView", "l_LoaderConfig", "Number", "_number"},
 };
 
