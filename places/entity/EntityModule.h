@@ -27,6 +27,8 @@ class BonfireController;
 class BonfirePlaceController;
 class HorseMewsController;
 class HorseParkController;
+class CanteenController;
+class CanteenRepastController;
 class ElevatorController;
 class ParkingController;
 class CleanerController;
@@ -67,6 +69,11 @@ private:
     void OnHorseParkPurchased();
     void OnBonfirePurchased();
     void DisposeVenues();
+    // The canteen hall of hotels 2 and up, from the first canteen view; its tables once it is
+    // bought (at once when it starts bought).
+    void BuildCanteen();
+    void BuildCanteenRepasts();
+    void DisposeCanteen();
 
     Injection::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
@@ -82,6 +89,8 @@ private:
     std::vector<std::unique_ptr<HorseMewsController>> _horsesMews;
     std::unique_ptr<BonfireController> _bonfire;
     std::vector<std::unique_ptr<BonfirePlaceController>> _bonfirePlaces;
+    std::unique_ptr<CanteenController> _canteen;
+    std::vector<std::unique_ptr<CanteenRepastController>> _canteenRepasts;
     std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
     std::unique_ptr<WaiterController> _waiter;

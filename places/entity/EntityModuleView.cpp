@@ -5,6 +5,7 @@
 #include "places/area/AreaView.h"
 #include "places/bar/BarView.h"
 #include "places/bonfire/BonfireView.h"
+#include "places/canteen/CanteenView.h"
 #include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
 #include "places/common/WaiterView.h"
@@ -24,6 +25,7 @@ void EntityModuleView::Awake() {
     BarViews = gameObject().GetComponentsInChildren<BarView>();
     HorseParkViews = gameObject().GetComponentsInChildren<HorseParkView>();
     BonfireViews = gameObject().GetComponentsInChildren<BonfireView>();
+    CanteenViews = gameObject().GetComponentsInChildren<CanteenView>();
 }
 
 void EntityModuleView::Register() {

@@ -10,6 +10,7 @@ class AreaView;
 class BarView;
 class BonfireView;
 class HorseParkView;
+class CanteenView;
 class ElevatorView;
 class ParkingView;
 class CleanerView;
@@ -33,6 +34,7 @@ public:
     std::vector<Engine::Ref<BarView>> BarViews;
     std::vector<Engine::Ref<HorseParkView>> HorseParkViews;
     std::vector<Engine::Ref<BonfireView>> BonfireViews;
+    std::vector<Engine::Ref<CanteenView>> CanteenViews;
 
     void Awake() override;
     static void Register();

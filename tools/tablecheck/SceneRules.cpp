@@ -50,6 +50,8 @@ constexpr SceneKind kSceneKinds[] = {
     {"HorseMewsView", "l_SpecialConfig", "Number", "_number", "HorseMews", false},
     {"BonfireView", "l_SpecialConfig", "Number", "_number", "Bonfire", false},
     {"BonfirePlaceView", "l_SpecialConfig", "Number", "_number", "BonfirePlace", false},
+    {"CanteenView", "l_SpecialConfig", "Number", "_number", "Canteen", false},
+    {"CanteenRepastView", "l_SpecialConfig", "Number", "_number", "CanteenRepast", false},
     {"LoaderView", "l_LoaderConfig", "Number", "_number"},
 };
 

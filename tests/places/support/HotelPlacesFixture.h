@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@
 #include "framework/flow/LevelView.h"
 #include "framework/ui/HudManager.h"
 #include "places/entity/EntityModule.h"
+#include "data/tables/l_RestConfig.h"
+#include "places/common/ItemToiletController.h"
+#include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletModule.h"
 #include "places/utility/UtilityController.h"
 #include "places/utility/UtilityModule.h"
@@ -123,6 +127,19 @@ protected:
     }
     int Saved(const std::string& suffix) const { return Engine::PlayerPrefs::GetInt(account + "_" + suffix, -1); }
     float Seconds() const { return timer->Time(); }
+
+    // Whether a place (any controller with states) is in that state.
+    template <class State, class Place> static bool IsIn(const Place& place) {
+        return dynamic_cast<State*>(place.CurrentState()) != nullptr;
+    }
+    // The level's toilet of that number, and one of its cabins.
+    Level::ToiletController& Toilet(int number) const {
+        return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
+                              [number](Level::ToiletController* toilet) { return toilet->Config->Number == number; });
+    }
+    static Level::ItemToiletController& Cabine(Level::ToiletController& toilet, int index) {
+        return *toilet.CabinesMap[static_cast<size_t>(index)].first;
+    }
 
     // Runs on the loaded scene just before the places are built (a test may break a view).
     std::function<void()> beforeModules;
