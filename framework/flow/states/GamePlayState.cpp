@@ -31,6 +31,7 @@
 #include "places/canteen/CanteenController.h"
 #include "places/canteen/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
+#include "places/common/ItemToiletController.h"
 #include "places/entity/EntityModule.h"
 #include "places/parking/ParkingController.h"
 #include "places/reception/ReceptionController.h"
@@ -139,6 +140,15 @@ void GamePlayState::ShowStatus() {
         for (const Level::ToiletController* toilet : manager->Toilets)
             if (toilet && toilet->Model) cash += toilet->Model->Cash;
         return std::to_string(cash);
+    });
+    // The bought toilets' cabins waiting for wine: hired loaders (or the player) bring it.
+    Engine::StatusLine::Set("dry", [manager] {
+        int dry = 0;
+        for (const Level::ToiletController* toilet : manager->Toilets)
+            if (toilet && toilet->Model && toilet->Model->IsPurchased)
+                for (const auto& cabine : toilet->CabinesMap)
+                    if (!cabine.first->IsAvailable()) ++dry;
+        return std::to_string(dry);
     });
     Engine::StatusLine::Set("parking", [manager] {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
@@ -329,7 +339,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms",
-                              "toilets", "parking", "bar", "canteen"})
+                              "toilets", "dry", "parking", "bar", "canteen"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();
