@@ -190,8 +190,9 @@ TEST_F(HotelApp, TheShippedPlacesSaveShowsGuestsAtTheCabinsAndHorsesPassing) {
 }
 
 // The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters bought:
-// left alone, guests the reception sends to the bar are served there and pay.
-TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBar) {
+// left alone, guests the reception sends to the bar are served there and pay, and guests who
+// go on to the canteen are brought their dishes by the waiters, eat and pay at their table.
+TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
     const std::string writer = "'" + (BuildFolder() / "tools" / "savegen").string() +
                                "' tests/fixtures/saves/hotel2-venues '" + data.path().string() + "'";
     ASSERT_EQ(std::system(writer.c_str()), 0);
@@ -200,7 +201,7 @@ TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBar) {
     const std::string last = run.out.substr(run.out.rfind("frame "));
     EXPECT_EQ(StatusField(last, "hotel"), 2) << last;
     EXPECT_GE(StatusField(last, "bar"), 8) << "a guest was served at the bar and paid: " << last;
-    EXPECT_EQ(last.find(" canteen -"), std::string::npos) << "the canteen is built: " << last;
+    EXPECT_GE(StatusField(last, "canteen"), 15) << "a guest ate at a table and paid: " << last;
     EXPECT_EQ(run.out.find("not built"), std::string::npos) << "every place was built";
 }
 
