@@ -17,6 +17,8 @@
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/bar/BarController.h"
 #include "places/bar/BarView.h"
+#include "places/bonfire/BonfireController.h"
+#include "places/bonfire/BonfireView.h"
 #include "places/canteen/CanteenController.h"
 #include "places/canteen/CanteenRepastController.h"
 #include "places/canteen/CanteenRepastView.h"
@@ -24,6 +26,8 @@
 #include "places/common/ItemController.h"
 #include "places/common/ReceptionView.h"
 #include "places/common/RoomView.h"
+#include "places/horse/HorseParkController.h"
+#include "places/horse/HorseParkView.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingView.h"
 #include "places/reception/ReceptionController.h"
@@ -92,6 +96,8 @@ void CashModule::RegisterPlacePiles() {
         else
             level.CANTEEN_PURCHASED += {this, &CashModule::PlayerBuyCanteen};
     }
+    AddPlacePile(level.HorsePark);
+    AddPlacePile(level.Bonfire);
     for (const RoomController* room : level.Rooms)
         AddPlacePile(room);
     for (const ToiletController* toilet : level.Toilets)
