@@ -12,6 +12,7 @@
 #include "progression/map/MapPopHudView.h"
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
+#include "progression/DailyWindows.h"
 #include "progression/person/PersonHudView.h"
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
@@ -193,6 +194,7 @@ void RegisterProgressionComponents() {
     RegisterMap();
     RegisterHotelCard();
     RegisterHotelSwitch();
+    RegisterDailyWindows();
 }
 
 } // namespace Game::UI::Hud

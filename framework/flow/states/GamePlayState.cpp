@@ -27,6 +27,9 @@
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
+#include "places/bar/BarController.h"
+#include "places/canteen/CanteenController.h"
+#include "places/canteen/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/entity/EntityModule.h"
@@ -38,10 +41,13 @@
 #include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
+#include "progression/signin/SignInHudMediator.h"
+#include "progression/task/ToDayTaskHudMediator.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
 #include "services/hud/LevelUpHudMediator.h"
+#include "services/hud/RoomUpgradeHudMediator.h"
 #include "services/modules/UINotificationModule.h"
 #include "services/modules/UISpritesModule.h"
 
@@ -153,6 +159,17 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("parking", [manager] {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
                                                            : std::string("-");
+    });
+    // The cash lying at the bar and at the canteen's tables.
+    Engine::StatusLine::Set("bar", [manager] {
+        return manager->Bar && manager->Bar->Model ? std::to_string(manager->Bar->Model->Cash) : std::string("-");
+    });
+    Engine::StatusLine::Set("canteen", [manager] {
+        if (!manager->Canteen) return std::string("-");
+        int cash = 0;
+        for (const Level::CanteenRepastController* table : manager->CanteenRepasts)
+            if (table && table->Model) cash += table->Model->Cash;
+        return std::to_string(cash);
     });
 }
 
@@ -303,8 +320,12 @@ void GamePlayState::OnOneSecond() {
 
 void GamePlayState::Dispose() {
     // The main HUD (and a skip window still up) close with play, before the level they show goes;
-    // so does a level-up window still open (its closing redraws the level's progress).
+    // so does a level-up window still open (its closing redraws the level's progress), and the
+    // windows that keep the level's game manager or a room of it.
     if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::SignInHudMediator>();
+        _hudManager->HideAdditional<UI::Hud::ToDayTaskHudMediator>();
+        _hudManager->HideAdditional<UI::Hud::RoomUpgradeHudMediator>();
         _hudManager->HideAdditional<UI::Hud::LevelUpHudMediator>();
         _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
         _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
@@ -328,7 +349,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "hotels", "person", "skin", "guests", "checkins",
-          "reception", "rooms", "toilets", "dry", "parking"})
+          "reception", "rooms", "toilets", "dry", "parking", "bar", "canteen"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();
