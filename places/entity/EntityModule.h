@@ -28,6 +28,7 @@ class ParkingController;
 class CleanerController;
 class WaiterController;
 class RoomController;
+class VipController;
 } // namespace Game::Level
 
 namespace Game::Level::Entity {
@@ -54,6 +55,8 @@ private:
     void BuildElevator();
     void BuildCleaners();
     void BuildWaiter();
+    // The hotel's VIP guest, from the first VIP view.
+    void BuildVip();
     // The bar of hotels 2 and up, from the first bar view.
     void BuildBar();
 
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
     std::unique_ptr<WaiterController> _waiter;
+    std::unique_ptr<VipController> _vip;
     bool _disposed = false;
 };
 

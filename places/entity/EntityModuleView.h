@@ -13,6 +13,7 @@ class ParkingView;
 class CleanerView;
 class WaiterView;
 class RoomView;
+class VipView;
 } // namespace Game::Level
 
 namespace Game::Level::Entity {
@@ -29,6 +30,7 @@ public:
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
     std::vector<Engine::Ref<WaiterView>> WaiterViews;
     std::vector<Engine::Ref<BarView>> BarViews;
+    std::vector<Engine::Ref<VipView>> VipViews;
 
     void Awake() override;
     static void Register();
