@@ -33,8 +33,10 @@ void VipIdleState::Initialize() {
                                              [this](const std::any& payload) { OnPlayerIdle(payload); });
     _listening = true;
     _timer->ONE_SECOND_TICK() += {this, &VipIdleState::OnSecond};
-    _gameManager->Model->TimesModel().Ref_Time_Vip = _config->VIPHideTime;
+    // The hub shows the VIP button (and starts the wait from its own tuning); the VIP's own wait
+    // is what counts.
     LoadResourceController::GetInstance().HasVipGuest(true);
+    _gameManager->Model->TimesModel().Ref_Time_Vip = _config->VIPHideTime;
 }
 
 void VipIdleState::Dispose() {
