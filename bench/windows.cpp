@@ -1,6 +1,6 @@
-// Cost of the award window with 20 rewards: opening (20 items made from the template, filled and
-// their appearance started), the confirm and the close after the fade (items destroyed, the bar's
-// events raised). Goal: under 1 ms a cycle without the save. The grant's save (one committed
+// Cost of the award window with 20 rewards: opening (20 items filled and their appearance
+// started; the copies are built by the first opening and reused after), the confirm and the close
+// after the fade (items hidden for the next opening, the bar's events raised). Goal: under 1 ms a cycle without the save. The grant's save (one committed
 // write of the stored preferences) is measured apart, and a full granting cycle shows both.
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #include "services/LoadResourceController.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "characters/common/PetController.h"
 #include "characters/common/PlayerController.h"
@@ -181,7 +182,16 @@ void LoadResourceController::OnApplicationResume() {
 // --- Resources ------------------------------------------------------------------------------
 
 std::optional<Sprite> LoadResourceController::LoadSpriteRes(std::string_view path) {
+    // Windows ask for the same few pictures at every opening (an award window: one per reward),
+    // and each disk lookup tries up to ten file names. A picture found stays found for the
+    // game's life; a missing one is asked for again, so a picture added later still shows.
+    static std::unordered_set<std::string> found;
+    std::string key = Engine::Resources::Root().string();
+    key += '\n';
+    key += path;
+    if (found.contains(key)) return Sprite{std::string(path)};
     if (!Engine::Resources::Find(path)) return std::nullopt;
+    found.insert(std::move(key));
     return Sprite{std::string(path)};
 }
 

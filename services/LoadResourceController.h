@@ -263,6 +263,8 @@ public:
     int SpecialTypeIndex = 0;
 
 private:
+    // The money box's amount by the game's own rule (what a hot-fix patch is given).
+    int ABoxMoneyByRule();
     LoadResourceController() = default;
 
     Domain::GameModel* Model() const;

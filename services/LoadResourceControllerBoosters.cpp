@@ -2,6 +2,8 @@
 // chicken blood), counted by the one-second work.
 #include "services/LoadResourceController.h"
 
+#include "engine/hotpatch/HotPatchRuntime.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -16,6 +18,7 @@
 #include "data/tables/l_RoomConfig.h"
 #include "data/tables/l_RoomLvlConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PrefsCommitScope.h"
@@ -379,6 +382,14 @@ void LoadResourceController::OnChickenBloodTimeTick() {
 
 int LoadResourceController::GetABoxMoney() {
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_InputFloodNums, std::string());
+    const int builtIn = ABoxMoneyByRule();
+    // A hot-fix patch may replace the rule; it is given the built-in amount.
+    return Engine::HotPatchRuntime::Active()
+        .CallInt("LoadResourceController.GetABoxMoney", {static_cast<double>(builtIn)})
+        .value_or(builtIn);
+}
+
+int LoadResourceController::ABoxMoneyByRule() {
     if (mGameManager == nullptr) return 150;
     const int hotel = CurrentHotel();
     const int prestige = Model()->LoadPrestige(0);

@@ -21,9 +21,9 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "framework/flow/LevelView.h"
-#include "places/common/BonfireController.h"
+#include "places/bonfire/BonfireController.h"
 #include "places/common/CanteenController.h"
-#include "places/common/HorseParkController.h"
+#include "places/horse/HorseParkController.h"
 #include "places/common/LineController.h"
 #include "places/toilet/ToiletController.h"
 

@@ -9,10 +9,10 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "places/area/AreaController.h"
-#include "places/common/BonfireController.h"
+#include "places/bonfire/BonfireController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
-#include "places/common/HorseParkController.h"
+#include "places/horse/HorseParkController.h"
 
 namespace Game::Level::Cleaner::CleanerState {
 

@@ -78,6 +78,7 @@ public:
     // Bus event names.
     static constexpr std::string_view Event_LoadSceneAsync = "Event_LoadSceneAsync";
     static constexpr std::string_view Event_UiPanelState = "Event_UiPanelState";
+    static constexpr std::string_view EventRoomSlotChoose = "EventRoomSlotChoose";
     static constexpr std::string_view Event_Map3D = "Event_Map3D";
     static constexpr std::string_view Event_Map3DIndex = "Event_Map3DIndex";
     static constexpr std::string_view Event_MapTexture = "Event_MapTexture";

@@ -7,6 +7,7 @@
 #include "data/tables/l_SystemVariable.h"
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
 
 namespace Game::Config {
 namespace {
@@ -126,16 +127,30 @@ GameConfig& GameConfig::Load() {
     return config;
 }
 
+namespace {
+
+// A hot-fix patch may replace these player rules: it is given the addition and the built-in
+// value and answers the value the game uses.
+float Patchable(std::string_view hook, float addition, float builtIn) {
+    const std::optional<double> patched =
+        Engine::HotPatchRuntime::Active().Call(hook, {static_cast<double>(addition), static_cast<double>(builtIn)});
+    return patched ? static_cast<float>(*patched) : builtIn;
+}
+
+} // namespace
+
 float GameConfig::GetPlayerCashPileRadius(float addition) const {
-    return PlayerCashPileRadius + PlayerCashPileRadius * addition;
+    return Patchable("GameConfig.GetPlayerCashPileRadius", addition,
+                     PlayerCashPileRadius + PlayerCashPileRadius * addition);
 }
 
 float GameConfig::GetPlayerCleaningTime(float addition) const {
-    return PlayerCleaningTime + PlayerCleaningTime * addition;
+    return Patchable("GameConfig.GetPlayerCleaningTime", addition, PlayerCleaningTime + PlayerCleaningTime * addition);
 }
 
 float GameConfig::GetPlayerCleanItemRadius(float addition) const {
-    return PlayerCleanItemRadius + PlayerCleanItemRadius * addition;
+    return Patchable("GameConfig.GetPlayerCleanItemRadius", addition,
+                     PlayerCleanItemRadius + PlayerCleanItemRadius * addition);
 }
 
 std::optional<int> GameConfig::VipShowTime(int hotel, int hotelLevel) const {

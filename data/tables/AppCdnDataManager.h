@@ -24,8 +24,13 @@ public:
 
     // Fetches "cdndata.xml" from the game root and applies the entry of the running version.
     Engine::Coroutine GetGameInfo();
+    // Fetches the signed hot-fix patch of that version, stores it once its signature verifies
+    // against the key built into the game, and hands its source to the hot-patch runtime.
+    Engine::Coroutine GetPatchFile(std::string patchVersion);
     // Where the hot-fix patch is stored: the persistent data folder + "/Patch/Fix/".
     static std::string GetPatchFolderPath();
+    // The patch's file name on the server and on the device (setting "patchFileName").
+    static std::string PatchFileName();
 
     // The last game-information file read (none before the first readable one).
     const std::optional<CdnDataInfo>& ServerCdnDataInfo() const { return _serverCdnDataInfo; }

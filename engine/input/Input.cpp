@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
@@ -13,6 +14,10 @@ struct InputState {
     std::unique_ptr<InputSource> source;
     double attachedAt = 0.0;
     int syncedFrame = -1;
+    // The finger that holds the primary mouse button, if any.
+    std::optional<int> mouseFinger;
+    bool mouseDown = false, mouseUp = false;
+    Vector2 mousePosition;
 };
 
 InputState& State() {
@@ -20,11 +25,37 @@ InputState& State() {
     return state;
 }
 
+void FollowMouseFinger(InputState& state) {
+    state.mouseDown = state.mouseUp = false;
+    if (!state.mouseFinger) {
+        for (const Touch& touch : state.frame.touches()) {
+            if (touch.phase != TouchPhase::Began) continue;
+            state.mouseFinger = touch.fingerId;
+            state.mouseDown = true;
+            break;
+        }
+    }
+    if (!state.mouseFinger) return;
+    const Touch* held = state.frame.Find(*state.mouseFinger);
+    if (held == nullptr) { // gone without an ended phase (the source was cleared)
+        state.mouseFinger.reset();
+        state.mouseUp = true;
+        return;
+    }
+    state.mousePosition = held->position;
+    if (held->phase == TouchPhase::Ended || held->phase == TouchPhase::Canceled) {
+        state.mouseFinger.reset();
+        state.mouseUp = true;
+    }
+}
+
 } // namespace
 
 void Input::SetSource(std::unique_ptr<InputSource> source) {
     InputState& state = State();
     state.frame.Clear();
+    state.mouseFinger.reset();
+    state.mouseDown = state.mouseUp = false;
     state.source = std::move(source);
     state.attachedAt = Time::unscaledTime;
     state.syncedFrame = -1;
@@ -40,6 +71,7 @@ InputFrame& Input::Current() {
         state.syncedFrame = Time::frameCount;
         state.frame.NextFrame();
         if (state.source) state.source->Poll(Time::unscaledTime - state.attachedAt, state.frame);
+        FollowMouseFinger(state);
     }
     return state.frame;
 }
@@ -65,6 +97,27 @@ bool Input::GetKeyDown(KeyCode key) {
 
 Vector2 Input::JoystickDirection() {
     return Current().stick();
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    Current();
+    return button == 0 && State().mouseDown;
+}
+
+bool Input::GetMouseButton(int button) {
+    Current();
+    const InputState& state = State();
+    return button == 0 && (state.mouseFinger.has_value() || state.mouseUp);
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    Current();
+    return button == 0 && State().mouseUp;
+}
+
+Vector2 Input::mousePosition() {
+    Current();
+    return State().mousePosition;
 }
 
 } // namespace Engine

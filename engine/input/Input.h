@@ -26,6 +26,15 @@ public:
     static bool GetKeyDown(KeyCode key);
     static Vector2 JoystickDirection(); // the scripted joystick, each axis in -1..1
 
+    // The primary mouse button, as a phone reports it: the first finger that touches while no
+    // other finger holds the button presses it, and lifting that finger releases it. Button 0
+    // is the only one; any other number reads as never pressed. The position is the holding
+    // finger's, and stays where the button was last held.
+    static bool GetMouseButtonDown(int button); // pressed this frame
+    static bool GetMouseButton(int button);     // held this frame (the press and release frames too)
+    static bool GetMouseButtonUp(int button);   // released this frame
+    static Vector2 mousePosition();
+
 private:
     static InputFrame& Current();
 };

@@ -4,7 +4,7 @@
 #include "framework/flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/CanteenController.h"
-#include "places/common/HorseParkController.h"
+#include "places/horse/HorseParkController.h"
 #include "places/common/ItemAdsBoxController.h"
 #include "places/common/ItemAdsBoxView.h"
 

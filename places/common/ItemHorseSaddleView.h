@@ -9,9 +9,7 @@ namespace Game::Level {
 // The horse park's saddle stock and its saddle pieces.
 class ItemHorseSaddleView : public ItemStockView {
 public:
-    std::vector<Engine::Ref<Engine::GameObject>> _saddleObj;
-
-    const std::vector<Engine::Ref<Engine::GameObject>>& SaddleObj() const { return _saddleObj; }
+    const std::vector<Engine::Ref<Engine::GameObject>>& SaddleObj() const { return StockObjects(); }
 };
 
 } // namespace Game::Level

@@ -1,27 +1,20 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "places/common/ItemController.h"
+#include "places/common/ItemStockPad.h"
 
 namespace Game::Level {
 
-// A pad that holds a stock guests take from and staff refill (the horse park's saddles, the
-// bonfire's wood), over its venue's kind of stock view. Each venue has its own subclass: the
-// game manager tells them apart by class.
-template <class StockView> class ItemStockController : public ItemController {
+// A stock pad over its venue's kind of stock view. Each venue has its own subclass: the game
+// manager tells them apart by class.
+template <class TView> class ItemStockController : public ItemStockPad {
 public:
     ItemStockController(Engine::Ref<Engine::Transform> transform, float radius, ItemType type,
-                        Engine::Ref<StockView> view, int area)
-        : ItemController(transform, radius, type), View(view) {
+                        Engine::Ref<TView> view, int area)
+        : ItemStockPad(transform, radius, type, Engine::Ref<ItemStockView>(view.Get()), area), View(view) {
         BindView(View);
-        Area = area;
     }
-    int VisitsCount = 0;
-    int VisitsCountMax = 0;
-    Engine::Ref<StockView> View;
-
-    bool IsAvailable() const { return VisitsCount > 0; }
-    bool IsMax() const { return VisitsCount >= VisitsCountMax; }
+    Engine::Ref<TView> View;
 };
 
 } // namespace Game::Level

@@ -21,11 +21,14 @@ public:
     ::Game::Config::InventoryType _targetInventory = ::Game::Config::InventoryType::None;
     Engine::Ref<Engine::Transform> _aimTransform;
     Engine::Ref<Engine::Transform> _customerPosition;
+    // The stock pieces, first to vanish first (the scene names them per venue).
+    std::vector<Engine::Ref<Engine::GameObject>> _stockObj;
 
     Engine::Ref<Engine::GameObject> Holder() const { return _holder; }
     Engine::Ref<Engine::GameObject> Marker() const { return _marker; }
     ::Game::Config::InventoryType TargetInventory() const { return _targetInventory; }
     Engine::Vector3 AimPosition() const { return _aimTransform ? _aimTransform->position() : Position(); }
+    const std::vector<Engine::Ref<Engine::GameObject>>& StockObjects() const { return _stockObj; }
     Engine::Vector3 CustomerPosition() const {
         return _customerPosition ? _customerPosition->position() : Position();
     }

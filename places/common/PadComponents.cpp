@@ -121,10 +121,10 @@ void RegisterPadViews() {
         .Field("_wayPoints", &ItemHorseMewsView::_wayPoints);
     auto wood = ComponentRegistry::Register<ItemBonfireWoodView>("ItemBonfireWoodView");
     StockFields(wood);
-    wood.Field("_woodObj", &ItemBonfireWoodView::_woodObj);
+    wood.Field("_woodObj", &ItemBonfireWoodView::_stockObj);
     auto saddles = ComponentRegistry::Register<ItemHorseSaddleView>("ItemHorseSaddleView");
     StockFields(saddles);
-    saddles.Field("_saddleObj", &ItemHorseSaddleView::_saddleObj);
+    saddles.Field("_saddleObj", &ItemHorseSaddleView::_stockObj);
     auto dishes = ComponentRegistry::Register<ItemCanteenRepastView>("ItemCanteenRepastView");
     PadFields(dishes);
     dishes.Field("_canteenRepast", &ItemCanteenRepastView::_canteenRepast)

@@ -6,6 +6,7 @@
 #include "places/common/ConstructionItemView.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/HotelWallView.h"
+#include "places/common/PlaceViewFields.h"
 #include "places/common/PlaceWithWallsView.h"
 #include "places/common/ReceptionView.h"
 #include "places/common/RoomDoorCollider.h"
@@ -25,33 +26,7 @@ namespace {
 
 using Engine::ComponentRegistry;
 using Engine::ComponentTypeBuilder;
-
-// The scene fields of each level of the view chain, for any view type T below it.
-template <class T> void EntityFields(ComponentTypeBuilder<T>& type) {
-    type.Field("_type", &EntityView::Type).Field("_number", &EntityView::Number);
-}
-template <class T> void HudFields(ComponentTypeBuilder<T>& type) {
-    EntityFields(type);
-    type.Field("_hudView", &EntityView::HudView);
-}
-template <class T> void PlaceFields(ComponentTypeBuilder<T>& type) {
-    HudFields(type);
-    type.Field("_itemBuyUpdateView", &PlaceView::ItemBuyUpdateView)
-        .Field("_meshesHolder", &PlaceView::MeshesHolder);
-}
-template <class T> void WallsFields(ComponentTypeBuilder<T>& type) {
-    PlaceFields(type);
-    type.Field("_cameraAngleSign", &PlaceWithWallsView::CameraAngleSign)
-        .Field("_outsideWalls", &PlaceWithWallsView::OutsideWalls)
-        .Field("_wallsHiddenStateHolder", &PlaceWithWallsView::_wallsHiddenStateHolder)
-        .Field("_wallsPurchasedStateHolder", &PlaceWithWallsView::_wallsPurchasedStateHolder);
-}
-
-template <class T> void CashPileFields(ComponentTypeBuilder<T>& type) {
-    WallsFields(type);
-    type.Field("_cashPileView", &PlaceWithCashPileView::_cashPileView)
-        .Field("_itemCashPileView", &PlaceWithCashPileView::ItemCashPileView);
-}
+using namespace PlaceViewFields;
 
 void RegisterEntityTypeNames() {
     std::vector<std::pair<std::string, Config::EntityType>> names;

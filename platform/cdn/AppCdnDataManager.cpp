@@ -2,8 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/Settings.h"
 #include "engine/files/Files.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
+#include "engine/hotpatch/PatchSignature.h"
 #include "engine/net/WebRequest.h"
+#include "platform/cdn/PatchPublicKey.h"
 #include "platform/cdn/XmlLoader.h"
 #include "platform/config/AppConfig.h"
 #include "platform/device/StringUtil.h"
@@ -11,6 +15,7 @@
 namespace {
 
 constexpr const char* kGameInfoFile = "cdndata.xml";
+constexpr const char* kDefaultPatchFileName = "hotfix.patch";
 
 // The versions name folders of the download addresses and of the local table cache, so a
 // value from the downloaded file is taken only when it is one safe folder name; an empty or
@@ -61,8 +66,70 @@ Engine::Coroutine AppCdnDataManager::GetGameInfo() {
     const GameInfoData* entry = _serverCdnDataInfo->Find(AppConfig::GetBundleVersion());
     if (entry == nullptr) co_return;
     Apply(*entry);
-    // The hot-fix patch of PatchVersion would be fetched from here; the game has no patch
-    // runtime yet, so it runs unpatched.
+    StartCoroutine(GetPatchFile(PatchVersion));
+}
+
+std::string AppCdnDataManager::PatchFileName() {
+    return Engine::Settings::GetString("patchFileName", kDefaultPatchFileName);
+}
+
+Engine::Coroutine AppCdnDataManager::GetPatchFile(std::string patchVersion) {
+    const std::string fileName = PatchFileName();
+    if (!Engine::Files::IsSafePathSegment(fileName)) {
+        Engine::Log::Warning(StringUtil::CombineString("hot-fix patch: the file name \"", fileName,
+                                                       "\" is not a safe file name; no patch fetched"));
+        co_return;
+    }
+    const std::string address = StringUtil::CombineString(AppConfig::GameInfoAddress(), "/", AppConfig::TargetOs,
+                                                          "/", patchVersion, "/", fileName);
+    Engine::WebRequest request = Engine::WebRequest::Get(address);
+    request.Send();
+    co_await Engine::WaitUntil([&request] { return request.isDone(); });
+
+    const Engine::WebResponse& response = request.response();
+    if (!response.succeeded()) {
+        // The stored patch (if any) stays on the device; nothing is loaded this launch.
+        Engine::Log::Info(StringUtil::CombineString("hot-fix patch not fetched: ", address, " (",
+                                                    Engine::ToString(response.result), ")"));
+        co_return;
+    }
+    // The body goes to a temp file in the patch folder first. What is read back from it is
+    // verified and loaded, and only a patch that verifies and loads replaces the stored one:
+    // a refused download leaves the stored patch as it was.
+    const std::filesystem::path folder = GetPatchFolderPath();
+    const std::filesystem::path savePath = folder / fileName;
+    const std::filesystem::path downloadPath = folder / (fileName + ".download");
+    if (!Engine::Files::WriteBytes(downloadPath, response.data)) {
+        Engine::Log::Warning("hot-fix patch " + patchVersion + " could not be written; it is not loaded");
+        co_return;
+    }
+    co_await Engine::WaitForSeconds(0.1f);
+
+    const std::optional<Engine::Bytes> stored = Engine::Files::ReadBytes(downloadPath);
+    Engine::PatchSignature::Checked checked;
+    if (stored) {
+        checked = Engine::PatchSignature::Verify(*stored, PatchPublicKey(), Engine::Application::version(),
+                                                 patchVersion);
+    } else {
+        checked.reason = "the downloaded file is gone";
+    }
+    std::string error;
+    Engine::HotPatchRuntime& runtime = Engine::HotPatchRuntime::Active();
+    if (!checked.verified || !runtime.Load(checked.source, "hotfix " + patchVersion, &error)) {
+        Engine::Files::DeleteFile(downloadPath);
+        Engine::Log::Warning(StringUtil::CombineString("hot-fix patch ", patchVersion, " refused: ",
+                                                       checked.verified ? error : checked.reason,
+                                                       "; the stored patch is kept, play goes on unpatched"));
+        co_return;
+    }
+    std::error_code renameError;
+    std::filesystem::rename(downloadPath, savePath, renameError);
+    if (renameError) {
+        Engine::Log::Warning("hot-fix patch " + patchVersion + " is loaded but could not be stored: " +
+                             renameError.message());
+    }
+    Engine::Log::Info(StringUtil::CombineString("hot-fix patch loaded: version ", patchVersion, ", ",
+                                                std::to_string(runtime.HookCount()), " hooks"));
 }
 
 std::string AppCdnDataManager::GetPatchFolderPath() {

@@ -5,7 +5,6 @@
 #include "data/model/StarType.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsCommitScope.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventManager.h"
@@ -48,17 +47,12 @@ void ComAwardHudMediator::Show() {
         Close();
         return;
     }
-    const Engine::Template itemTemplate = view != nullptr && view->_awardItem
-                                              ? ComAwardItemView::AsTemplate(*view->_awardItem)
-                                              : Engine::Template();
     for (const l_AwardConfig& award : Awards) {
         if (view != nullptr && view->_awardItem && view->_container) {
-            Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(itemTemplate, view->_container.Get());
-            if (Engine::Ref<ComAwardItemView> item =
-                    copy ? copy->GetComponent<ComAwardItemView>() : nullptr) {
+            if (Engine::Ref<ComAwardItemView> item = view->items.Take(*view->_awardItem, view->_container.Get())) {
                 item->RefGameView(award);
                 _slots.push_back(item);
-                copy->SetActive(true);
+                item->gameObject().SetActive(true);
             }
         }
         if (award.AwardCode == AwardType::Carrier) {
@@ -134,9 +128,10 @@ void ComAwardHudMediator::Hide() {
         view->_sureButton->onClick -= {this, &ComAwardHudMediator::OnSureClick};
     if (_gameManager != nullptr) _gameManager->IsPanelHoldProgress = false;
 
-    for (const Engine::Ref<ComAwardItemView>& item : _slots)
-        if (item) Engine::SceneObject::Destroy(item->gameObject());
-    _slots.clear();
+    if (view != nullptr)
+        view->items.Release(_slots);
+    else
+        _slots.clear();
 
     LoadResourceController& hub = LoadResourceController::GetInstance();
     hub.RefActionBtn_Jijin();

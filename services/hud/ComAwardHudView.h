@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/BaseHud.h"
 #include "framework/ui/PanelType.h"
+#include "services/hud/AwardItemPool.h"
 #include "services/hud/ComAwardItemView.h"
 
 namespace Game::UI::Hud {
@@ -26,6 +27,7 @@ public:
     Engine::Ref<Engine::Button> _sureButton;
     PanelType _panelType = PanelType::None;
     std::vector<Engine::Ref<Engine::CanvasGroup>> canvasGroups;
+    AwardItemPool items; // the copies of _awardItem the openings fill
 
     Engine::CanvasGroup* FirstGroup() const {
         return canvasGroups.empty() ? nullptr : canvasGroups.front().Get();

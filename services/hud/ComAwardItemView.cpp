@@ -67,6 +67,11 @@ void ComAwardItemView::OnEnable() {
     if (_starvfx) StopGlows();
 }
 
+void ComAwardItemView::StopEffects() {
+    if (_starvfx) _starvfx->Stop();
+    StopGlows();
+}
+
 void ComAwardItemView::StopGlows() {
     for (const Engine::Ref<Engine::ParticleSystem>& glow : _guang)
         if (glow) glow->Stop();

@@ -35,6 +35,9 @@ public:
     // Which glow a kind of reward plays once it has appeared.
     static int GlowIndex(Game::Config::AwardType type);
 
+    // Stops the sparkle and every glow.
+    void StopEffects();
+
     void OnEnable() override;
 
 private:

@@ -8,7 +8,6 @@
 #include "data/model/StarType.h"
 #include "data/tables/progression/l_LevelUpConfig.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Instantiate.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "framework/sound/SoundLoaderManager.h"
@@ -79,19 +78,16 @@ void LevelUpHudMediator::Show() {
         Close();
         return;
     }
-    const Engine::Template itemTemplate =
-        view->_awardItem ? ComAwardItemView::AsTemplate(*view->_awardItem) : Engine::Template();
     for (const l_AwardConfig& award : LevelAwards) {
         if (award.AwardCode == AwardType::Carrier) {
             UnlockRide(award);
             continue;
         }
         if (!view->_awardItem || !view->_container) continue;
-        Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(itemTemplate, view->_container.Get());
-        if (Engine::Ref<ComAwardItemView> item = copy ? copy->GetComponent<ComAwardItemView>() : nullptr) {
+        if (Engine::Ref<ComAwardItemView> item = view->items.Take(*view->_awardItem, view->_container.Get())) {
             item->RefGameView(award);
             _slots.push_back(item);
-            copy->SetActive(true);
+            item->gameObject().SetActive(true);
         }
     }
 }
@@ -163,9 +159,10 @@ void LevelUpHudMediator::Subscribe(bool on) {
 void LevelUpHudMediator::Hide() {
     *_open = false;
     Subscribe(false);
-    for (const Engine::Ref<ComAwardItemView>& item : _slots)
-        if (item) Engine::SceneObject::Destroy(item->gameObject());
-    _slots.clear();
+    if (LevelUpHudView* view = View())
+        view->items.Release(_slots);
+    else
+        _slots.clear();
     // Without an award window to follow, nothing else lets the pads go on or redraws the bar.
     if (!_taken && _gameManager != nullptr && _gameManager->Model) {
         _gameManager->IsPanelHoldProgress = false;

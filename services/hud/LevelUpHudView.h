@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseHud.h"
+#include "services/hud/AwardItemPool.h"
 #include "services/hud/ComAwardItemView.h"
 
 namespace Game::UI::Hud {
@@ -31,6 +32,7 @@ public:
     Engine::Ref<Engine::Image> _itemWallSprite;
     Engine::Ref<Engine::Text> _doublePriceText;
     std::vector<Engine::Ref<Engine::CanvasGroup>> canvasGroups;
+    AwardItemPool items; // the copies of _awardItem the openings fill
 
     void OnEnable() override {}
     void OnDisable() override {}

@@ -7,6 +7,8 @@
 #include "services/hud/ComAwardItemView.h"
 #include "services/hud/HintUpdateHudView.h"
 #include "services/hud/LevelUpHudView.h"
+#include "services/hud/RoomSlotView.h"
+#include "services/hud/RoomUpgradeHudView.h"
 #include "services/hud/RunBrotherHudView.h"
 #include "services/hud/SettingsHudView.h"
 #include "services/hud/VipHubView.h"
@@ -113,6 +115,19 @@ void RegisterPlayWindows() {
         .Field("_loginText", &SettingsHudView::_loginText)
         .Field("_panelType", &SettingsHudView::_panelType)
         .Field("canvasGroups", &SettingsHudView::canvasGroups);
+    ComponentRegistry::Register<RoomSlotView>("RoomSlotView")
+        .Field("_chooseOn", &RoomSlotView::_chooseOn)
+        .Field("_button", &RoomSlotView::_button)
+        .Field("_icon", &RoomSlotView::_icon)
+        .Field("_diabutton", &RoomSlotView::_diabutton)
+        .Field("_diabuttonText", &RoomSlotView::_diabuttonText)
+        .Field("_starNumText", &RoomSlotView::_starNumText)
+        .Field("_cashNumText", &RoomSlotView::_cashNumText)
+        .Field("_cashNumspr", &RoomSlotView::_cashNumspr);
+    ComponentRegistry::Register<RoomUpgradeHudView>("RoomUpgradeHudView")
+        .Field("_lvlText", &RoomUpgradeHudView::_lvlText)
+        .Field("_roomSlotViews", &RoomUpgradeHudView::_roomSlotViews)
+        .Field("canvasGroups", &RoomUpgradeHudView::canvasGroups);
 }
 
 } // namespace Game::UI::Hud

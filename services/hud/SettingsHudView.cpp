@@ -3,9 +3,9 @@
 #include "data/config/GameConfig.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "platform/device/AndroidHelper.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/GroupFadeSlide.h"
 
 namespace Game::UI::Hud {
 
@@ -74,48 +74,26 @@ void SettingsHudView::ShowSettings() {
 
 void SettingsHudView::RememberRestPositions() {
     if (_rest.size() == canvasGroups.size()) return;
-    _rest.clear();
-    for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups) {
-        auto rect = group ? group->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
-        _rest.push_back(rect ? rect->anchoredPosition : Engine::Vector2{});
-    }
+    _rest = GroupFadeSlide::RestPositions(canvasGroups);
 }
 
 Engine::SequenceHandle SettingsHudView::NewPanelSequence() {
     _tween.Kill();
     RememberRestPositions();
-    for (size_t i = 0; i < canvasGroups.size(); ++i) {
-        if (!canvasGroups[i]) continue;
-        if (auto rect = canvasGroups[i]->gameObject().GetComponent<Engine::RectTransform>())
-            rect->anchoredPosition = _rest[i];
-    }
+    GroupFadeSlide::PlaceAtRest(canvasGroups, _rest);
     _tween = Engine::Tweens::NewSequence();
     _tween.SetTarget(Engine::Tweens::TargetOf(*this));
     return _tween;
 }
 
-// Group 0 is the background; 1 and 2 sit above the middle, 3 below. `from` is the side each
-// panel slides from (+1 above, -1 below, per group from 1 on); `start` where in the sequence.
-namespace {
-void AddGroup(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group, Engine::Vector2 rest,
-              float startAlpha, float endAlpha, float offset, float at, float seconds) {
-    group.alpha = startAlpha;
-    sequence.Insert(at, Engine::Tweens::DOFade(group, endAlpha, seconds).SetEase(Engine::Ease::OutExpo));
-    if (offset == 0.0f) return;
-    if (auto rect = group.gameObject().GetComponent<Engine::RectTransform>()) {
-        rect->anchoredPosition = rest + Engine::Vector2(0.0f, offset);
-        sequence.Insert(at, Engine::Tweens::DOAnchorPos(*rect, rest, seconds).SetEase(Engine::Ease::OutExpo));
-    }
-}
-} // namespace
-
+// Group 0 is the background; 1 and 2 sit above the middle, 3 below.
 void SettingsHudView::TweenOnClick() {
     Engine::SequenceHandle sequence = NewPanelSequence();
     for (size_t i = 0; i < canvasGroups.size() && i < 4; ++i) {
         if (!canvasGroups[i]) continue;
         const float offset = i == 0 ? 0.0f : (i == 3 ? -SlideDistance : SlideDistance);
-        AddGroup(sequence, *canvasGroups[i], _rest[i], 0.0f, 1.0f, offset, i == 0 ? 0.0f : PanelsDelay,
-                 TweenSeconds);
+        GroupFadeSlide{0.0f, 1.0f, offset, i == 0 ? 0.0f : PanelsDelay, TweenSeconds, Engine::Ease::OutExpo}
+            .InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
 }
 
@@ -125,8 +103,8 @@ void SettingsHudView::TweenOffClick(std::function<void()> onClosed) {
         if (!canvasGroups[i]) continue;
         // The panels move into place from the other side while they fade out.
         const float offset = i == 0 ? 0.0f : (i == 3 ? SlideDistance : -SlideDistance);
-        AddGroup(sequence, *canvasGroups[i], _rest[i], canvasGroups[i]->alpha, 0.0f, offset, 0.0f,
-                 TweenSeconds);
+        GroupFadeSlide{canvasGroups[i]->alpha, 0.0f, offset, 0.0f, TweenSeconds, Engine::Ease::OutExpo}
+            .InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this, onClosed = std::move(onClosed)] {
         if (onClosed) onClosed();
@@ -151,12 +129,7 @@ void SettingsHudView::OnDisable() {
     if (_closeLinkButton) _closeLinkButton->onClick -= {this, &SettingsHudView::OnCloseLinkUIClick};
     // A window hidden mid-animation rests in place, fully shown, for its next opening.
     _tween.Kill();
-    for (size_t i = 0; i < canvasGroups.size() && i < _rest.size(); ++i) {
-        if (!canvasGroups[i]) continue;
-        canvasGroups[i]->alpha = 1.0f;
-        if (auto rect = canvasGroups[i]->gameObject().GetComponent<Engine::RectTransform>())
-            rect->anchoredPosition = _rest[i];
-    }
+    GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
 }
 
 } // namespace Game::UI::Hud

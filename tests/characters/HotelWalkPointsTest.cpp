@@ -1,5 +1,7 @@
-// Hotel 1's walking surface: every point the characters are sent to lies on the navigation
-// mesh baked from the scene, and can be reached from where the guests come in.
+// Each hotel's walking surface: every point the characters are sent to, and the point where the
+// player's character starts, lies on the navigation mesh baked from the scene and can be
+// reached from where the guests come in.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,16 @@ namespace {
 using Engine::NavMesh;
 using Engine::Vector3;
 
-class HotelWalkPointsTest : public TestSupport::EngineTest {
+struct Hotel {
+    int number;
+    Vector3 playerStart; // where the play state puts the character in this hotel
+};
+
+void PrintTo(const Hotel& hotel, std::ostream* out) {
+    *out << "hotel " << hotel.number;
+}
+
+class HotelWalkPointsTest : public TestSupport::EngineTest, public testing::WithParamInterface<Hotel> {
 protected:
     HotelWalkPointsTest() {
         Engine::UiComponents::Register();
@@ -49,11 +60,12 @@ protected:
     }
 };
 
-TEST_F(HotelWalkPointsTest, EveryAuthoredPointLiesOnTheMeshAndIsReachable) {
-    ASSERT_TRUE(Engine::SceneManager::LoadScene(1));
-    ASSERT_NE(NavMesh::Current(), nullptr) << "hotel 1 bakes its mesh as it loads";
-    const std::vector<Point> points = WalkPoints();
+TEST_P(HotelWalkPointsTest, EveryAuthoredPointAndThePlayersStartLieOnTheMeshAndAreReachable) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(GetParam().number));
+    ASSERT_NE(NavMesh::Current(), nullptr) << "the hotel bakes its mesh as it loads";
+    std::vector<Point> points = WalkPoints();
     ASSERT_GT(points.size(), 10u);
+    points.push_back({"the player's start", GetParam().playerStart});
     const Point* spawn = nullptr;
     for (const Point& point : points)
         if (point.name == "spawn") spawn = &point;
@@ -68,5 +80,12 @@ TEST_F(HotelWalkPointsTest, EveryAuthoredPointLiesOnTheMeshAndIsReachable) {
             << point.name << " cannot be reached from the spawn point";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Hotels, HotelWalkPointsTest,
+                         testing::Values(Hotel{1, {0.0f, 0.0f, 0.0f}}, Hotel{2, {0.0f, 0.95f, 5.0f}},
+                                         Hotel{3, {0.0f, 8.3f, 12.5f}}),
+                         [](const testing::TestParamInfo<Hotel>& info) {
+                             return "Hotel" + std::to_string(info.param.number);
+                         });
 
 } // namespace

@@ -40,10 +40,6 @@ protected:
     }
     static LoadResourceController& Hub() { return LoadResourceController::GetInstance(); }
     static bool Opened(int step) { return Hub().IngIsGuidStep(step); }
-    ToiletController& Toilet(int number) const {
-        return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
-                              [number](ToiletController* toilet) { return toilet->Config->Number == number; });
-    }
     void Buy(ToiletController& toilet) {
         ASSERT_NE(dynamic_cast<ToiletState::ToiletReadyToPurchaseState*>(toilet.CurrentState()), nullptr)
             << toilet.Model->ID;

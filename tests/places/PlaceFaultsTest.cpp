@@ -265,8 +265,10 @@ const FaultCase kCases[] = {
      },
      [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
          const auto& shelves = t.storeroom->ItemsMap;
-         ASSERT_EQ(shelves.size(), 1u);
-         EXPECT_EQ(shelves.front().second, t.SceneView<Level::UtilityView>()->_items.front().Get());
+         const auto booze = [](const auto& entry) { return entry.first == Config::InventoryType::Booze; };
+         ASSERT_EQ(std::count_if(shelves.begin(), shelves.end(), booze), 1);
+         EXPECT_EQ(std::find_if(shelves.begin(), shelves.end(), booze)->second,
+                   t.SceneView<Level::UtilityView>()->_items.front().Get());
          EXPECT_TRUE(log.Contains(LogLevel::Error, "a second shelf of good"));
      }},
     {"ABarSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 2,

@@ -1,28 +1,28 @@
+#include "data/config/GameConfig.h"
 #include "data/tables/AppCdnDataManager.h"
 #include "data/tables/DefaultContentServer.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/device/Settings.h"
 #include "engine/files/Files.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
+#include "engine/hotpatch/PatchSignature.h"
 #include "engine/net/WebRequest.h"
 #include "platform/config/AppConfig.h"
+#include "tests/support/Loopback.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
-#include "tests/support/Loopback.h"
-#include <httplib.h>
-
-#include <arpa/inet.h>
-#include <ostream>
-#include <atomic>
 #include <chrono>
-#include <netinet/in.h>
+#include <functional>
 #include <optional>
-#include <sys/socket.h>
+#include <ostream>
 #include <thread>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
@@ -61,39 +61,6 @@ std::string File(const std::string& entries) {
     return "<?xml version=\"1.0\"?>\n<CdnDataInfo>\n" + entries + "\n</CdnDataInfo>\n";
 }
 
-// The game root on loopback: serves the game-information file when one is set, else 404.
-class GameInfoServer {
-public:
-    GameInfoServer() {
-        server_.Get(kGameInfoPath, [this](const httplib::Request&, httplib::Response& res) {
-            ++requests;
-            if (!body) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(*body, "application/xml");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop before the listening loop runs would be missed, and the join would hang.
-        while (!server_.is_running())
-            std::this_thread::sleep_for(1ms);
-    }
-    ~GameInfoServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-    std::optional<std::string> body; // set before the request is sent
-    std::atomic<int> requests{0};
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
 // A fresh world whose one object holds the client; the versions and the download server are
 // put back after each test, as the table loader of other tests reads them.
 class AppCdnDataManagerTest : public TestSupport::EngineTest {
@@ -101,6 +68,7 @@ protected:
     void SetUp() override { SetVersions(kDefaults); }
     void TearDown() override {
         Engine::WebRequest::Shutdown();
+        Engine::HotPatchRuntime::Active().Unload();
         SetVersions(saved_);
         AppConfig::Configure(savedServer_, savedWebPage_);
     }
@@ -135,7 +103,7 @@ protected:
         return "file://" + root.string();
     }
 
-    GameInfoServer server; // outlives TearDown, so the web worker lets go of its connection first
+    TestSupport::LoopbackHttpServer server; // outlives TearDown, so the web worker lets go of its connection first
 
 private:
     Versions saved_ = Current();
@@ -202,7 +170,7 @@ TEST_P(GameInfoFileTest, AppliesOnlyTheFirstMatchingEntryAndOnlySafeValues) {
     Engine::LogCapture log;
     std::string root;
     if (transport == Transport::Http) {
-        server.body = file;
+        server.Serve(kGameInfoPath, file);
         root = server.Root();
     } else {
         root = FileRoot(file);
@@ -213,7 +181,7 @@ TEST_P(GameInfoFileTest, AppliesOnlyTheFirstMatchingEntryAndOnlySafeValues) {
     EXPECT_EQ(Current(), testCase.expected);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning) > 0, testCase.warns);
     if (transport == Transport::Http) {
-        EXPECT_EQ(server.requests, 1);
+        EXPECT_EQ(server.Requests(kGameInfoPath), 1);
     }
 }
 
@@ -233,8 +201,8 @@ TEST_F(AppCdnDataManagerTest, RefusedConnectionChangesNothing) {
 
 TEST_F(AppCdnDataManagerTest, KeepsTheLastFileReadAndValuesAlreadySet) {
     SetVersions({"2.0.0", "20", "Taiwan"});
-    server.body =
-        WithVersion(File(R"(<GameInfo Version="{V}" Table="21"/><GameInfo Version="x" Patch="3"/>)"));
+    server.Serve(kGameInfoPath,
+                 WithVersion(File(R"(<GameInfo Version="{V}" Table="21"/><GameInfo Version="x" Patch="3"/>)")));
     const auto client = RunClient(server.Root());
     EXPECT_EQ(Current(), (Versions{"2.0.0", "21", "Taiwan"}));
     ASSERT_TRUE(client->ServerCdnDataInfo().has_value());
@@ -253,5 +221,145 @@ TEST_F(AppCdnDataManagerTest, ShippedGameInformationFileNamesTheShippedTables) {
 TEST_F(AppCdnDataManagerTest, PatchFolderIsUnderTheDataFolder) {
     EXPECT_EQ(AppCdnDataManager::GetPatchFolderPath(), dataFolder.path().string() + "/Patch/Fix/");
 }
+
+// ---- The hot-fix patch the game-information file leads to ----
+
+#ifdef HOTEL_PATCH_KEY_DIR
+
+constexpr const char* kPatchPath = "/patch/hotel/game/Android/1.0.1/hotfix.patch";
+
+std::vector<std::uint8_t> DevelopmentSecretKey() {
+    const auto text = Engine::Files::ReadText(std::filesystem::path(HOTEL_PATCH_KEY_DIR) / "patch-secret.key");
+    return text ? Engine::PatchSignature::FromHex(*text).value_or(std::vector<std::uint8_t>{})
+                : std::vector<std::uint8_t>{};
+}
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Signed with the build's development key for the running application and patch 1.0.1,
+// unless the case says otherwise.
+std::string Signed(const std::string& source, const std::string& patchVersion = "1.0.1",
+                   std::vector<std::uint8_t> key = DevelopmentSecretKey()) {
+    return AsText(Engine::PatchSignature::Sign(source, key, AppConfig::GetBundleVersion(), patchVersion));
+}
+
+std::string ShippedPatchSource() {
+    return Engine::Files::ReadText(std::filesystem::path(HOTEL_SOURCE_DIR) / "content/patches/hotfix.lua")
+        .value_or("");
+}
+
+std::string PrecompiledChunk() {
+    lua_State* L = luaL_newstate();
+    luaL_loadstring(L, "return {}");
+    std::string bytes;
+    lua_dump(
+        L,
+        [](lua_State*, const void* data, size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+            return 0;
+        },
+        &bytes, 0);
+    lua_close(L);
+    return bytes;
+}
+
+class HotFixPatchTest : public AppCdnDataManagerTest {
+protected:
+    void SetUp() override {
+        AppCdnDataManagerTest::SetUp();
+        server.Serve(kGameInfoPath, WithVersion(File(R"(<GameInfo Version="{V}" Patch="1.0.1"/>)")));
+    }
+    std::filesystem::path StoredPatch() const {
+        return std::filesystem::path(AppCdnDataManager::GetPatchFolderPath()) / "hotfix.patch";
+    }
+};
+
+TEST_F(HotFixPatchTest, TheShippedPatchIsFetchedStoredAndLoaded) {
+    const std::string served = Signed(ShippedPatchSource());
+    server.Serve(kPatchPath, served);
+    Engine::LogCapture log;
+
+    RunClient(server.Root());
+
+    Engine::HotPatchRuntime& runtime = Engine::HotPatchRuntime::Active();
+    ASSERT_TRUE(runtime.Loaded());
+    EXPECT_TRUE(runtime.HasHook("GameConfig.GetPlayerCashPileRadius"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "hot-fix patch loaded: version 1.0.1, 1 hooks"));
+    EXPECT_EQ(Engine::Files::ReadText(StoredPatch()), served);
+    const Game::Config::GameConfig config;
+    EXPECT_FLOAT_EQ(config.GetPlayerCashPileRadius(0.2f), 1.5f * 1.2f * config.PlayerCashPileRadius);
+}
+
+struct BadPatch {
+    const char* name;
+    std::function<std::string()> served;
+    const char* reason;
+};
+
+void PrintTo(const BadPatch& c, std::ostream* out) { *out << c.name; }
+
+class BadHotFixPatchTest : public HotFixPatchTest, public testing::WithParamInterface<BadPatch> {};
+
+TEST_P(BadHotFixPatchTest, IsRefusedTheStoredPatchKeptAndPlayGoesOnUnpatched) {
+    const std::string previous = Signed("return {}");
+    ASSERT_TRUE(Engine::Files::WriteText(StoredPatch(), previous));
+    server.Serve(kPatchPath, GetParam().served());
+    Engine::LogCapture log;
+
+    RunClient(server.Root());
+
+    EXPECT_FALSE(Engine::HotPatchRuntime::Active().Loaded());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, GetParam().reason));
+    EXPECT_EQ(Engine::Files::ReadText(StoredPatch()), previous);
+    EXPECT_FALSE(Engine::Files::Exists(StoredPatch().string() + ".download"));
+    const Game::Config::GameConfig config;
+    EXPECT_FLOAT_EQ(config.GetPlayerCashPileRadius(0.0f), config.PlayerCashPileRadius);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppCdnDataManager, BadHotFixPatchTest,
+    testing::Values(
+        BadPatch{"TamperedByte",
+                 [] {
+                     std::string file = Signed(ShippedPatchSource());
+                     file[file.size() / 2 + 40] ^= 1;
+                     return file;
+                 },
+                 "does not verify"},
+        BadPatch{"OtherKey",
+                 [] { return Signed(ShippedPatchSource(), "1.0.1", Engine::PatchSignature::GenerateKeyPair().secretKey); },
+                 "does not verify"},
+        BadPatch{"OtherPatchVersion", [] { return Signed(ShippedPatchSource(), "1.0.2"); }, "does not verify"},
+        BadPatch{"Truncated", [] { return Signed(ShippedPatchSource()).substr(0, 50); }, "truncated"},
+        BadPatch{"Unsigned", [] { return ShippedPatchSource(); }, "does not verify"},
+        BadPatch{"PrecompiledChunk", [] { return Signed(PrecompiledChunk()); }, "binary"},
+        BadPatch{"OsExecute", [] { return Signed("os.execute('touch /tmp/patched') return {}"); }, "os"},
+        BadPatch{"IoOpen", [] { return Signed("io.open('/etc/passwd') return {}"); }, "io"},
+        BadPatch{"Require", [] { return Signed("require('socket') return {}"); }, "require"},
+        BadPatch{"EndlessLoop", [] { return Signed("while true do end"); }, "budget"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HotFixPatchTest, AnOfflineLaunchLoadsNoPatchEvenWithOneStored) {
+    ASSERT_TRUE(Engine::Files::WriteText(StoredPatch(), Signed(ShippedPatchSource())));
+    RunClient("http://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()));
+    EXPECT_FALSE(Engine::HotPatchRuntime::Active().Loaded());
+}
+
+TEST_F(HotFixPatchTest, AFileNameThatIsNoSafeFileNameFetchesNothing) {
+    ASSERT_TRUE(Engine::Files::WriteText(dataFolder.path() / "settings.json", R"({"patchFileName": "../evil"})"));
+    Engine::Settings::Reload();
+    server.Serve("/patch/hotel/game/Android/evil", Signed(ShippedPatchSource()));
+    Engine::LogCapture log;
+
+    RunClient(server.Root());
+
+    EXPECT_FALSE(Engine::HotPatchRuntime::Active().Loaded());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "not a safe file name"));
+    EXPECT_EQ(server.Requests("/patch/hotel/game/Android/evil"), 0);
+    std::filesystem::remove(dataFolder.path() / "settings.json");
+    Engine::Settings::Reload();
+}
+
+#endif // HOTEL_PATCH_KEY_DIR
 
 } // namespace

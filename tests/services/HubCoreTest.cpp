@@ -135,7 +135,7 @@ TEST_F(HubCoreTest, TheElevatorOpensTheMapOnTheNextHotelAndTheLastHotelOnItself)
     auto lastOpened = [this]() -> UI::Hud::OpenMapId {
         const auto* map = dynamic_cast<const UI::Hud::MapHudMediator*>(
             hudManager.AdditionalAt(hudManager.AdditionalCount() - 1));
-        return map != nullptr ? map->Id : UI::Hud::OpenMapId{};
+        return map != nullptr ? map->mapIndex : UI::Hud::OpenMapId{};
     };
     Hub().OnElevatorClick();
     EXPECT_EQ(lastOpened().ThisMapIndex, 1);

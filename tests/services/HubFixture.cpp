@@ -1,6 +1,7 @@
 #include "tests/services/HubFixture.h"
 
 #include "data/config/ConstConfig.h"
+#include "data/config/GameUIConfig.h"
 #include "data/model/GameModel.h"
 #include "data/tables/l_AreaConfig.h"
 #include "data/tables/l_PrestigeConfig.h"
@@ -50,7 +51,8 @@ HubFixture::HubFixture() {
     // The game view copied its switches into the hub as it woke; the tests start from all off.
     LoadResourceController::ResetForTests();
 
-    context.Install(injector, hudManager, *gameView);
+    // The shipped hotel list, as the game's first state installs it.
+    context.Install(injector, hudManager, *gameView, Config::GameUIConfig::Load());
     context.ApplyInstall();
 }
 

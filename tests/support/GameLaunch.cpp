@@ -7,6 +7,7 @@
 #include "data/model/GameModel.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +40,8 @@ GameLaunch::~GameLaunch() {
     Channel::ChannelSdk::ResetCurrentActivity();
     TapDBUtil::ResetService();
     Engine::PlayerPrefs::Close();
+    // A hot-fix patch the launch loaded belongs to this process start only.
+    Engine::HotPatchRuntime::Active().Unload();
 }
 
 bool GameLaunch::RunUntil(const std::function<bool()>& predicate, int frames) {

@@ -46,6 +46,9 @@ ICONS.update({f"UITexture/ride/ride_{ride}": (90, 140 + 12 * ride, 90) for ride 
 # The wall decoration each hotel level unlocks (l_LevelUpConfig.UnlockWall).
 ICONS.update({f"UITexture/wall/hotel{hotel}wall{wall}": (150 + 30 * hotel, 110 + 4 * wall, 80)
               for hotel in range(1, 4) for wall in range(1, 22)})
+# The room-upgrade window's icon of each room style (the room interior's Icons), 0 as bought.
+ICONS.update({f"UITexture/room/style{style}": (200 - 18 * style, 120 + 14 * style, 90 + 10 * style)
+              for style in range(7)})
 SHARES = {f"Share/Share{n}": (200 - 10 * n, 120, 60 + 15 * n) for n in range(1, 11)}
 
 

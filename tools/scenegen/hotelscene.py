@@ -6,8 +6,8 @@
 The hotel is a snake of areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas 5-8 back
 along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z. Every area
 holds its rooms (l_RoomConfig) in a row at the back, area 1 also the reception at the front;
-toilets (l_RestConfig) stand in the areas their rows name. Places of kinds not laid out yet
-(the specials, cleaners and loaders of their tables) get named slots where they will stand.
+toilets (l_RestConfig), cleaners and loaders stand in the areas their rows name. Places of kinds
+not laid out yet (the VIP and the venues) get named slots where they will stand.
 
 Run it after changing the layout or the place rows, and commit its output with it; the output
 is a pure function of this file and the tables (no randomness, no clock).
@@ -20,7 +20,7 @@ import sys
 AREA_W, AREA_D = 16.0, 12.0
 FLOOR_LAYER, OBSTACLE_LAYER = 8, 9
 ROOM_LEVELS = 3          # level rows per room in every stage
-ROOM_STYLES = 3          # decoration styles of a room
+ROOM_STYLES = 7          # decoration styles of a room: 0 as bought, 1-3 and 4-6 by its upgrades
 FLOOR_VARIANTS = 3       # floor pieces by hotel level within a stage
 WALL_VARIANTS = 2        # wall pieces by hotel level
 ROOM_ITEMS = ("Bed", "Carpet", "Wardrobe")
@@ -105,9 +105,9 @@ def box(center=(0, 0, 0), size=(1, 1, 1), trigger=False):
 
 
 # Colours of the pieces' variants, one per level or style (the last repeats).
-WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF")
+WOOD = ("#8B5A2BFF", "#A0522DFF", "#CD853FFF", "#6B4226FF", "#B5651DFF", "#DEB887FF", "#5C3317FF")
 PLASTER = ("#D8CBB0FF", "#E8DCC0FF", "#F5EBD5FF")
-CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF")
+CLOTH = ("#B03A2EFF", "#2E86C1FF", "#239B56FF", "#D4AC0DFF", "#7D3C98FF", "#CA6F1EFF", "#17A589FF")
 DIRTY = ("#6E6E6EFF",)
 
 
@@ -316,10 +316,11 @@ def room_view(number, index, count):
     sign = -1 if x < 0 else 1
     styles, inside_view = variants("Style", f"{rid}_inside", ROOM_STYLES, (4.4, 0.06, 4.6), WOOD, (0, 0.03, 0.5))
     inside_view["type"] = "ConstructionInsideView"
-    inside_view["fields"]["Icons"] = [f"RoomStyle{i + 1}" for i in range(ROOM_STYLES)]
+    # The room-upgrade window's icon of each style (tools/hubcontent/make_pictures.py draws them).
+    inside_view["fields"]["Icons"] = [f"UITexture/room/style{i}" for i in range(ROOM_STYLES)]
     items = [reusable_item(name, rid, -1.2 + 1.2 * i) for i, name in enumerate(ROOM_ITEMS)]
     pile_view = cash_pile(f"{rid}_pile", per_pack=2, columns=5, rows=6)
-    meshes = obj("Meshes", oid=f"{rid}_meshes", children=[
+    meshes = obj("Meshes", oid=f"{rid}_meshes", components=[comp("BooTween")], children=[
         obj("Inside", oid=f"{rid}_inside", children=styles, components=[inside_view]),
         *items,
         obj("Light", (0, 2.5, 0), oid=f"{rid}_light", active=False),
@@ -444,21 +445,28 @@ def reception_view():
 
 # --- The storeroom -----------------------------------------------------------------------------
 
-# The goods of a hotel's storeroom shelves.
+# The goods of a hotel's storeroom shelves: what its delivery pads take, then what its guests ask
+# for as a special need (those shelves are marked and give goods only while a guest waits).
 STOREROOM_GOODS = {1: ("Booze",), 2: ("MilkTea", "Saddle"), 3: ("Elixir", "Wood")}
+SPECIAL_NEED_GOODS = {1: ("Bucket", "Fan"), 2: ("HotWater", "MaTouQin", "Quilt"),
+                      3: ("HYDXG", "JZHHD", "MiJi", "SSZHW")}
+SHELVES_PER_ROW = 3
 
 
 def storeroom_view(number, area):
     sid = f"storeroom{number}"
     shelves = []
-    for i, good in enumerate(STOREROOM_GOODS.get(HOTEL.number, ("Booze",))):
+    goods = [(g, False) for g in STOREROOM_GOODS.get(HOTEL.number, ("Booze",))]
+    goods += [(g, True) for g in SPECIAL_NEED_GOODS.get(HOTEL.number, ())]
+    for i, (good, special) in enumerate(goods):
         hid = f"{sid}_shelf{i}"
-        shelves.append(obj(f"Shelf_{good}", (-1.2 + 1.4 * i, 0, 0.6), oid=hid, children=[
+        column, row = i % SHELVES_PER_ROW, i // SHELVES_PER_ROW
+        shelves.append(obj(f"Shelf_{good}", (-1.2 + 1.4 * column, 0, 0.6 + 1.4 * row), oid=hid, children=[
             obj("Aim", (0, 1, 0), oid=f"{hid}_aim"),
             obj("Marker", (0, 2, 0), oid=f"{hid}_marker", active=False),
             obj("Look", components=[look((1, 1.4, 0.6), WOOD, 0, (0, 0.7, 0))]),
         ], components=[comp("ItemUtilityView", _type="GetInventory", _inventory=good, _aimTransform=ref(f"{hid}_aim"),
-                            _marker=ref(f"{hid}_marker"), _aeraIndex=area)]))
+                            _marker=ref(f"{hid}_marker"), _isCustomerSpecialNeed=special, _aeraIndex=area)]))
     bin_id = f"{sid}_bin"
     discard = obj("Discard", (1.8, 0, -0.6), oid=bin_id, children=[
         obj("Aim", (0, 0.5, 0), oid=f"{bin_id}_aim"),
@@ -601,7 +609,7 @@ def elevator_view(number, area):
 # The VIP's home in its area (local): in front of the rooms, clear of every pad's reach.
 VIP_HOME = (2.5, 0, -2.0)
 # The courier's home beside the storeroom, in the storeroom's area (local).
-COURIER_HOME = (5.5, 0, -3.5)
+COURIER_HOME = (0.5, 0, -2.8)
 
 
 def visitor_figure(name, oid, view, colour, **tag):
@@ -672,7 +680,7 @@ CLEANER_TARGETS = {"Cleaner": "Clean", "HorseParkWaiter": "HorseMews", "BonfireW
 CLEANER_STATION = (6.8, 0, -2.0)
 
 
-def staff_figure(name, oid, view, colour, tag):
+def staff_figure(name, oid, view, colour, tag, extra=()):
     """A worker's walking figure: its agent, its view, a capsule body and a head."""
     return obj(name, oid=oid, tag=tag, components=[
         comp("NavMeshAgent", speed=2.0, angularSpeed=540, acceleration=12), view], children=[
@@ -682,6 +690,7 @@ def staff_figure(name, oid, view, colour, tag):
         obj("LevelUp", (0, 1, 0), oid=f"{oid}_levelup",
             components=[comp("ParticleSystem", effect="role_up", loop=False, playOnAwake=False)]),
         obj("ClearVfx", (0, 0.2, 0.5), oid=f"{oid}_clear", active=False),
+        *extra,
     ])
 
 
@@ -728,28 +737,74 @@ def waiter_view(kind, number, area):
     return obj(f"Waiter_{number}", (x + sx, 0, z + sz), children, [view], oid=wid, rotation=[0, 180, 0])
 
 
+# Loaders wait at home in a row at the front of their area (local), their pads in front of them.
+LOADER_HOME = (4.5, 0, -4.0)
+LOADER_SPACING = 1.2
+
+
+def loader_view(number, area, kind, index):
+    """A loader's (or canteen waiter's) home: its figure with the goods holder, its sign, its hire and
+    upgrade pad and the chest it waits by."""
+    lid = f"loader{kind.lower()}{number}"
+    x, z = area_origin(area)
+    unit = comp("LoaderUnitView", LocalTransform=ref(f"{lid}_unit_model"), particles=ref(f"{lid}_unit_levelup"),
+                InventoryHolder=ref(f"{lid}_unit_holder"))
+    holder = obj("InventoryHolder", (0, 1.0, 0.45), oid=f"{lid}_unit_holder")
+    children = [
+        hud(f"{lid}_hud"),
+        staff_figure("Unit", f"{lid}_unit", unit, "#A04000FF", "Loader", extra=[holder]),
+        pad("BuyPad", f"{lid}_buy", "BuyUpdate", (0, 0, -1.2)),
+        obj("Chest", (0.5, 0, 0.4), oid=f"{lid}_chest", active=False,
+            components=[look((0.5, 0.4, 0.4), WOOD, 0, (0, 0.2, 0))]),
+    ]
+    view = comp("LoaderView", _type=kind, _number=number, _hudView=ref(f"{lid}_hud"), _targetInventory="None",
+                _unitView=ref(f"{lid}_unit"), _itemBuyUpdateView=ref(f"{lid}_buy"), _loaderChest=ref(f"{lid}_chest"))
+    hx, _, hz = LOADER_HOME
+    return obj(f"Loader_{kind}_{number}", (x + hx + LOADER_SPACING * index, 0, z + hz), children, [view], oid=lid)
+
+
+def loaders():
+    views, per_area = [], {}
+    for number, area, kind in HOTEL.loaders:
+        index = per_area.get(area, 0)
+        per_area[area] = index + 1
+        views.append(loader_view(number, area, kind, index))
+    return views
+
+
 def staff():
     waiters = [waiter_view(k, n, a) for k, n, a in HOTEL.specials if k in WAITER_STATION]
     courier = [c for c in (courier_view(),) if c]
-    return obj("Staff", oid="staff",
-               children=[*[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners], *waiters, *courier])
+    return obj("Staff", oid="staff", children=[*[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners], *waiters,
+                                               *loaders(), *courier])
+
+
+# --- Goods pools -------------------------------------------------------------------------------
+
+# One pool per kind of good, each holding that good's model (CowMeat and SheepSoup have none).
+POOLED_GOODS = ("Booze", "Bucket", "Fan", "Canteen1", "Canteen2", "MilkTea", "Saddle", "HotWater", "MaTouQin",
+                "Quilt", "Chess", "Elixir", "Wood", "HYDXG", "JZHHD", "MiJi", "SSZHW", "YCW")
+
+
+def goods_pools():
+    pools = [obj(f"{good}Pool", oid=f"pool_{good.lower()}", components=[
+        comp("ComponentPoolFactory", templates=[f"Prefabs/Goods/{good}"], _content=ref(f"pool_{good.lower()}"))])
+        for good in POOLED_GOODS]
+    view = comp("UtilityModuleView", **{f"{good}Pool": ref(f"pool_{good.lower()}") for good in POOLED_GOODS})
+    return obj("GoodsPools", oid="goods_pools", children=pools), view
 
 
 # --- Slots of places built later ---------------------------------------------------------------
 
 def slots():
-    """Named points where the places and workers of kinds laid out later stand, by their rows:
-    the specials (parking, storeroom, elevator, waiters, VIP, venues), cleaners and loaders."""
+    """Named points where the places of kinds laid out later stand, by their rows (the VIP and the
+    venues)."""
     points = []
     for kind, number, area in HOTEL.specials:
         if kind in SPECIAL_VIEWS or kind in WAITER_STATION:
             continue
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),
-                          oid=f"slot_{kind.lower()}{number}"))
-    for number, area, kind in HOTEL.loaders:
-        x, z = area_origin(area)
-        points.append(obj(f"Slot_{kind}_{number}", (x - 6 + 0.8 * number, 0, z - 1),
                           oid=f"slot_{kind.lower()}{number}"))
     return obj("Slots", children=points)
 
@@ -759,11 +814,22 @@ def figure_pool(name, oid, template):
     return obj(name, oid=oid, components=[comp("ComponentPoolFactory", templates=[template], _content=ref(oid))])
 
 
-# Where the game camera looks from at the start of play: the player's start in the hotel (as the
-# play state places it) seen from the rig's camera, 10 up and 10 back, pitched 45 degrees.
-PLAYER_START = {1: (0.0, 0.0, 0.0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
+# Where the play state puts the player's character in each hotel. Each hotel's level stands with
+# its origin (area 1's middle, in front of the reception) on that point, so the character starts
+# on the floor at the same spot of every hotel. The game camera looks from that start as the
+# rig's camera does, 10 up and 10 back, pitched 45 degrees.
+PLAYER_START = {1: (0, 0, 0), 2: (0.0, 0.95, 5.0), 3: (0.0, 8.3, 12.5)}
 GAME_CAMERA_OFFSET = (0.0, 10.0, -10.0)
 GAME_CAMERA_PITCH = 45
+
+
+def level_origin():
+    return PLAYER_START.get(HOTEL.number, (0, 0, 0))
+
+
+def on_level(point):
+    """A point given around the level's origin, in world space."""
+    return [round(p + o, 3) for p, o in zip(point, level_origin())]
 
 
 def intro():
@@ -774,16 +840,16 @@ def intro():
     far_x = max(x for x, _ in origins) + AREA_W * 0.5
     back_z = max(z for _, z in origins) + AREA_D
     middle = (far_x * 0.5, 0.0, back_z * 0.5)
-    start = PLAYER_START.get(HOTEL.number, (0.0, 0.0, 0.0))
-    end = tuple(round(s + o, 3) for s, o in zip(start, GAME_CAMERA_OFFSET))
-    first = [[round(-AREA_W * 0.25 + far_x * t, 3), 18.0, -18.0 + 6.0 * t] for t in (0.33, 0.66, 1.0)]
-    second = [[round(far_x * (1.0 - t), 3), 11.0, round(back_z + 6.0 - 10.0 * t, 3)] for t in (0.33, 0.66, 1.0)]
+    end = GAME_CAMERA_OFFSET
+    # The flight's points are world points: the paths are laid out around the level's origin.
+    first = [on_level((-AREA_W * 0.25 + far_x * t, 18.0, -18.0 + 6.0 * t)) for t in (0.33, 0.66, 1.0)]
+    second = [on_level((far_x * (1.0 - t), 11.0, back_z + 6.0 - 10.0 * t)) for t in (0.33, 0.66, 1.0)]
     camera = obj("IntroCamera", (-AREA_W * 0.5, 18, -20), oid="intro_camera", active=False, components=[
         comp("Camera", fieldOfView=50, depth=1),
         comp("TweenCameraSpecial", _targetTa_Begin=ref("intro_first_begin"), _targetTa=ref("intro_first_look"),
              paths_Ta=first, _targetRole_Begin=ref("intro_second_begin"), _targetRole=ref("intro_second_look"),
              paths_Role=second)])
-    return obj("Intro", oid="intro", components=[
+    return obj("Intro", level_origin(), oid="intro", components=[
         comp("TweenCamera", Hotel=HOTEL.number, CameraTra=ref("intro_camera"),
              twenMode={"Tra": ref("intro_end"), "Times": 2})], children=[
         camera,
@@ -796,11 +862,13 @@ def intro():
 
 
 def scene():
+    pools, utility_view = goods_pools()
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
-    level = obj("Level", oid="level", components=[
+    level = obj("Level", level_origin(), oid="level", components=[
         comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
         comp("EntityModuleView"),
         comp("ToiletModuleView"),
+        utility_view,
         comp("ReceptionModuleView", ReceptionView=ref("reception"), Customers=ref("guest_pool"),
              Receptionist=ref("receptionist_pool")),
         comp("CashModuleView", templates=["Prefabs/Cash"], _content=ref("cash_pool"))], children=[
@@ -809,6 +877,7 @@ def scene():
         figure_pool("Guests", "guest_pool", "Prefabs/Guest"),
         figure_pool("Receptionists", "receptionist_pool", "Prefabs/Receptionist"),
         obj("CashPacks", oid="cash_pool"),
+        pools,
         street,
         *[area_view(a) for a in HOTEL.areas],
         staff(),

@@ -45,6 +45,10 @@ void CheckReference(CheckContext& context, const char* table, int rowId, int hot
     const auto target = Prerequisite::Resolve(kind, id, hotel, stage);
     if (!target) return context.Error(table, rowId, what + " names a level row whose place has no row");
     if (target->Hotel != hotel) context.Error(table, rowId, what + " names a place of another hotel");
+    // The storeroom opens by itself and is never saved as bought: waiting for it waits forever.
+    if (kind == PrerequisiteKind::Special)
+        if (const auto* special = l_SpecialConfig::FindById(id); special && special->Type == Game::Config::EntityType::Utility)
+            context.Error(table, rowId, what + " names the storeroom, which is never saved as bought");
 }
 
 // One prerequisite column of a row class: its name, the kind of row it names, the member.

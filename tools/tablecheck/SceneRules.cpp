@@ -1,9 +1,9 @@
 // The hotel scenes against the tables: every place view of a kind laid out so far has its row
 // in every stage and every such row its view, with the same kind; numbers are unique; the
-// reception has a route per desk; every component type and field is one the game registers,
-// and every reference names an object of the file. (The VIP's fee against its pile's pack is a
-// rule of the tables: the VIP pile holds 10 per pack.) The goods an area asks for must lie on a
-// shelf that shows before that area is bought.
+// reception has a route per desk; every shelf's good has a pool; every component type and field
+// is one the game registers, and every reference names an object of the file. (The VIP's fee
+// against its pile's pack is a rule of the tables: the VIP pile holds 10 per pack.) The goods an
+// area asks for must lie on a shelf that shows before that area is bought.
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +46,7 @@ constexpr SceneKind kSceneKinds[] = {
     {"ParkingView", "l_SpecialConfig", "Number", "_number", "Stable", false},
     {"ElevatorView", "l_SpecialConfig", "Number", "_number", "Elevator", false},
     {"BarView", "l_SpecialConfig", "Number", "_number", "Bar", false},
+    {"LoaderView", "l_LoaderConfig", "Number", "_number"},
 };
 
 struct SceneComponent {
@@ -183,6 +184,25 @@ void CheckReception(CheckContext& context, const SceneFile& scene) {
     }
 }
 
+// Every shelf that gives goods gives a kind the goods logistics has a pool for (the pool fields
+// of the level's UtilityModuleView are named after their good: "BoozePool", ...).
+void CheckShelves(CheckContext& context, const SceneFile& scene) {
+    std::set<std::string> pooled;
+    for (const SceneComponent& component : scene.components) {
+        if (component.type != "UtilityModuleView") continue;
+        for (const auto& [field, value] : component.fields->items())
+            if (field.size() > 4 && field.ends_with("Pool") && !value.is_null())
+                pooled.insert(field.substr(0, field.size() - 4));
+    }
+    for (const SceneComponent& component : scene.components) {
+        if (component.type != "ItemUtilityView" || FieldText(component, "_type") != "GetInventory") continue;
+        const std::string good = FieldText(component, "_inventory");
+        if (pooled.count(good) == 0)
+            context.report.Error(scene.name + ": shelf '" + component.object + "' gives " + good +
+                                 ", which has no pool on the UtilityModuleView");
+    }
+}
+
 // Every good an area asks for lies on a shelf (a GetInventory pad) of a lower area, so the
 // player can fetch it before the area is bought; otherwise the area can never be bought.
 void CheckAreaGoods(CheckContext& context, const SceneFile& scene, int hotel) {
@@ -235,6 +255,7 @@ void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolde
             CheckKind(context, scene, hotel.Hotel, kind);
         CheckReception(context, scene);
         CheckAreaGoods(context, scene, hotel.Hotel);
+        CheckShelves(context, scene);
     }
 }
 

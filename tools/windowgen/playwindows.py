@@ -362,7 +362,62 @@ def run_brother_hud():
     ], w, active=False)
 
 
-WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_window_hud, hint_update_hud, vip_hub, run_brother_hud]
+def room_slot(w, index, paid):
+    """One decoration slot (RoomSlotView): the variant's icon (a button: preview), its selected
+    mark, the stars and the entrance fee, and the choose button; a paid slot chooses after an
+    advert, or after pearls with its pearl button."""
+    slot = "%s.Slot%d" % (w, index)
+    fields = {"_chooseOn": ref(slot + ".Chosen"), "_button": ref(slot + ".Button"), "_icon": ref(slot + ".Icon"),
+              "_starNumText": ref(slot + ".Stars"), "_cashNumText": ref(slot + ".Fee"),
+              "_cashNumspr": ref(slot + ".FeeIcon")}
+    children = [
+        node("Chosen", [rect((0.5, 1), None, (0, -150), (270, 270)), image("UI/Common/Slot", [1.0, 0.85, 0.2, 1])],
+             object_id=slot + ".Chosen", active=False),
+        node("Icon", [rect((0.5, 1), None, (0, -150), (240, 240)), image(""), {"type": "Button"}],
+             object_id=slot + ".Icon"),
+        node("Stars", [rect((0.5, 1), None, (0, -320), (260, 60)), text("", 40)], object_id=slot + ".Stars"),
+        node("FeeIcon", [rect((0.5, 1), None, (-60, -395), (60, 60)), image("")], object_id=slot + ".FeeIcon"),
+        node("Fee", [rect((0.5, 1), None, (40, -395), (140, 60)), text("", 36)], object_id=slot + ".Fee"),
+    ]
+    if paid:
+        fields.update({"_diabutton": ref(slot + ".DiaButton"), "_diabuttonText": ref(slot + ".DiaButton.Price")})
+        children += [
+            button("Button", slot + ".Button", "看视频", (0, 200), (240, 100), "UI/Common/ButtonGreen",
+                   (0.45, 0.8, 0.35, 1)),
+            node("DiaButton", [rect((0.5, 0), None, (0, 80), (240, 100)),
+                               image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+                node("Icon", [rect((0, 0.5), None, (60, 0), (60, 60)), image("UITexture/Money/Diamond")]),
+                node("Price", [rect((0, 0.5), None, (150, 0), (120, 80)), text("", 40, WHITE)],
+                     object_id=slot + ".DiaButton.Price"),
+            ], slot + ".DiaButton"),
+        ]
+    else:
+        children.append(button("Button", slot + ".Button", "选择", (0, 140), (240, 100)))
+    return node("Slot%d" % index, [rect((0.5, 0.5), None, (-300 + 300 * index, 0), (280, 700)),
+                                   image("UI/Common/Panel", [0.95, 0.88, 0.72, 1]),
+                                   {"type": "RoomSlotView", "fields": fields}], children, slot)
+
+
+def room_upgrade_hud():
+    """The room-upgrade window: no close button, a choice ends it. The last slot is paid."""
+    w = "RoomUpgradeHud"
+    slots = [room_slot(w, i, paid=i == 2) for i in range(3)]
+    return node(w, [full(), {"type": "RoomUpgradeHudView", "fields": {
+        "_lvlText": ref(w + ".Level"), "_roomSlotViews": [ref(s["id"]) for s in slots],
+        "canvasGroups": [ref(w + ".Background"), ref(w + ".Top"), ref(w + ".Slots")]}}], [
+        node("Background", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "CanvasGroup"}],
+             object_id=w + ".Background"),
+        node("Top", [rect((0.5, 0.5), None, (0, 520), (900, 220)), image("UI/Common/Panel", PAPER),
+                     {"type": "CanvasGroup"}], [
+            node("Title", [rect((0.5, 1), None, (0, -60), (760, 90)), text("房间装修", 52)]),
+            node("Level", [rect((0.5, 0), None, (0, 50), (400, 80)), text("", 44)], object_id=w + ".Level"),
+        ], w + ".Top"),
+        node("Slots", [rect((0.5, 0.5), None, (0, -120), (960, 760)), {"type": "CanvasGroup"}], slots, w + ".Slots"),
+    ], w, active=False)
+
+
+WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_window_hud, hint_update_hud,
+           room_upgrade_hud, vip_hub, run_brother_hud]
 
 
 def write_template(tree):

@@ -34,7 +34,7 @@
 #include "places/reception/ReceptionModule.h"
 #include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletModule.h"
-#include "places/utility/UtilityController.h"
+#include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "services/LoadResourceController.h"
@@ -249,9 +249,8 @@ GameManagerHooks GamePlayState::LevelHooks() {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The entity, reception and toilet modules come first, then the storeroom (until the utility
-    // module builds it) and the cash module; the flying sprites and the notices come last, their views on the
-    // start scene's game object.
+    // The entity, reception, toilet and utility modules come first, then the cash module; the
+    // flying sprites and the notices come last, their views on the start scene's game object.
     _levelModules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*_levelView,
                                                                                           *_injector);
     _receptionModule =
@@ -259,8 +258,8 @@ void GamePlayState::InitLevelModules() {
             *_levelView, *_injector);
     _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView,
                                                                                           *_injector);
-    _storeroom = Level::UtilityController::Create(_levelView->gameObject(), *_context);
-    _gameManager->Utility = _storeroom.get();
+    _levelModules.AddModule<Modules::Utility::UtilityModule, Modules::Utility::UtilityModuleView>(*_levelView,
+                                                                                                *_injector);
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
@@ -274,8 +273,6 @@ void GamePlayState::InitLevelModules() {
 void GamePlayState::DisposeLevelModules() {
     _receptionModule = nullptr;
     _levelModules.DisposeLevelModules();
-    if (_gameManager) _gameManager->Utility = nullptr;
-    _storeroom.reset();
 }
 
 void GamePlayState::EnableJoystickNextFrame() {

@@ -35,7 +35,6 @@ class ReceptionModule;
 }
 namespace Game::Level {
 class PlayerController;
-class UtilityController;
 class PlayerView;
 } // namespace Game::Level
 
@@ -99,7 +98,6 @@ private:
     Level::LevelModules _levelModules;
     Level::Reception::ReceptionModule* _receptionModule = nullptr;
     // The storeroom, built here until the utility module builds it.
-    std::unique_ptr<Level::UtilityController> _storeroom;
 };
 
 } // namespace Game::States

@@ -20,6 +20,8 @@
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/Haptics.h"
 #include "engine/core/Transform.h"
+#include "engine/files/Files.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Template.h"
 #include "framework/sound/SoundLoaderManager.h"
@@ -147,6 +149,24 @@ TEST_F(CashModuleTest, APackFartherThanThePickUpRadiusFromTheRaisedPlayerStays) 
     EXPECT_EQ(bar.model->Cash, 10);
     MovePlayer({slot.x + 0.5f * radius, slot.y - 1.0f, slot.z});
     RunFrames(10);
+    EXPECT_EQ(bar.model->Cash, 0);
+}
+
+TEST_F(CashModuleTest, TheShippedHotFixPatchTakesAPackTheBuiltInRadiusLeaves) {
+    Place& bar = AddPlace({0.0f, 0.0f, 0.0f});
+    SetCash(bar, 10);
+    const Vector3 slot = bar.pile->Algorithm()->GetElements().front().Position;
+    const float radius = config.GetPlayerCashPileRadius(0.0f);
+    const auto patch = Engine::Files::ReadText(std::filesystem::path(HOTEL_SOURCE_DIR) / "content/patches/hotfix.lua");
+    ASSERT_TRUE(patch);
+    struct Unpatch {
+        ~Unpatch() { Engine::HotPatchRuntime::Active().Unload(); }
+    } unpatch;
+    ASSERT_TRUE(Engine::HotPatchRuntime::Active().Load(*patch, "hotfix"));
+
+    // 1.2 built-in radii from the player's chest: left by the game's own rule (see above).
+    MovePlayer({slot.x + 1.2f * radius, slot.y - 1.0f, slot.z});
+    RunFrames(30);
     EXPECT_EQ(bar.model->Cash, 0);
 }
 

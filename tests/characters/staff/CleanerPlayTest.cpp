@@ -20,7 +20,7 @@
 #include "framework/core/MathUtil.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
-#include "places/common/HorseParkController.h"
+#include "places/horse/HorseParkController.h"
 #include "places/common/ItemRoomController.h"
 #include "places/room/RoomAvailableState.h"
 #include "places/room/RoomController.h"

@@ -108,5 +108,40 @@ TEST_F(InputTest, NoSourceMeansNoInput) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
 }
 
+// The primary mouse button follows the first finger down; a second finger neither presses it
+// again nor releases it, and the button is free for a new finger once the first one lifts.
+TEST_F(InputTest, MouseButtonFollowsTheFirstFingerDown) {
+    Attach("0.1 down 0 10 20\n0.2 down 1 90 90\n0.3 move 0 30 20\n0.4 up 1 90 90\n0.5 up 0 31 21\n"
+           "0.7 tap 1 5 6\n");
+    struct Frame {
+        bool down, held, up;
+        float x;
+    };
+    const Frame frames[] = {
+        {true, true, false, 10},   {false, true, false, 10}, {false, true, false, 30},
+        {false, true, false, 30},  {false, true, true, 31},  {false, false, false, 31},
+        {true, true, false, 5},    {false, true, true, 5},   {false, false, false, 5},
+    };
+    for (const Frame& expected : frames) {
+        NextFrame();
+        SCOPED_TRACE(Time::frameCount);
+        EXPECT_EQ(Input::GetMouseButtonDown(0), expected.down);
+        EXPECT_EQ(Input::GetMouseButton(0), expected.held);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), expected.up);
+        EXPECT_FLOAT_EQ(Input::mousePosition().x, expected.x);
+        EXPECT_FALSE(Input::GetMouseButton(1));
+    }
+}
+
+TEST_F(InputTest, MouseButtonIsReleasedWhenTheSourceIsReplaced) {
+    Attach("0.1 down 0 10 20\n");
+    NextFrame();
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    Input::Reset();
+    NextFrame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
 } // namespace
 } // namespace Engine

@@ -12,12 +12,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/WorldComponents.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/flow/FlowComponents.h"
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
+#include "progression/ProgressionComponents.h"
 #include "services/LoadResourceController.h"
 #include "tests/engine/files/TempFolder.h"
 #include "tests/framework/ui/HudTestWindows.h"
@@ -129,6 +131,9 @@ TEST_F(GameViewTest, WakingUpCreatesTheNamed3DShowStage) {
 TEST_F(GameViewTest, SceneFilesSetTheViewsFields) {
     Game::FlowComponents::Register();
     Engine::UiComponents::Register();
+    // The view makes the showcase stage when it wakes: its components must be known too.
+    Engine::WorldComponents::Register();
+    Game::UI::Hud::RegisterProgressionComponents();
     Engine::ComponentRegistry::Register<Game::Testing::WindowAView>("TestWindowAView");
     const char* start = R"({"name": "Game", "components": [
         {"type": "GameView", "fields": {"IsGuidPattern": true, "IsHotFix": false,

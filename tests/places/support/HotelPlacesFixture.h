@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +22,12 @@
 #include "framework/flow/LevelView.h"
 #include "framework/ui/HudManager.h"
 #include "places/entity/EntityModule.h"
+#include "data/tables/l_RestConfig.h"
+#include "places/common/ItemToiletController.h"
+#include "places/toilet/ToiletController.h"
 #include "places/toilet/ToiletModule.h"
 #include "places/utility/UtilityController.h"
+#include "places/utility/UtilityModule.h"
 #include "services/LoadResourceController.h"
 #include "tests/places/support/TestPadWorker.h"
 #include "tests/support/HotelSceneFixture.h"
@@ -88,18 +93,20 @@ protected:
         if (beforeModules) beforeModules();
         BuildModules();
     }
-    // The entity and toilet modules, then the storeroom, as the play state builds them.
+    // The entity, toilet and utility modules (the storeroom, the loaders, the goods), as the play
+    // state builds them.
     void BuildModules() {
         modules.AddModule<Level::Entity::EntityModule, Level::Entity::EntityModuleView>(*levelView, *injector);
         toiletModule =
             &modules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*levelView, *injector);
-        storeroom = Level::UtilityController::Create(levelView->gameObject(), *root);
-        manager->Utility = storeroom.get();
+        utilityModule = &modules.AddModule<Modules::Utility::UtilityModule, Modules::Utility::UtilityModuleView>(
+            *levelView, *injector);
+        storeroom = utilityModule->Storeroom();
     }
     void EndLevel() {
         modules.DisposeLevelModules();
-        if (manager) manager->Utility = nullptr;
-        storeroom.reset();
+        utilityModule = nullptr;
+        storeroom = nullptr;
     }
 
     // A guest figure (no navigation agent: it walks straight lines) at a point.
@@ -121,6 +128,19 @@ protected:
     int Saved(const std::string& suffix) const { return Engine::PlayerPrefs::GetInt(account + "_" + suffix, -1); }
     float Seconds() const { return timer->Time(); }
 
+    // Whether a place (any controller with states) is in that state.
+    template <class State, class Place> static bool IsIn(const Place& place) {
+        return dynamic_cast<State*>(place.CurrentState()) != nullptr;
+    }
+    // The level's toilet of that number, and one of its cabins.
+    Level::ToiletController& Toilet(int number) const {
+        return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
+                              [number](Level::ToiletController* toilet) { return toilet->Config->Number == number; });
+    }
+    static Level::ItemToiletController& Cabine(Level::ToiletController& toilet, int index) {
+        return *toilet.CabinesMap[static_cast<size_t>(index)].first;
+    }
+
     // Runs on the loaded scene just before the places are built (a test may break a view).
     std::function<void()> beforeModules;
     Engine::Ref<LevelView> levelView;
@@ -129,7 +149,8 @@ protected:
     std::unique_ptr<Injection::Injector> injector;
     Level::LevelModules modules;
     Level::Toilet::ToiletModule* toiletModule = nullptr;
-    std::unique_ptr<Level::UtilityController> storeroom;
+    Modules::Utility::UtilityModule* utilityModule = nullptr;
+    Level::UtilityController* storeroom = nullptr;
     std::unique_ptr<TestPadWorker> worker;
     std::unique_ptr<Level::PlayerController> player;
     std::vector<std::unique_ptr<Level::UnitController>> guests;

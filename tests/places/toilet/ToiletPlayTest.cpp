@@ -29,16 +29,6 @@ namespace ToiletState = Level::Toilet::ToiletState;
 
 class ToiletPlayTest : public HotelPlacesFixture {
 protected:
-    ToiletController& Toilet(int number) const {
-        return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
-                              [number](ToiletController* toilet) { return toilet->Config->Number == number; });
-    }
-    template <class State> static bool IsIn(const ToiletController& toilet) {
-        return dynamic_cast<State*>(toilet.CurrentState()) != nullptr;
-    }
-    ItemToiletController& Cabine(ToiletController& toilet, int index) const {
-        return *toilet.CabinesMap[static_cast<size_t>(index)].first;
-    }
     // A guest walks from the queue's front into the cabin, stays and leaves.
     void Visit(ToiletController& toilet, int cabine) {
         Level::UnitController& guest = MakeGuest(toilet.Line->PlaceUnitMap.front().first->position());

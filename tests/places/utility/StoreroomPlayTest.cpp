@@ -39,7 +39,7 @@ TEST_F(StoreroomPlayTest, OpensWithItsAreaAtItsStarsInMemoryOnly) {
     EXPECT_TRUE(storeroom->Model->IsPurchased);
     EXPECT_TRUE(storeroom->View->MeshesHolder()->activeSelf());
     EXPECT_EQ(Saved("isPurchasedWord" + storeroom->Model->ID), -1) << "nothing saved";
-    EXPECT_EQ(manager->Utility, storeroom.get());
+    EXPECT_EQ(manager->Utility, storeroom);
     EXPECT_EQ(storeroom->ItemsMap.front().first, Config::InventoryType::Booze);
 }
 

@@ -137,6 +137,43 @@ TEST_F(ComAwardHudTest, EachRewardSparklesThenShowsWithTheGlowOfItsKind) {
     EXPECT_FALSE(view->_awardItem->gameObject().activeSelf()) << "the template stays hidden";
 }
 
+// Item copies outlive an opening: the next one fills them again, from the start of their
+// appearance, and shows only its own rewards, in order.
+TEST_F(ComAwardHudTest, ALaterOpeningShowsOnlyItsOwnRewardsEachAppearingAnew) {
+    auto shownItems = [&] {
+        std::vector<const ComAwardItemView*> shown;
+        Engine::Transform& container = *view->_container;
+        for (int i = 0; i < container.childCount(); ++i)
+            if (container.GetChild(i).gameObject().activeSelf())
+                shown.push_back(container.GetChild(i).gameObject().GetComponent<ComAwardItemView>().Get());
+        return shown;
+    };
+    Open({Reward(AwardType::Cash, 10), Reward(AwardType::Pearl, 2), Reward(AwardType::FamePlate, 3)});
+    RunSeconds(0.55f); // sparkling when the window goes
+    hudManager.ClearAdditional();
+    EXPECT_TRUE(shownItems().empty());
+
+    Open({Reward(AwardType::FamePlate, 7), Reward(AwardType::Cash, 40)});
+    const auto& slots = static_cast<const ComAwardHudMediator*>(hudManager.AdditionalAt(0))->Slots();
+    ASSERT_EQ(slots.size(), 2u);
+    const std::vector<const ComAwardItemView*> shown = shownItems();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], slots[0].Get());
+    EXPECT_EQ(shown[1], slots[1].Get());
+    EXPECT_EQ(slots[0]->_typenumtext->text, "7");
+    EXPECT_EQ(slots[1]->_typenumtext->text, "40");
+    for (const auto& item : slots) {
+        EXPECT_FALSE(item->_typenumimg->gameObject().activeSelf()) << "hidden until its sparkle";
+        EXPECT_FALSE(item->_starvfx->isPlaying());
+    }
+    RunSeconds(0.5f); // where the first opening's appearance would have ended
+    for (const auto& item : slots) EXPECT_FALSE(item->_typenumimg->gameObject().activeSelf());
+    RunSeconds(0.55f);
+    for (const auto& item : slots) EXPECT_TRUE(item->_typenumimg->gameObject().activeSelf());
+    EXPECT_TRUE(slots[0]->_guang[1]->isPlaying()) << "the glow of its new kind";
+    EXPECT_FALSE(slots[0]->_guang[0]->isPlaying());
+}
+
 TEST_F(ComAwardHudTest, ShowOnlyFliesTheRewardsWithoutGrantingThemAgain) {
     const int pearls = Model().Pearl();
     OpenAndConfirm({Reward(AwardType::Pearl, 7), Reward(AwardType::Skin, 3)}, ComAwardMode::ShowOnly);

@@ -1,0 +1,46 @@
+#include "characters/staff/LoaderState.h"
+
+#include <vector>
+
+#include "data/model/GameModel.h"
+#include "data/model/StarType.h"
+#include "framework/core/Timer.h"
+#include "framework/flow/GameManager.h"
+#include "framework/flow/GameView.h"
+#include "places/area/AreaController.h"
+#include "places/common/CanteenController.h"
+#include "places/common/LoaderController.h"
+
+namespace Game::Level::Loader::LoaderStates {
+
+Injection::InjectFieldList LoaderState::InjectFields() const {
+    return Injection::Inject<&LoaderState::_loader, &LoaderState::_timer, &LoaderState::_gameManager,
+                             &LoaderState::_gameView>(State::InjectFields());
+}
+
+int LoaderState::Base() const {
+    return _loader->Model->IsCanteenWriter ? CanteenWaiterBase : LoaderBase;
+}
+
+bool LoaderState::IsReady() const {
+    const LoaderModel& model = *_loader->Model;
+    if (model.IsCanteenWriter &&
+        (_gameManager->Canteen == nullptr || !_gameManager->Canteen->Model->IsPurchased))
+        return false;
+    const std::vector<LoaderController*> hired = _gameManager->FindPurchasedLoaderByArea(model.Area);
+    if (hired.empty()) return model.Number == Base();
+    return model.Number == hired.front()->Model->Lvl + Base();
+}
+
+bool LoaderState::IsPurchasable(const AreaController* area, int stars) const {
+    const LoaderModel& model = *_loader->Model;
+    const bool areaBought = area != nullptr && area->Model->IsPurchased;
+    return IsReady() && _loader->IsPurchasable(areaBought, stars, model.TargetPurchaseValue) &&
+           _gameManager->IsPurchasable(model, Config::EntityType::None);
+}
+
+int LoaderState::BuildStars() const {
+    return _gameManager->Model->LoadStar(Config::StarType::Build);
+}
+
+} // namespace Game::Level::Loader::LoaderStates

@@ -1,0 +1,30 @@
+#include "places/venue/VenueRows.h"
+
+#include <stdexcept>
+
+#include "data/model/GameModel.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/MathUtil.h"
+#include "places/common/EntityView.h"
+
+namespace Game::Level::Venue {
+
+const Config::l_SpecialConfig& VenueRows::Find(const EntityView& view, const Domain::GameModel& saved,
+                                               bool byNumber) {
+    const int hotel = saved.Hotel();
+    const Config::l_SpecialConfig* row = byNumber ? Config::l_SpecialConfig::Find(hotel, view.Type, view.Number)
+                                                  : Config::l_SpecialConfig::Find(hotel, view.Type);
+    if (!row)
+        throw std::runtime_error("Place view " + view.gameObject().name + " not built: no l_SpecialConfig row for " +
+                                 (byNumber ? "its kind and number" : "its kind") + " in hotel " +
+                                 std::to_string(hotel));
+    return *row;
+}
+
+std::string VenueRows::NameView(EntityView& view, const Domain::GameModel& saved, int number) {
+    std::string id = Utilities::MathUtil::GenerateEntityID(saved.Hotel(), saved.LoadPrestige(0), view.Type, number);
+    view.gameObject().name = id;
+    return id;
+}
+
+} // namespace Game::Level::Venue

@@ -1,0 +1,90 @@
+#include "progression/ProgressionComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "progression/map/Map3DController.h"
+#include "progression/map/MapHudView.h"
+#include "progression/map/MapInfoView.h"
+#include "progression/map/MapPopHudView.h"
+#include "progression/map/MapPopIncomeItemView.h"
+#include "progression/map/mapObjItem.h"
+
+namespace Game::UI::Hud {
+
+namespace {
+
+void RegisterMap() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<mapObjItem>("mapObjItem")
+        .Field("_Hotel", &mapObjItem::_Hotel)
+        .Field("_Vector3", &mapObjItem::_Vector3)
+        .Field("_unlock", &mapObjItem::_unlock)
+        .Field("_lock", &mapObjItem::_lock);
+    ComponentRegistry::Register<Map3DController>("Map3DController")
+        .Field("rectCamera", &Map3DController::rectCamera)
+        .Field("mapCamera", &Map3DController::mapCamera)
+        .Field("build", &Map3DController::build)
+        .Field("MapObjs", &Map3DController::MapObjs);
+    ComponentRegistry::Register<MapInfoView>("MapInfoView")
+        .Field("_lock", &MapInfoView::_lock)
+        .Field("_Unlock", &MapInfoView::_Unlock)
+        .Field("_topic", &MapInfoView::_topic)
+        .Field("_topichear", &MapInfoView::_topichear)
+        .Field("_strsSprite", &MapInfoView::_strsSprite)
+        .Field("_starText", &MapInfoView::_starText)
+        .Field("_topicNameText", &MapInfoView::_topicNameText)
+        .Field("_iconImg", &MapInfoView::_iconImg);
+    ComponentRegistry::Register<MapHudView>("MapHudView")
+        .Field("CloseButton", &MapHudView::CloseButton)
+        .Field("MapInfos", &MapHudView::MapInfos)
+        .Field("_rolerayImg", &MapHudView::_rolerayImg)
+        .Field("panelType", &MapHudView::panelType)
+        .Field("canvasGroups", &MapHudView::canvasGroups);
+}
+
+void RegisterHotelCard() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<MapPopIncomeItemView>("MapPopIncomeItemView")
+        .Field("_nameText", &MapPopIncomeItemView::_nameText)
+        .Field("_typeText", &MapPopIncomeItemView::_typeText)
+        .Field("_needtypeText", &MapPopIncomeItemView::_needtypeText)
+        .Field("_needspr", &MapPopIncomeItemView::_needspr)
+        .Field("_awardspr", &MapPopIncomeItemView::_awardspr)
+        .Field("_sureButton", &MapPopIncomeItemView::_sureButton);
+    ComponentRegistry::Register<MapPopHudView>("MapPopHudView")
+        .Field("_wang", &MapPopHudView::_wang)
+        .Field("_wangup", &MapPopHudView::_wangup)
+        .Field("_lvlstarimg", &MapPopHudView::_lvlstarimg)
+        .Field("_lvlstarText", &MapPopHudView::_lvlstarText)
+        .Field("_lvlstarNameText", &MapPopHudView::_lvlstarNameText)
+        .Field("_lvlstarNeedTypeText", &MapPopHudView::_lvlstarNeedTypeText)
+        .Field("_lvlstarNameExpnText", &MapPopHudView::_lvlstarNameExpnText)
+        .Field("_buytypeImg", &MapPopHudView::_buytypeImg)
+        .Field("_buytypeText", &MapPopHudView::_buytypeText)
+        .Field("_fillBarImage", &MapPopHudView::_fillBarImage)
+        .Field("_unlockText", &MapPopHudView::_unlockText)
+        .Field("_inComespr", &MapPopHudView::_inComespr)
+        .Field("_inComeText", &MapPopHudView::_inComeText)
+        .Field("BuyButon", &MapPopHudView::BuyButon)
+        .Field("AdsButon", &MapPopHudView::AdsButon)
+        .Field("WangButon", &MapPopHudView::WangButon)
+        .Field("CloseButon", &MapPopHudView::CloseButon)
+        .Field("JoinButton", &MapPopHudView::JoinButton)
+        .Field("Btnupjoin", &MapPopHudView::Btnupjoin)
+        .Field("Btnupclose", &MapPopHudView::Btnupclose)
+        .Field("Btnupwait", &MapPopHudView::Btnupwait)
+        .Field("Shouruupitem1", &MapPopHudView::Shouruupitem1)
+        .Field("Shouruupitem2", &MapPopHudView::Shouruupitem2)
+        .Field("WangGroup", &MapPopHudView::WangGroup)
+        .Field("_awardNumText", &MapPopHudView::_awardNumText)
+        .Field("panelType", &MapPopHudView::panelType)
+        .Field("canvasGroups", &MapPopHudView::canvasGroups);
+}
+
+} // namespace
+
+void RegisterProgressionComponents() {
+    RegisterMap();
+    RegisterHotelCard();
+}
+
+} // namespace Game::UI::Hud

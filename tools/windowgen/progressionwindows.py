@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Writes the templates of the progression windows (content/templates/Windows/<Name>.json) and
+places each one in the start scene, as tools/windowgen/playwindows.py does for the windows of
+play (whose building blocks this script shares). Run from the repository root; edit this file,
+not the JSON.
+
+    python3 tools/windowgen/progressionwindows.py
+"""
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from playwindows import (INK, PAPER, WHITE, button, full, image, node, place_in_start, rect, ref,  # noqa: E402
+                         text, write_template)
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+HOTELS = ROOT / "content" / "resources" / "GameUIConfig" / "GameUIConfigHotel.json"
+GREY = (0.75, 0.75, 0.75, 1)
+
+
+def hotel_count():
+    return len(json.loads(HOTELS.read_text(encoding="utf-8"))["Hotels"])
+
+
+def group(name, object_id, components, children):
+    return node(name, components + [{"type": "CanvasGroup"}], children, object_id)
+
+
+def label(name, object_id, pos, size, value="", font=36, color=INK, anchor=(0.5, 0.5)):
+    return node(name, [rect(anchor, None, pos, size), text(value, font, color)], object_id=object_id)
+
+
+def picture(name, object_id, pos, size, sprite="", anchor=(0.5, 0.5)):
+    return node(name, [rect(anchor, None, pos, size), image(sprite)], object_id=object_id)
+
+
+# --- World map --------------------------------------------------------------------------------
+
+def map_card(w, n):
+    c = "%s.Card%d" % (w, n)
+    return node("Card%d" % n, [
+        rect((0.5, 0.5), None, (0, 0), (260, 170)),
+        {"type": "MapInfoView", "fields": {
+            "_lock": ref(c + ".Lock"), "_Unlock": ref(c + ".Unlock"), "_topic": ref(c + ".Topic"),
+            "_topichear": ref(c + ".Here"), "_strsSprite": ref(c + ".Lantern"), "_starText": ref(c + ".Level"),
+            "_topicNameText": ref(c + ".Name"), "_iconImg": ref(c + ".Icon")}},
+    ], [
+        node("Lock", [full(), image("UI/Common/Panel", [0.5, 0.5, 0.5, 0.9])], [
+            node("Text", [full(), text("未解锁", 34, WHITE)]),
+        ], c + ".Lock"),
+        node("Unlock", [full(), image("UI/Common/Panel", PAPER)], [
+            picture("Icon", c + ".Icon", (-90, 0), (70, 70)),
+            picture("Lantern", c + ".Lantern", (90, 30), (50, 70)),
+            label("Name", c + ".Name", (0, 40), (200, 50), font=32),
+            label("Level", c + ".Level", (0, -10), (120, 50), font=34),
+            node("Topic", [rect((0.5, 0), None, (0, 30), (200, 40)), text("前往", 28)], object_id=c + ".Topic"),
+            node("Here", [rect((0.5, 0), None, (0, 30), (200, 40)), text("当前客栈", 28)], object_id=c + ".Here"),
+        ], c + ".Unlock", active=False),
+    ], c)
+
+
+def map_hud():
+    w = "MapHud"
+    cards = [map_card(w, n + 1) for n in range(hotel_count())]
+    return node(w, [full(), {"type": "MapHudView", "fields": {
+        "CloseButton": ref(w + ".Close"), "MapInfos": [ref(c["id"]) for c in cards], "_rolerayImg": ref(w + ".Map"),
+        "panelType": 0, "canvasGroups": [ref(w + ".Back"), ref(w + ".Panel"), ref(w + ".Cards")]}}], [
+        group("Back", w + ".Back", [full()], [
+            node("Map", [full(), {"type": "RawImage", "fields": {"texture": ""}}], object_id=w + ".Map"),
+        ]),
+        group("Panel", w + ".Panel", [rect((0.5, 1), None, (0, -90), (1000, 140))], [
+            node("Title", [full(), image("UI/Common/Panel", PAPER)], [node("Text", [full(), text("江湖地图", 52)])]),
+            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 0.5)),
+        ]),
+        group("Cards", w + ".Cards", [full()], cards),
+    ], w, active=False)
+
+
+# --- Hotel card -------------------------------------------------------------------------------
+
+def booster_card(w, n, y):
+    c = "%s.Booster%d" % (w, n)
+    return node("Shouruupitem%d" % n, [
+        rect((0.5, 0.5), None, (0, y), (760, 150)), image("UI/Common/Panel", [0.93, 0.85, 0.68, 1]),
+        {"type": "MapPopIncomeItemView", "fields": {
+            "_nameText": ref(c + ".Name"), "_typeText": ref(c + ".Explain"), "_needtypeText": ref(c + ".Price"),
+            "_needspr": ref(c + ".PriceIcon"), "_awardspr": ref(c + ".Icon"), "_sureButton": ref(c + ".Buy")}},
+    ], [
+        picture("Icon", c + ".Icon", (-300, 0), (100, 100)),
+        label("Name", c + ".Name", (-80, 30), (300, 50), font=34),
+        label("Explain", c + ".Explain", (-80, -30), (300, 50), font=28),
+        node("BuyButton", [rect((0.5, 0.5), None, (250, 0), (220, 100)),
+                           image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+            picture("PriceIcon", c + ".PriceIcon", (-60, 0), (50, 50)),
+            label("Price", c + ".Price", (30, 0), (120, 60), font=34),
+        ], c + ".Buy"),
+    ], c)
+
+
+def map_pop_hud():
+    w = "MapPopHud"
+    main = w + ".Main"
+    up = w + ".Up"
+    return node(w, [full(), {"type": "MapPopHudView", "fields": {
+        "_wang": ref(main), "_wangup": ref(up), "_lvlstarimg": ref(w + ".Lantern"), "_lvlstarText": ref(w + ".Level"),
+        "_lvlstarNameText": ref(w + ".Name"), "_lvlstarNeedTypeText": ref(main + ".StoredIcon"),
+        "_lvlstarNameExpnText": ref(main + ".Stored"), "_buytypeImg": ref(main + ".Buy.Icon"),
+        "_buytypeText": ref(main + ".Buy.Price"), "_fillBarImage": ref(w + ".Bar.Fill"),
+        "_unlockText": ref(main + ".Unlock"), "_inComespr": ref(main + ".IncomeIcon"),
+        "_inComeText": ref(main + ".Income"), "BuyButon": ref(main + ".Buy"), "AdsButon": ref(main + ".Ads"),
+        "WangButon": ref(main + ".Wang"), "CloseButon": ref(w + ".Close"), "JoinButton": ref(main + ".Join"),
+        "Btnupjoin": ref(up + ".Join"), "Btnupclose": ref(up + ".Close"), "Btnupwait": ref(up + ".Wait"),
+        "Shouruupitem1": ref(w + ".Booster1"), "Shouruupitem2": ref(w + ".Booster2"),
+        "WangGroup": ref(main + ".WangGroup"), "_awardNumText": ref(up + ".Award"), "panelType": 1,
+        "canvasGroups": [ref(w + ".Header"), ref(main), ref(up), ref(w + ".Footer")]}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        group("Header", w + ".Header", [rect((0.5, 0.5), None, (0, 620), (900, 260)),
+                                        image("UI/Common/Panel", PAPER)], [
+            picture("Lantern", w + ".Lantern", (-360, 20), (90, 130)),
+            label("Name", w + ".Name", (0, 60), (500, 70), font=48),
+            label("Level", w + ".Level", (300, 60), (150, 70), font=44),
+            node("Bar", [rect((0.5, 0.5), None, (0, -50), (600, 36)), image("UI/Common/Panel", [0.6, 0.5, 0.4, 1])], [
+                node("Fill", [full(), image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1])], object_id=w + ".Bar.Fill"),
+            ]),
+        ]),
+        group("Main", main, [rect((0.5, 0.5), None, (0, -20), (900, 1000)), image("UI/Common/Panel", PAPER)], [
+            picture("StoredIcon", main + ".StoredIcon", (-330, 400), (70, 70)),
+            label("Stored", main + ".Stored", (-80, 400), (400, 60), font=38),
+            button("AdsButton", main + ".Ads", "领取", (-200, 280), (260, 100), "UI/Common/ButtonGreen",
+                   (0.45, 0.8, 0.35, 1), (0.5, 0.5)),
+            node("BuyButton", [rect((0.5, 0.5), None, (200, 280), (260, 100)),
+                               image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+                picture("Icon", main + ".Buy.Icon", (-70, 0), (50, 50)),
+                label("Price", main + ".Buy.Price", (20, 0), (150, 60), "3 领取", 32),
+            ], main + ".Buy"),
+            picture("IncomeIcon", main + ".IncomeIcon", (-200, 170), (60, 60)),
+            label("Income", main + ".Income", (40, 170), (400, 60), font=38),
+            booster_card(w, 1, 20),
+            booster_card(w, 2, -150),
+            node("WangGroup", [rect((0.5, 0.5), None, (0, -300), (800, 120))], [
+                label("Unlock", main + ".Unlock", (-180, 0), (400, 60), font=32),
+                button("WangButton", main + ".Wang", "声望重置", (200, 0), (280, 100), anchor=(0.5, 0.5)),
+            ], main + ".WangGroup"),
+            button("JoinButton", main + ".Join", "前往", (0, 80), (320, 110)),
+        ]),
+        group("Up", up, [rect((0.5, 0.5), None, (0, -20), (900, 1000)), image("UI/Common/Panel", PAPER)], [
+            label("Title", None, (0, 380), (760, 80), "声望重置", 48),
+            label("Explain", None, (0, 250), (760, 160), "重置后客栈的设施将重新建造，并获得奖励", 34),
+            label("Award", up + ".Award", (0, 60), (760, 120), font=40),
+            button("JoinButton", up + ".Join", "确认重置", (-200, 120), (300, 110)),
+            button("WaitButton", up + ".Wait", "再等等", (200, 120), (300, 110), "UI/Common/ButtonGrey", GREY),
+            button("CloseButton", up + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 1)),
+        ], ),
+        group("Footer", w + ".Footer", [rect((0.5, 0.5), None, (0, -620), (300, 120))], [
+            button("CloseButton", w + ".Close", "关闭", (0, 0), (260, 100), "UI/Common/ButtonGrey", GREY,
+                   (0.5, 0.5)),
+        ]),
+    ], w, active=False)
+
+
+WINDOWS = [map_hud, map_pop_hud]
+
+
+def main():
+    trees = [make() for make in WINDOWS]
+    for tree in trees:
+        write_template(tree)
+    place_in_start(trees)
+
+
+if __name__ == "__main__":
+    main()
