@@ -79,8 +79,14 @@ void ToiletModule::Dispose() {
             EventManager::Instance().offEvent(name, this);
     }
     if (!_gameManager) return;
-    for (const auto& toilet : _toilets)
+    // The pads go with their toilets: none stays registered to outlive them.
+    for (const auto& toilet : _toilets) {
         toilet->Dispose();
+        for (const auto& cabin : toilet->CabinesMap)
+            _gameManager->RemoveItem(cabin.first);
+        _gameManager->RemoveItem(toilet->ItemBuyUpdate());
+        _gameManager->RemoveItem(toilet->ItemCashPile());
+    }
     _gameManager->Toilets.clear();
 }
 
