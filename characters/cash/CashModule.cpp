@@ -15,8 +15,9 @@
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/bar/BarController.h"
 #include "places/bar/BarView.h"
-#include "places/common/CanteenController.h"
-#include "places/common/CanteenRepastController.h"
+#include "places/canteen/CanteenController.h"
+#include "places/canteen/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastView.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
 #include "places/common/ReceptionView.h"
@@ -81,7 +82,10 @@ void CashModule::RegisterPlacePiles() {
     AddPlacePile(level.Parking);
     AddPlacePile(level.Bar);
     if (level.Model->Hotel() != 1) {
-        if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased)
+        // The tables exist once the hall is bought (a hall saved bought in an area not bought
+        // yet builds them when that area is bought).
+        if (level.Canteen && level.Canteen->Model && level.Canteen->Model->IsPurchased &&
+            !level.CanteenRepasts.empty())
             SetCanteenCashPile();
         else
             level.CANTEEN_PURCHASED += {this, &CashModule::PlayerBuyCanteen};
@@ -96,7 +100,7 @@ void CashModule::RegisterPlacePiles() {
 
 void CashModule::SetCanteenCashPile() {
     for (const CanteenRepastController* table : _gameManager->CanteenRepasts)
-        if (table) AddCashPile(table->CashPile, table->ItemCashPile, table->Model.get());
+        if (table && table->View) AddCashPile(table->View->CashPileView(), table->ItemCashPile, table->Model.get());
 }
 
 void CashModule::PlayerBuyCanteen() {

@@ -22,7 +22,7 @@
 #include "framework/flow/GameView.h"
 #include "framework/flow/LevelView.h"
 #include "places/bonfire/BonfireController.h"
-#include "places/common/CanteenController.h"
+#include "places/canteen/CanteenController.h"
 #include "places/horse/HorseParkController.h"
 #include "places/common/LineController.h"
 #include "places/toilet/ToiletController.h"

@@ -8,7 +8,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "places/area/AreaController.h"
-#include "places/common/CanteenController.h"
+#include "places/canteen/CanteenController.h"
 #include "places/common/LoaderController.h"
 
 namespace Game::Level::Loader::LoaderStates {

@@ -14,7 +14,7 @@
 #include "places/area/AreaController.h"
 #include "places/bonfire/BonfireController.h"
 #include "places/bonfire/BonfirePlaceController.h"
-#include "places/common/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
 #include "places/horse/HorseMewsController.h"
 #include "places/horse/HorseParkController.h"
@@ -288,8 +288,10 @@ ItemController* GameManager::FindNearestCabine() const {
 ItemController* GameManager::FindNearestRepast() const {
     NearestInclusive<CanteenRepastController> search{PlayerFigurePosition(), Config->PlayerRepastItemRadius};
     for (CanteenRepastController* table : CanteenRepasts) {
-        if (table == nullptr || !table->Repast || !table->Repast->Marker) continue;
-        search.Offer(table, table->Repast->Marker->transform().position());
+        const ItemCanteenRepastView* dishes = table && table->Item ? table->Item->View.Get() : nullptr;
+        const RepastView* display = dishes ? dishes->CanteenRepast().Get() : nullptr;
+        if (!display || !display->Marker) continue;
+        search.Offer(table, display->Marker->transform().position());
     }
     return search.found != nullptr ? search.found->Item : nullptr;
 }

@@ -14,6 +14,7 @@
 #include "framework/flow/GameStartBehaviour.h"
 #include "places/area/AreaComponents.h"
 #include "places/bonfire/BonfireComponents.h"
+#include "places/canteen/CanteenComponents.h"
 #include "places/common/PadComponents.h"
 #include "places/common/PlaceViewComponents.h"
 #include "places/entity/EntityModuleView.h"
@@ -48,6 +49,7 @@ void RegisterLaunchComponents() {
     Level::RegisterAreaComponents();
     Level::RegisterHorseComponents();
     Level::RegisterBonfireComponents();
+    Level::RegisterCanteenComponents();
     Level::Entity::EntityModuleView::Register();
     Level::Reception::ReceptionModuleView::Register();
     Level::Toilet::ToiletModuleView::Register();

@@ -3,7 +3,7 @@
 #include "data/model/GameModel.h"
 #include "framework/flow/GameManager.h"
 #include "places/area/AreaController.h"
-#include "places/common/CanteenController.h"
+#include "places/canteen/CanteenController.h"
 #include "places/horse/HorseParkController.h"
 #include "places/common/ItemAdsBoxController.h"
 #include "places/common/ItemAdsBoxView.h"

@@ -20,6 +20,12 @@
 #include "places/area/AreaView.h"
 #include "places/bar/BarController.h"
 #include "places/bar/BarView.h"
+#include "places/canteen/CanteenController.h"
+#include "places/canteen/CanteenPurchaseState.h"
+#include "places/canteen/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastView.h"
+#include "places/canteen/CanteenView.h"
+#include "places/common/ItemRepastController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
 #include "places/common/ItemRoomController.h"
@@ -56,6 +62,7 @@ void EntityModule::Initialize() {
     BuildRooms();
     BuildParking();
     BuildBar();
+    BuildCanteen();
     // After its workplace: the waiter is offered only once the parking or bar is bought.
     BuildWaiter();
     BuildElevator();
@@ -116,6 +123,58 @@ void EntityModule::BuildBar() {
     }
     _gameManager->Bar = _bar.get();
     _gameManager->Entities.push_back(_bar.get());
+}
+
+void EntityModule::BuildCanteen() {
+    if (_gameManager->Model->Hotel() == 1 || _view->CanteenViews.empty() || !_view->CanteenViews.front()) return;
+    // Heard before the hall starts: a hall that starts bought announces it from its first state.
+    _gameManager->CANTEEN_PURCHASED += {this, &EntityModule::BuildCanteenRepasts};
+    try {
+        _canteen = std::make_unique<CanteenController>(_view->CanteenViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        _gameManager->CANTEEN_PURCHASED -= {this, &EntityModule::BuildCanteenRepasts};
+        return;
+    }
+    _gameManager->Canteen = _canteen.get();
+    _gameManager->Entities.push_back(_canteen.get());
+    if (dynamic_cast<Canteen::CanteenStates::CanteenPurchaseState*>(_canteen->CurrentState())) BuildCanteenRepasts();
+}
+
+void EntityModule::BuildCanteenRepasts() {
+    _gameManager->CANTEEN_PURCHASED -= {this, &EntityModule::BuildCanteenRepasts};
+    if (!_canteen || !_canteenRepasts.empty()) return;
+    // The first six tables come with the hall.
+    constexpr size_t BoughtWithTheHall = 6;
+    const auto& views = _canteen->View->CanteenRepastViews;
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (!views[i]) continue;
+        std::unique_ptr<CanteenRepastController> table;
+        try {
+            table = std::make_unique<CanteenRepastController>(views[i], *_context, i < BoughtWithTheHall);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(error.what());
+            continue;
+        }
+        _gameManager->CanteenRepasts.push_back(table.get());
+        _gameManager->Entities.push_back(table.get());
+        _canteenRepasts.push_back(std::move(table));
+    }
+}
+
+void EntityModule::DisposeCanteen() {
+    _gameManager->CANTEEN_PURCHASED -= {this, &EntityModule::BuildCanteenRepasts};
+    for (const auto& table : _canteenRepasts) {
+        table->Dispose();
+        for (ItemController* pad : {static_cast<ItemController*>(table->Item), table->ItemBuyUpdate(), table->ItemCashPile})
+            _gameManager->RemoveItem(pad);
+    }
+    _gameManager->CanteenRepasts.clear();
+    if (_canteen) {
+        _canteen->Dispose();
+        _gameManager->RemoveItem(_canteen->ItemBuyUpdate());
+    }
+    _gameManager->Canteen = nullptr;
 }
 
 void EntityModule::BuildElevator() {
@@ -217,6 +276,7 @@ void EntityModule::Dispose() {
         _gameManager->RemoveItem(_bar->ItemCashPile());
     }
     _gameManager->Bar = nullptr;
+    DisposeCanteen();
     if (_elevator) _elevator->Dispose();
     _gameManager->Elevator = nullptr;
 }

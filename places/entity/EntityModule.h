@@ -23,6 +23,8 @@ class LevelView;
 namespace Game::Level {
 class AreaController;
 class BarController;
+class CanteenController;
+class CanteenRepastController;
 class ElevatorController;
 class ParkingController;
 class CleanerController;
@@ -59,6 +61,11 @@ private:
     void BuildVip();
     // The bar of hotels 2 and up, from the first bar view.
     void BuildBar();
+    // The canteen hall of hotels 2 and up, from the first canteen view; its tables once it is
+    // bought (at once when it starts bought).
+    void BuildCanteen();
+    void BuildCanteenRepasts();
+    void DisposeCanteen();
 
     Injection::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
@@ -70,6 +77,8 @@ private:
     std::vector<std::unique_ptr<RoomController>> _rooms;
     std::unique_ptr<ParkingController> _parking;
     std::unique_ptr<BarController> _bar;
+    std::unique_ptr<CanteenController> _canteen;
+    std::vector<std::unique_ptr<CanteenRepastController>> _canteenRepasts;
     std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
     std::unique_ptr<WaiterController> _waiter;

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "places/area/AreaView.h"
 #include "places/bar/BarView.h"
+#include "places/canteen/CanteenView.h"
 #include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
 #include "places/common/WaiterView.h"
@@ -22,6 +23,7 @@ void EntityModuleView::Awake() {
     WaiterViews = gameObject().GetComponentsInChildren<WaiterView>();
     BarViews = gameObject().GetComponentsInChildren<BarView>();
     VipViews = gameObject().GetComponentsInChildren<VipView>();
+    CanteenViews = gameObject().GetComponentsInChildren<CanteenView>();
 }
 
 void EntityModuleView::Register() {

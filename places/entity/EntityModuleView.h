@@ -8,6 +8,7 @@
 namespace Game::Level {
 class AreaView;
 class BarView;
+class CanteenView;
 class ElevatorView;
 class ParkingView;
 class CleanerView;
@@ -31,6 +32,7 @@ public:
     std::vector<Engine::Ref<WaiterView>> WaiterViews;
     std::vector<Engine::Ref<BarView>> BarViews;
     std::vector<Engine::Ref<VipView>> VipViews;
+    std::vector<Engine::Ref<CanteenView>> CanteenViews;
 
     void Awake() override;
     static void Register();

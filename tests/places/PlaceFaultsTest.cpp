@@ -17,7 +17,16 @@
 #include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaView.h"
+#include "characters/goods/InventoryController.h"
+#include "characters/guests/UnitWalkToCanteenRepastState.h"
 #include "places/bar/BarController.h"
+#include "places/canteen/CanteenController.h"
+#include "places/canteen/CanteenHiddenState.h"
+#include "places/canteen/CanteenPurchaseState.h"
+#include "places/canteen/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastView.h"
+#include "places/canteen/CanteenView.h"
+#include "places/common/ItemRepastController.h"
 #include "places/bar/BarHiddenState.h"
 #include "places/bar/BarInitializeState.h"
 #include "places/bar/BarPurchasedState.h"
@@ -83,7 +92,9 @@ public:
         return **std::find_if(manager->Toilets.begin(), manager->Toilets.end(),
                               [number](Level::ToiletController* toilet) { return toilet->Config->Number == number; });
     }
+    using HotelPlacesFixture::EndLevel;
     using HotelPlacesFixture::MakeGuest;
+    using GameManagerFixture::account;
     void SaveInt(const std::string& key, int value) { Engine::PlayerPrefs::SetInt(account + "_" + key, value); }
     static std::string Id(int hotel, EntityType type, int number) {
         return Utilities::MathUtil::GenerateEntityID(hotel, 1, type, number);
@@ -114,6 +125,26 @@ public:
     }
     template <class State, class Place> static bool IsIn(const Place& place) {
         return dynamic_cast<State*>(place.CurrentState()) != nullptr;
+    }
+    // Hotel 2's canteen bought with every area; its tables stand.
+    void ArrangeBoughtCanteen() {
+        for (int area = 1; area <= 3; ++area) SavePurchased(2, 1, EntityType::Area, area);
+        SavePurchased(2, 1, EntityType::Canteen, 1);
+    }
+    // A guest seated at the first table with one dish of each kind ordered, both served.
+    Level::CanteenRepastController& ServeAtFirstTable() {
+        Level::CanteenRepastController& table = *manager->CanteenRepasts.front();
+        Level::UnitController& guest = MakeGuest(table.View->CustomerPosition->position());
+        guest.SwitchToState(std::make_unique<Level::Unit::UnitWalkToCanteenRepastState>(&table));
+        EXPECT_TRUE(RunUntil(200, [&] { return table.Unit == &guest; }));
+        table.Item->Canteen1Count = 1;
+        table.Item->Canteen2Count = 1;
+        for (auto dish : {Config::InventoryType::Canteen1, Config::InventoryType::Canteen2}) {
+            Level::InventoryController good;
+            good.Type = dish;
+            table.Item->FireRepastType(&good);
+        }
+        return table;
     }
     // Hotel 1's parking bought with its area; its line trigger has started.
     void ArrangeBoughtParking() {
@@ -301,6 +332,74 @@ const FaultCase kCases[] = {
          EXPECT_NE(dynamic_cast<Level::Unit::UnitWalkToRemoveState*>(third.CurrentState()), nullptr);
          EXPECT_EQ(line.GetCustomer(2), &fourth) << "the guest behind moved up into the freed place";
          EXPECT_EQ(line.GetCustomer(3), nullptr);
+     }},
+    {"ACanteenSavedBoughtInAnUnboughtAreaWaitsAndIsNeverSoldAgain", 2,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(2, 1, EntityType::Canteen, 1);
+         t.manager->Model->SaveStar(99);
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::CanteenController& canteen = *t.manager->Canteen;
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Canteen::CanteenStates::CanteenHiddenState>(canteen));
+         EXPECT_TRUE(t.manager->CanteenRepasts.empty());
+         t.manager->FireProgressChanged(99);
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Canteen::CanteenStates::CanteenHiddenState>(canteen))
+             << "not offered again";
+         t.BuyArea(3);
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<Level::Canteen::CanteenStates::CanteenPurchaseState>(canteen));
+         EXPECT_EQ(t.manager->CanteenRepasts.size(), 8u) << "its tables come with it";
+     }},
+    {"AMealCutByTheEndOfTheLevelCompletesNothingLate", 2,
+     [](PlaceFaultsTest& t) { t.ArrangeBoughtCanteen(); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         int ended = 0;
+         Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_CanteenEnd, &ended,
+                                                  [&ended](const std::any&) { ++ended; });
+         const std::string id = t.ServeAtFirstTable().Model->ID;
+         t.RunFrames(60);
+         t.EndLevel();
+         t.RunFrames(300);
+         Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_CanteenEnd, &ended);
+         EXPECT_EQ(ended, 0);
+         EXPECT_EQ(Engine::PlayerPrefs::GetInt(t.account + "_Cash" + id, -1), -1);
+     }},
+    {"ASecondCanteenShelfOfAGoodIsLoggedAndLeftOut", 2,
+     [](PlaceFaultsTest& t) {
+         t.ArrangeBoughtCanteen();
+         t.beforeModules = [&t] {
+             auto view = t.SceneView<Level::CanteenView>();
+             auto shelf = Engine::GameObject::Create("SecondShelf")->AddComponent<Level::ItemUtilityView>();
+             shelf->_inventory = Config::InventoryType::Canteen1;
+             view->Items.push_back(shelf);
+         };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         const auto& shelves = t.manager->Canteen->ItemsMap;
+         ASSERT_EQ(shelves.size(), 3u);
+         EXPECT_EQ(shelves.front().second, t.SceneView<Level::CanteenView>()->Items.front().Get());
+         EXPECT_TRUE(log.Contains(LogLevel::Error, "a second shelf of good Canteen1"));
+     }},
+    {"ABarFeeOf10WithAQuarterTipEarns12", 2,
+     [](PlaceFaultsTest& t) {
+         t.SavePurchased(2, 1, EntityType::Bar, 1);
+         t.manager->Model->PersonPowerAndPifuStorage().addition_Tip = 0.25f;
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         t.manager->Bar->Model->BarFee = 10;
+         t.BarGuestAt(0);
+         ASSERT_TRUE(t.RunUntil(400, [&] { return t.manager->Bar->Model->Cash > 0; }));
+         EXPECT_EQ(t.manager->Bar->Model->Cash, 12);
+     }},
+    {"ATableFeeOf15WithAQuarterTipEarns18", 2,
+     [](PlaceFaultsTest& t) {
+         t.ArrangeBoughtCanteen();
+         t.manager->Model->PersonPowerAndPifuStorage().addition_Tip = 0.25f;
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         t.manager->CanteenRepasts.front()->Model->RepastFee = 15;
+         Level::CanteenRepastController& table = t.ServeAtFirstTable();
+         ASSERT_TRUE(t.RunUntil(400, [&] { return table.Model->Cash > 0; }));
+         EXPECT_EQ(table.Model->Cash, 18);
      }},
 };
 

@@ -574,6 +574,113 @@ def bar_view(number, area):
     return obj(f"Bar_{number}", BAR_AT, children, [view], oid=bid)
 
 
+# --- The canteen (hotels 2 and 3) ------------------------------------------------------------
+
+CANTEEN_QUEUE = 4        # guests waiting for a free table
+CANTEEN_AT = (0, 0, -3.0)  # in its area, before the rooms
+# The goods of the canteen's shelves; None is the discard point.
+CANTEEN_SHELVES = ("Canteen1", "Canteen2", "None")
+
+
+def repast_display(oid):
+    """The dish display over a table: one panel per dish and one for both, each with its counts."""
+    def text(name, tid):
+        return obj(name, oid=tid, components=[comp("RectTransform"), comp("Text", text="", fontSize=24)])
+
+    def panel(name, pid, texts):
+        return obj(name, oid=pid, active=False, components=[comp("RectTransform"), comp("Image", sprite=name)],
+                   children=[text(t, f"{pid}_{t.lower()}") for t in texts])
+
+    holder = obj("Holder", oid=f"{oid}_holder", active=False, scale=[0.12, 0.12, 0.12],
+                 components=[comp("RectTransform"), comp("Canvas")], children=[
+                     panel("Canteen1", f"{oid}_c1", ["Count"]), panel("Canteen2", f"{oid}_c2", ["Count"]),
+                     panel("Merged", f"{oid}_both", ["Count1", "Count2"])])
+    view = comp("RepastView", Holder=ref(f"{oid}_holder"), Marker=ref(f"{oid}_marker"), Canteen1=ref(f"{oid}_c1"),
+                Canteen1Text=ref(f"{oid}_c1_count"), Canteen2=ref(f"{oid}_c2"), Canteen2Text=ref(f"{oid}_c2_count"),
+                Merged=ref(f"{oid}_both"), MergedCanteen1Text=ref(f"{oid}_both_count1"),
+                MergedCanteen2Text=ref(f"{oid}_both_count2"))
+    return obj("Display", (0, 1.8, 0), oid=oid, components=[view], children=[
+        holder, obj("Marker", (0, -1.8, 0), oid=f"{oid}_marker", active=False)])
+
+
+def canteen_table(number, position):
+    """A table: its dish pad with the display and the two dishes, the seat and its pile."""
+    tid = f"table{number}"
+    dishes = f"{tid}_dishes"
+    pile_view = cash_pile(f"{tid}_pile", per_pack=5, columns=2, rows=2)
+    children = [
+        hud(f"{tid}_hud"),
+        pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -0.8)),
+        obj("Meshes", oid=f"{tid}_meshes", children=[
+            obj("Table", components=[look((1.0, 0.7, 0.7), WOOD, 2, (0, 0.35, 0))]),
+            obj("Stool", (0, 0, 0.6), components=[look((0.4, 0.4, 0.4), WOOD, 0, (0, 0.2, 0))])]),
+        obj("Dishes", (0, 0.7, 0), oid=dishes, children=[
+            repast_display(f"{tid}_display"),
+            obj("Aim", (0, 0.1, 0), oid=f"{dishes}_aim"),
+            obj("Canteen1", (-0.2, 0.05, 0), oid=f"{dishes}_c1", active=False,
+                components=[look((0.25, 0.1, 0.25), CLOTH, 0)]),
+            obj("Canteen2", (0.2, 0.05, 0), oid=f"{dishes}_c2", active=False,
+                components=[look((0.25, 0.1, 0.25), CLOTH, 2)]),
+        ], components=[comp("ItemCanteenRepastView", _type="DropInventory", _canteenRepast=ref(f"{tid}_display"),
+                            _aimTransform=ref(f"{dishes}_aim"), _canteen1Obj=ref(f"{dishes}_c1"),
+                            _canteen2Obj=ref(f"{dishes}_c2"))]),
+        obj("CustomerPosition", (0, 0, 0.6), oid=f"{tid}_seat"),
+        obj("CashPile", (0.7, 0, -0.5), (), [pile_view], oid=f"{tid}_pile"),
+        pad("CashPad", f"{tid}_cashpad", "CashPile", (0.7, 0, -0.5)),
+    ]
+    view = comp("CanteenRepastView", _type="CanteenRepast", _number=number, _hudView=ref(f"{tid}_hud"),
+                _itemBuyUpdateView=ref(f"{tid}_buy"), _meshesHolder=ref(f"{tid}_meshes"),
+                _cashPileView=ref(f"{tid}_pile"), _itemCashPileView=ref(f"{tid}_cashpad"), _item=ref(dishes),
+                _customerPosition=ref(f"{tid}_seat"), _unitAngle=180.0)
+    return obj(f"Table_{number}", position, children, [view], oid=tid)
+
+
+def canteen_view(number, area):
+    """The canteen hall: its tables in two rows (table order as their rows number them), the
+    shelves of both dishes and the discard point along the front, the queue beside the tables,
+    a wall toward the previous area hidden once that area is bought, and the floor volume that
+    turns the camera."""
+    cid = f"canteen{number}"
+    tables = sorted(n for kind, n, a in HOTEL.specials if kind == "CanteenRepast" and a == area)
+    table_views = [canteen_table(n, (-2.4 + 1.6 * (i % 4), 0, 1.4 - 2.0 * (i // 4))) for i, n in enumerate(tables)]
+    shelves = []
+    for i, good in enumerate(CANTEEN_SHELVES):
+        hid = f"{cid}_shelf{i}"
+        kind = "DropInventory" if good == "None" else "GetInventory"
+        shelves.append(obj(f"Shelf_{good}", (-1.6 + 1.6 * i, 0, -2.2), oid=hid, children=[
+            obj("Aim", (0, 1, 0), oid=f"{hid}_aim"),
+            obj("Marker", (0, 2, 0), oid=f"{hid}_marker", active=False),
+            obj("Look", components=[look((1, 1.2, 0.5), DIRTY if good == "None" else WOOD, 1, (0, 0.6, 0))]),
+        ], components=[comp("ItemUtilityView", _type=kind, _inventory=good, _aimTransform=ref(f"{hid}_aim"),
+                            _marker=ref(f"{hid}_marker"), _aeraIndex=area)]))
+    previous = area - 1
+    wid = f"{cid}_hide{previous}"
+    wall_children, wall_view = variants("Wall", wid, WALL_VARIANTS, (0.15, 1.0, 2.0), center=(0, 0.5, 0))
+    hiding = [obj(f"WallToArea{previous}", (-3.9, 0, 0.4), wall_children,
+                  [wall_view, comp("HotelWallView", HideOnEntity="None", HideOnArea=previous, Walls=ref(wid))],
+                  oid=wid)] if previous in HOTEL.areas else []
+    children = [
+        hud(f"{cid}_hud"),
+        pad("BuyPad", f"{cid}_buy", "BuyUpdate", (0, 0, -1.2)),
+        obj("Meshes", oid=f"{cid}_meshes", children=[
+            *shelves, obj("Mat", components=[look((7.0, 0.02, 4.4), CLOTH, 1, (0, 0.01, 0.4))])]),
+        obj("Tables", oid=f"{cid}_tables", children=table_views),
+        obj("WallsHidden", oid=f"{cid}_wh", children=[
+            piece("Wall", f"{cid}_wh0", WALL_VARIANTS, (0, 0.4, -2.6), size=(7.0, 0.8, 0.15), colours=DIRTY)]),
+        obj("HidingWalls", oid=f"{cid}_hiding", children=hiding),
+        # The queue runs toward the street beside the tables, its front place by the first table.
+        route("Line", f"{cid}_line", (-3.3, 0, -0.2), (0, 0, -0.7), CANTEEN_QUEUE),
+        obj("FloorVolume", (0, 0.5, 0.4), oid=f"{cid}_floor",
+            components=[box(size=(7.0, 1, 4.4), trigger=True), comp("CanteenFloorCollider", _canteenView=ref(cid))]),
+    ]
+    view = comp("CanteenView", _type="Canteen", _number=number, _hudView=ref(f"{cid}_hud"),
+                _itemBuyUpdateView=ref(f"{cid}_buy"), _meshesHolder=ref(f"{cid}_meshes"), _cameraAngleSign=1,
+                _wallsHiddenStateHolder=ref(f"{cid}_wh"), _hidingWallsHolder=ref(f"{cid}_hiding"),
+                _line=ref(f"{cid}_line"), _items=[ref(f"{cid}_shelf{i}") for i in range(len(shelves))],
+                _canteenRepastViews=[ref(f"table{n}") for n in tables])
+    return obj(f"Canteen_{number}", CANTEEN_AT, children, [view], oid=cid)
+
+
 def elevator_view(number, area):
     """The elevator to the next hotel: two doors, a lock, the buy pad and the travel pad in front,
     the door volume between them."""
@@ -606,8 +713,9 @@ def elevator_view(number, area):
 
 # --- The VIP guest and the courier -------------------------------------------------------------
 
-# The VIP's home in its area (local): in front of the rooms, clear of every pad's reach.
-VIP_HOME = (2.5, 0, -2.0)
+# The VIP's home in its area (local): in front of the rooms, clear of every pad's reach, and
+# straight in from the exit through the area's door (its drops start at that door).
+VIP_HOME = (1.2, 0, -2.0)
 # The courier's home beside the storeroom, in the storeroom's area (local).
 COURIER_HOME = (0.5, 0, -2.8)
 
@@ -665,7 +773,9 @@ def courier_view():
 
 # The special kinds laid out as places of their own (the others keep a slot), by row Type.
 SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view,
-                 "Bar": bar_view, "VIP": vip_view}
+                 "Bar": bar_view, "Canteen": canteen_view, "VIP": vip_view}
+# Kinds laid out inside the view of their venue.
+SPECIAL_PARTS = {"CanteenRepast"}
 
 
 def special_places(area):
@@ -801,7 +911,7 @@ def slots():
     venues)."""
     points = []
     for kind, number, area in HOTEL.specials:
-        if kind in SPECIAL_VIEWS or kind in WAITER_STATION:
+        if kind in SPECIAL_VIEWS or kind in WAITER_STATION or kind in SPECIAL_PARTS:
             continue
         x, z = area_origin(area)
         points.append(obj(f"Slot_{kind}_{number}", (x + 5, 0, z - 4 + 0.8 * len(points) % 8),

@@ -46,6 +46,8 @@ constexpr SceneKind kSceneKinds[] = {
     {"ParkingView", "l_SpecialConfig", "Number", "_number", "Stable", false},
     {"ElevatorView", "l_SpecialConfig", "Number", "_number", "Elevator", false},
     {"BarView", "l_SpecialConfig", "Number", "_number", "Bar", false},
+    {"CanteenView", "l_SpecialConfig", "Number", "_number", "Canteen", false},
+    {"CanteenRepastView", "l_SpecialConfig", "Number", "_number", "CanteenRepast", false},
     {"LoaderView", "l_LoaderConfig", "Number", "_number"},
 };
 

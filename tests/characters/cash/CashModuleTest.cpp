@@ -25,7 +25,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Template.h"
 #include "framework/sound/SoundLoaderManager.h"
-#include "places/common/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastView.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
 #include "tests/support/LevelFixture.h"
@@ -300,24 +301,25 @@ TEST_F(CashModuleTest, ACanteenBoughtDuringPlayRegistersItsTablesOnceAndHotelOne
         auto object = Engine::GameObject::Create("Table" + std::to_string(i));
         object->transform().SetPosition({20.0f + 3.0f * i, 0.0f, 0.0f});
         auto& table = *tables.emplace_back(std::make_unique<Level::CanteenRepastController>());
-        table.CashPile = object->AddComponent<CashPileView>();
+        table.View = object->AddComponent<Level::CanteenRepastView>();
+        table.View->_cashPileView = object->AddComponent<CashPileView>();
         pads.push_back(std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&object->transform()),
                                                         1.0f, Level::ItemType::CashPile));
         table.ItemCashPile = pads.back().get();
         manager->CanteenRepasts.push_back(&table);
     }
     manager->FirePlayerBuyCanteen();
-    EXPECT_EQ(module->PileController(*tables[0]->CashPile), nullptr) << "hotel 1 has no canteen";
+    EXPECT_EQ(module->PileController(*tables[0]->View->CashPileView()), nullptr) << "hotel 1 has no canteen";
 
     module->Dispose();
     manager->Model->SetHotel(2);
     module = std::make_unique<CashModule>(pool);
     injector->Inject(*module);
     module->Initialize();
-    EXPECT_EQ(module->PileController(*tables[0]->CashPile), nullptr) << "not bought yet";
+    EXPECT_EQ(module->PileController(*tables[0]->View->CashPileView()), nullptr) << "not bought yet";
     manager->FirePlayerBuyCanteen();
     for (const auto& table : tables)
-        EXPECT_NE(module->PileController(*table->CashPile), nullptr);
+        EXPECT_NE(module->PileController(*table->View->CashPileView()), nullptr);
     EXPECT_TRUE(manager->CANTEEN_PURCHASED.Empty()) << "the module stops listening once registered";
     manager->CanteenRepasts.clear();
 }

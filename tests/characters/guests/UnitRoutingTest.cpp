@@ -14,7 +14,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/Transform.h"
 #include "places/bonfire/BonfireController.h"
-#include "places/common/CanteenController.h"
+#include "places/canteen/CanteenController.h"
 #include "places/horse/HorseParkController.h"
 #include "places/common/LineController.h"
 #include "places/common/RouteView.h"

@@ -13,13 +13,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "places/area/AreaController.h"
 #include "places/bonfire/BonfireController.h"
-#include "places/common/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ConstructionInsideView.h"
 #include "places/horse/HorseParkController.h"
 #include "places/common/ItemBonfireAreaWoodController.h"
 #include "places/common/ItemHorseMewsController.h"
 #include "places/common/ItemHorseParkSaddleController.h"
+#include "places/common/ItemCanteenRepastView.h"
 #include "places/common/ItemRepastController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/ItemUtilityView.h"
@@ -361,20 +362,25 @@ TEST_F(GameManagerSceneTest, CompassPointsAtTheSmallestTargetAndTheFirstPlaceOff
 
 TEST_F(GameManagerSceneTest, NearestCanteenTableIsMeasuredAtItsDishDisplaysMarker) {
     config.PlayerRepastItemRadius = 1.0f;
-    Level::ItemRepastController padA(Point(0, 0, 0), 1.0f, ItemType::DropInventory, {}, 1);
-    Level::ItemRepastController padB(Point(0, 0, 0), 1.0f, ItemType::DropInventory, {}, 1);
-    Level::CanteenRepastController far, near;
-    far.Item = &padA;
-    near.Item = &padB;
-    for (auto [table, x] : {std::pair{&far, 1.0f}, std::pair{&near, 0.5f}}) {
-        table->Repast = ViewAt<Level::RepastView>(9.0f, 9.0f);
-        table->Repast->Marker = Engine::GameObject::Create("marker");
-        table->Repast->Marker->transform().SetPosition({x, 0.0f, 0.0f});
+    // The dish dishPads lie elsewhere: only the displays' markers count.
+    std::vector<Engine::Ref<Level::RepastView>> displays;
+    std::vector<std::unique_ptr<Level::ItemRepastController>> dishPads;
+    for (float x : {1.0f, 0.5f}) {
+        auto pad = ViewAt<Level::ItemCanteenRepastView>(9.0f, 9.0f);
+        pad->_canteenRepast = ViewAt<Level::RepastView>(9.0f, 9.0f);
+        pad->_canteenRepast->Marker = Engine::GameObject::Create("marker");
+        pad->_canteenRepast->Marker->transform().SetPosition({x, 0.0f, 0.0f});
+        displays.push_back(pad->_canteenRepast);
+        dishPads.push_back(std::make_unique<Level::ItemRepastController>(Point(9, 0, 9), 1.0f, ItemType::DropInventory,
+                                                                     pad, 1));
     }
+    Level::CanteenRepastController far, near;
+    far.Item = dishPads[0].get();
+    near.Item = dishPads[1].get();
     manager->CanteenRepasts = {&far, &near};
-    EXPECT_EQ(manager->FindNearestRepast(), &padB);
-    near.Repast->Marker->transform().SetPosition({1.5f, 0.0f, 0.0f});
-    EXPECT_EQ(manager->FindNearestRepast(), &padA) << "exactly at the radius still counts";
+    EXPECT_EQ(manager->FindNearestRepast(), dishPads[1].get());
+    displays[1]->Marker->transform().SetPosition({1.5f, 0.0f, 0.0f});
+    EXPECT_EQ(manager->FindNearestRepast(), dishPads[0].get()) << "exactly at the radius still counts";
 }
 
 TEST_F(GameManagerSceneTest, OnlyTheSecondHotelShowsOrHidesTheFirstActiveRoofOfARoom) {

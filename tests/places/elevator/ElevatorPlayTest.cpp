@@ -8,6 +8,7 @@
 
 #include "characters/player/PlayerPauseState.h"
 #include "data/model/GameModel.h"
+#include "data/tables/progression/l_TaskConfig.h"
 #include "engine/core/Log.h"
 #include "framework/core/MathUtil.h"
 #include "engine/scene/SceneManager.h"
@@ -70,6 +71,11 @@ TEST_F(ElevatorPlayTest, WaitsForTheLevelCapIsBoughtWithoutStarsAndOpensItsDoors
     bool announced = false;
     manager->ADD_GAME_PROGRESS += {&stars, [&stars](Engine::Vector3, int add, int) { stars += add; }};
     manager->ELEVATOR_PURCHASED += {&announced, [&announced] { announced = true; }};
+    Config::l_TaskConfig buildHotel;
+    buildHotel.Id = 1;
+    buildHotel.TaskCode = Config::TaskType::BuildHotel;
+    buildHotel.TaskTargetCount = 1;
+    manager->Model->ToDayTaskStorage().dayTaskData = {buildHotel};
     manager->Model->SaveLvl(8);
     manager->FireLevelChanged(8);
     ASSERT_TRUE(IsIn<ElevatorState::ElevatorReadyToPurchaseState>(waiting));
@@ -79,6 +85,7 @@ TEST_F(ElevatorPlayTest, WaitsForTheLevelCapIsBoughtWithoutStarsAndOpensItsDoors
     EXPECT_EQ(manager->Model->Cash(), 10000);
     EXPECT_EQ(stars, 0);
     EXPECT_TRUE(announced);
+    EXPECT_EQ(manager->Model->ToDayTaskStorage().dayTaskData.front().CurrentCount, 1) << "the daily task BuildHotel";
     const Level::ElevatorView& view = *waiting.View;
     EXPECT_FLOAT_EQ(view._leftDoor->localPosition().x, -2.0f);
     EXPECT_FLOAT_EQ(view._rightDoor->localPosition().x, 2.0f);

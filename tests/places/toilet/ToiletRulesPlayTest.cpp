@@ -70,6 +70,38 @@ TEST_F(ToiletRulesPlayTest, AToiletThatNeedsACleanerWaitsForOneHiredInItsArea) {
     EXPECT_TRUE(IsIn<ToiletState::ToiletReadyToPurchaseState>(toilet));
 }
 
+TEST_F(ToiletRulesPlayTest, AtLevelStartEveryDryCabinWaitsOnTheRegistryButOnlyADryLastOneIsAnnounced) {
+    const struct {
+        std::vector<int> visits; // saved per cabin
+        std::vector<int> announced;
+    } cases[] = {{{3, 3, 0}, {}}, {{0, 3, 3}, {2}}, {{3, 3, 3}, {2}}, {{0, 0, 0}, {}}};
+    Play();
+    SavePurchased(1, 1, EntityType::WC, 1);
+    std::vector<ItemController*> announced;
+    manager->ITEM_ADDED += {&announced, [&announced](ItemController* pad) { announced.push_back(pad); }};
+    for (const auto& c : cases) {
+        for (size_t i = 0; i < c.visits.size(); ++i)
+            manager->Model->SaveVisitsCount(Utilities::MathUtil::GenerateEntityID(1, 1, EntityType::WC, 1) + "_" +
+                                                std::to_string(i),
+                                            c.visits[i]);
+        // The registry goes with the level in the game; here the game manager outlives the restart.
+        for (const auto& [cabine, isFree] : Toilet(1).CabinesMap) manager->RemoveItem(cabine);
+        announced.clear();
+        Restart();
+        ToiletController& toilet = Toilet(1);
+        std::vector<ItemController*> expected, cabines;
+        for (int i : c.announced) expected.push_back(&Cabine(toilet, i));
+        for (ItemController* pad : announced)
+            for (const auto& [cabine, isFree] : toilet.CabinesMap)
+                if (pad == cabine) cabines.push_back(pad);
+        EXPECT_EQ(cabines, expected) << "visits " << c.visits[0] << c.visits[1] << c.visits[2];
+        for (size_t i = 0; i < c.visits.size(); ++i)
+            EXPECT_EQ(manager->ContainsItem(&Cabine(toilet, static_cast<int>(i))), c.visits[i] >= 3)
+                << "cabin " << i << " waits for goods exactly when dry";
+    }
+    manager->ITEM_ADDED -= {&announced, [](ItemController*) {}};
+}
+
 TEST_F(ToiletRulesPlayTest, EachVisitEarnsTheFeePlusTheTipShareTruncated) {
     PlayWithToiletOne(1, {0, 0, 0});
     ToiletController& toilet = Toilet(1);

@@ -1,0 +1,103 @@
+#include "places/canteen/CanteenController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "data/config/GameConfig.h"
+#include "data/model/GameModel.h"
+#include "data/tables/l_SpecialConfig.h"
+#include "data/tables/EnumMember.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/core/Context.h"
+#include "framework/core/Injector.h"
+#include "framework/core/MathUtil.h"
+#include "framework/core/StateManager.h"
+#include "framework/flow/GameManager.h"
+#include "places/canteen/CanteenInitializeState.h"
+#include "places/canteen/CanteenView.h"
+#include "places/common/ItemController.h"
+#include "places/common/ItemUtilityView.h"
+#include "places/common/LineController.h"
+
+namespace Game::Level {
+
+using Utilities::MathUtil;
+
+CanteenController::CanteenController()
+    : Model(std::make_unique<CanteenModel>(std::string(), 0, ::Game::Config::EntityType::Canteen,
+                                           ::Game::Config::l_SpecialConfig{})) {}
+
+CanteenController::CanteenController(Engine::Ref<CanteenView> view, const Injection::Context& context)
+    : View(view) {
+    CameraAngleSign = view->CameraAngleSign;
+    Injection::Context& child = MakeChildContext(context);
+    _stateManager = std::make_unique<Core::StateManager<State>>();
+    ChildInjector()->Inject(*_stateManager);
+
+    GameManager& gameManager = child.Get<GameManager>();
+    const ::Game::Config::GameConfig& config = child.Get<::Game::Config::GameConfig>();
+    const Domain::GameModel& saved = *gameManager.Model;
+    const int hotel = saved.Hotel();
+    const int prestige = saved.LoadPrestige(0);
+    const ::Game::Config::l_SpecialConfig* row = ::Game::Config::l_SpecialConfig::Find(hotel, view->Type);
+    if (!row)
+        throw std::runtime_error("Place view " + view->gameObject().name +
+                                 " not built: no l_SpecialConfig row for its kind in hotel " + std::to_string(hotel));
+    const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, view->Number);
+    view->gameObject().name = id;
+    Model = std::make_unique<CanteenModel>(id, 0, view->Type, *row);
+    LoadSavedPurchase(*Model, saved, id);
+    if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
+
+    BuildShelves();
+    if (ItemView* buy = view->ItemBuyUpdateView.Get())
+        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
+                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    if (const RouteView* route = view->Line.Get()) {
+        _line = std::make_unique<LineController>(*route);
+        Line = _line.get();
+    }
+
+    SwitchToState(std::make_unique<Canteen::CanteenStates::CanteenInitializeState>());
+}
+
+void CanteenController::BuildShelves() {
+    for (const Engine::Ref<ItemUtilityView>& shelf : View->Items) {
+        if (!shelf) continue;
+        const ::Game::Config::InventoryType good = shelf->Inventory();
+        const bool known = std::any_of(ItemsMap.begin(), ItemsMap.end(),
+                                       [good](const auto& entry) { return entry.first == good; });
+        if (known) {
+            // The logistics read one shelf per good: the first one serves, this one never does.
+            Engine::Log::Error("Canteen " + Model->ID + ": a second shelf of good " +
+                               std::string(::Game::Config::EnumName(good)) + " (" + shelf->gameObject().name +
+                               ") is left out");
+            continue;
+        }
+        ItemsMap.emplace_back(good, shelf.Get());
+    }
+}
+
+CanteenController::~CanteenController() {
+    Dispose();
+}
+
+Engine::Ref<Engine::Transform> CanteenController::Transform() const {
+    return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
+}
+
+void CanteenController::SwitchToState(std::unique_ptr<State> state) {
+    if (_stateManager) _stateManager->SwitchToState(std::move(state));
+}
+
+CanteenController::State* CanteenController::CurrentState() const {
+    return _stateManager ? _stateManager->Current() : nullptr;
+}
+
+void CanteenController::Dispose() {
+    if (_stateManager) _stateManager->Dispose();
+}
+
+} // namespace Game::Level
