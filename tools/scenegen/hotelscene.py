@@ -717,7 +717,7 @@ def elevator_view(number, area):
 # straight in from the exit through the area's door (its drops start at that door).
 VIP_HOME = (1.2, 0, -2.0)
 # The courier's home beside the storeroom, in the storeroom's area (local).
-COURIER_HOME = (0.5, 0, -2.8)
+COURIER_HOME = (5.5, 0, -1.0)
 
 
 def visitor_figure(name, oid, view, colour, **tag):
