@@ -317,11 +317,19 @@ void CashModule::Forget(CashController* cash) {
     const auto found = _coins.find(cash);
     if (found == _coins.end()) return;
     found->second->Dispose();
+    _spareControllers.push_back(std::move(found->second));
     _coins.erase(found);
 }
 
 CashController* CashModule::Cash(Vector3 startPosition, const CashPileView* pile) {
-    auto cash = std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context);
+    std::unique_ptr<CashController> cash;
+    if (_spareControllers.empty()) {
+        cash = std::make_unique<CashController>(GetCashView(pile, startPosition), startPosition, *_context);
+    } else {
+        cash = std::move(_spareControllers.back());
+        _spareControllers.pop_back();
+        cash->Reset(GetCashView(pile, startPosition), startPosition);
+    }
     CashController* made = cash.get();
     _coins.emplace(made, std::move(cash));
     return made;

@@ -100,6 +100,11 @@ private:
     std::vector<std::pair<ItemController*, Engine::Ref<CashPileView>>> _itemsMap;
     // Every pack alive: lying on a pile, in flight, or the one kept for reuse.
     std::unordered_map<const CashController*, std::unique_ptr<CashController>> _coins;
+    // Controllers of packs that are gone, disposed, for the next new pack: a pack's controller
+    // brings its own context, injector and state machine, too much to build for every coin
+    // thrown. Their views went back to the pool; a reused one takes a fresh view. As many as
+    // were ever gone at once, like the views.
+    std::vector<std::unique_ptr<CashController>> _spareControllers;
     CashController* _lastTempCashController = nullptr;
     float _cashFlyToRemoveTimer = 0.0f;
     float _checkPlayerOnItemTime = 0.0f;

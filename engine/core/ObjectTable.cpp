@@ -5,13 +5,8 @@
 namespace Engine {
 namespace {
 
-struct Slot {
-    SceneObject* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 struct TableState {
-    std::vector<Slot> slots{Slot{}}; // slot 0 stays empty: the null handle
+    std::vector<ObjectTable::Slot> slots{ObjectTable::Slot{}}; // slot 0 stays empty: the null handle
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
 };
@@ -32,6 +27,8 @@ ObjectHandle ObjectTable::Register(SceneObject* object) {
     } else {
         index = static_cast<std::uint32_t>(state.slots.size());
         state.slots.push_back(Slot{});
+        slots_ = state.slots.data(); // the vector may have moved
+        slotCount_ = static_cast<std::uint32_t>(state.slots.size());
     }
     state.slots[index].object = object;
     ++state.live;
@@ -48,13 +45,6 @@ void ObjectTable::Release(ObjectHandle handle) {
     if (++slot.generation == 0) slot.generation = 1;
     state.freeSlots.push_back(handle.index);
     --state.live;
-}
-
-SceneObject* ObjectTable::Lookup(ObjectHandle handle) {
-    const TableState& state = State();
-    if (handle.index == 0 || handle.index >= state.slots.size()) return nullptr;
-    const Slot& slot = state.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 std::size_t ObjectTable::LiveCount() {

@@ -29,9 +29,26 @@ class ObjectTable {
 public:
     static ObjectHandle Register(SceneObject* object);
     static void Release(ObjectHandle handle);
-    // The object, or null when the handle is null or stale.
-    static SceneObject* Lookup(ObjectHandle handle);
+    // The object, or null when the handle is null or stale. Inline: every Ref read (and every
+    // tween step's liveness check) goes through it.
+    static SceneObject* Lookup(ObjectHandle handle) {
+        if (handle.index >= slotCount_) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
     static std::size_t LiveCount();
+
+    struct Slot {
+        SceneObject* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+private:
+    // A view of the table's slots, refreshed whenever the table grows. Plain values (constant
+    // initialised), so a lookup needs no guard. Slot 0 stays empty with generation 1, and a
+    // null handle has generation 0: it never matches.
+    static inline const Slot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
 };
 
 // Thrown when a destroyed or null object is dereferenced through a Ref; the frame

@@ -143,6 +143,14 @@ int SystemInfo::processorFrequency() {
     return IntSetting("processorFrequency", fromSystem);
 }
 
+std::string SystemInfo::processorType() {
+    if (const nlohmann::json* value = DeviceSetting("processorType"); value && value->is_string()) {
+        return value->get<std::string>();
+    }
+    static const std::string fromSystem = ParseCpuModelName(Files::ReadText("/proc/cpuinfo").value_or(""));
+    return fromSystem;
+}
+
 int SystemInfo::ParseMemTotalMB(std::string_view meminfo) {
     const std::string value = Trim(FieldValue(meminfo, "MemTotal"));
     long long kB = 0;
@@ -156,6 +164,10 @@ int SystemInfo::ParseCpuMHz(std::string_view cpuinfo) {
     double mhz = 0; // from_chars: the C locale's decimal point whatever the process locale is
     std::from_chars(value.data(), value.data() + value.size(), mhz);
     return mhz > 0 ? static_cast<int>(std::lround(mhz)) : 0;
+}
+
+std::string SystemInfo::ParseCpuModelName(std::string_view cpuinfo) {
+    return Trim(FieldValue(cpuinfo, "model name"));
 }
 
 } // namespace Engine

@@ -18,12 +18,14 @@ public:
     static int graphicsMemorySize(); // MB; headless there is no GPU: 0 unless set
     static int processorCount();
     static int processorFrequency(); // MHz
+    static std::string processorType(); // the processor's model name, e.g. "Intel(R) Core(TM) ..."
 
     static constexpr const char* DeviceIdFile = "device-id";
 
     // Readers of the system's own files, kept apart so they can be tested on samples.
     static int ParseMemTotalMB(std::string_view meminfo);
     static int ParseCpuMHz(std::string_view cpuinfo);
+    static std::string ParseCpuModelName(std::string_view cpuinfo);
 };
 
 } // namespace Engine

@@ -92,7 +92,7 @@ const std::vector<Touch>& Input::touches() {
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    return key == KeyCode::Escape && Current().backKeyDown();
+    return Current().keyDown(key);
 }
 
 Vector2 Input::JoystickDirection() {

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/input/InputFrame.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
 namespace Engine {
 
 class InputSource;
-
-enum class KeyCode { Escape }; // Escape is the phone's back key
 
 // What the game reads of the touch screen, the back key and the joystick. The state advances by
 // itself at the first read of each frame (Time::frameCount), polling the attached source, so no

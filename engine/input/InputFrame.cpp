@@ -12,7 +12,23 @@ void InputFrame::NextFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2();
     }
-    backKeyDown_ = false;
+    keysDown_ = 0;
+}
+
+void InputFrame::PressBack() {
+    PressKey(KeyCode::Escape);
+}
+
+void InputFrame::PressKey(KeyCode key) {
+    keysDown_ |= 1u << static_cast<unsigned>(key);
+}
+
+bool InputFrame::backKeyDown() const {
+    return keyDown(KeyCode::Escape);
+}
+
+bool InputFrame::keyDown(KeyCode key) const {
+    return (keysDown_ & (1u << static_cast<unsigned>(key))) != 0;
 }
 
 Touch* InputFrame::FindMutable(int finger) {
@@ -48,7 +64,7 @@ bool InputFrame::Release(int finger, Vector2 position) {
 
 void InputFrame::Clear() {
     touches_.clear();
-    backKeyDown_ = false;
+    keysDown_ = 0;
     stick_ = Vector2();
 }
 

@@ -52,6 +52,7 @@ public:
         std::string_view command = words.size() > 1 ? words[1] : std::string_view{};
         if (command == "back")
             return Expect(words, 2) ? Emit(event, ScriptedInputKind::BackKey, out) : Arity(2);
+        if (command == "key") return ReadKey(words, event, out);
         if (command == "stick") return ReadStick(words, event, out);
         if (command == "click") return ReadClick(line, words, event, out);
         if (command == "down" || command == "move" || command == "up" || command == "tap")
@@ -71,6 +72,20 @@ private:
         event.kind = kind;
         out.push_back(event);
         return {};
+    }
+
+    static std::string ReadKey(const std::vector<std::string_view>& words, ScriptedInputEvent event,
+                               std::vector<ScriptedInputEvent>& out) {
+        if (!Expect(words, 3)) return Arity(3);
+        static constexpr std::pair<std::string_view, KeyCode> kKeys[] = {
+            {"space", KeyCode::Space}, {"a", KeyCode::A}, {"keypad-enter", KeyCode::KeypadEnter}};
+        for (const auto& [name, key] : kKeys) {
+            if (words[2] == name) {
+                event.key = key;
+                return Emit(event, ScriptedInputKind::Key, out);
+            }
+        }
+        return "unknown key '" + std::string(words[2]) + "' (space, a, keypad-enter)";
     }
 
     std::string ReadStick(const std::vector<std::string_view>& words, ScriptedInputEvent event,

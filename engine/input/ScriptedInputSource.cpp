@@ -45,6 +45,9 @@ bool ScriptedInputSource::Apply(const ScriptedInputEvent& event, InputFrame& fra
     case ScriptedInputKind::BackKey:
         frame.PressBack();
         break;
+    case ScriptedInputKind::Key:
+        frame.PressKey(event.key);
+        break;
     case ScriptedInputKind::Stick:
         frame.SetStick(position);
         break;

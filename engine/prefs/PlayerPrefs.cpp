@@ -90,6 +90,12 @@ void PlayerPrefs::Save() {
     if (PrefsStore* store = Current()) store->Commit();
 }
 
+bool PlayerPrefs::BackUp(const std::filesystem::path& file) {
+    PrefsStore* store = Current();
+    if (store == nullptr || !store->Commit()) return false;
+    return store->CopyTo(file);
+}
+
 void PlayerPrefs::BeginCommitScope() {
     ++g_commitScopeDepth;
 }

@@ -30,6 +30,8 @@ public:
     // Flushes every pending write to disk; inside a PrefsCommitScope the flush waits for the
     // outermost scope's end.
     static void Save();
+    // Saves, then writes a copy of the whole store to the file (replaced if there).
+    static bool BackUp(const std::filesystem::path& file);
 
     // The database file inside the data folder.
     static constexpr const char* FileName = "prefs.db";

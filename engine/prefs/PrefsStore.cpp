@@ -212,6 +212,21 @@ bool PrefsStore::Commit() {
     return true;
 }
 
+bool PrefsStore::CopyTo(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored); // VACUUM INTO writes only a new file
+    sqlite3* connection = db_->connection.get();
+    Statement copy = Prepare(connection, "VACUUM INTO ?1");
+    if (!copy) return false;
+    const std::string path = file.string();
+    sqlite3_bind_text(copy.get(), 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+    if (!StepToDone(connection, copy.get())) {
+        Log::Error("prefs: cannot copy the database to " + path);
+        return false;
+    }
+    return true;
+}
+
 bool PrefsStore::WritePending() {
     sqlite3* connection = db_->connection.get();
     if (clearAll_ && !StepToDone(connection, db_->eraseAll.get())) return false;

@@ -36,6 +36,9 @@ public:
     // which case the changes stay pending for the next commit.
     bool Commit();
     bool HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+    // Writes a consistent copy of the committed database to another file (replaced if there);
+    // false (logged) on failure.
+    bool CopyTo(const std::filesystem::path& file);
 
     const Values& All() const { return values_; }
     // FNV-1a (64-bit) over every key in sorted order: key, NUL, 'i' or 's', the

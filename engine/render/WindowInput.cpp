@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/input/InputFrame.h"
 #include "engine/input/ScriptedInputSource.h"
 
@@ -22,6 +24,16 @@ public:
 private:
     std::shared_ptr<WindowInput::Queue> queue_;
 };
+
+// The keys the developers' test scenes listen to (A also steers, as WASD do).
+std::optional<KeyCode> TestSceneKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    default: return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -181,6 +193,11 @@ void WindowInput::Handle(const SDL_Event& event, const ScreenMapping& mapping, f
             ScriptedInputEvent back;
             back.kind = ScriptedInputKind::BackKey;
             queue_->events.push_back(back);
+        } else if (const std::optional<KeyCode> key = TestSceneKey(event.key.keysym.sym)) {
+            ScriptedInputEvent press;
+            press.kind = ScriptedInputKind::Key;
+            press.key = *key;
+            queue_->events.push_back(press);
         } else if (event.key.keysym.sym == SDLK_F12) {
             out.screenshot = true;
         }

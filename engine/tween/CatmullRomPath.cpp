@@ -58,6 +58,25 @@ void CatmullRomPath::Measure() {
 }
 
 Point CatmullRomPath::Evaluate(double t) const {
+    std::size_t sample = 1;
+    return Evaluate(t, sample);
+}
+
+// The first sample at or past `length` (what lower_bound over the samples after the first finds),
+// looked for a few steps forward from `hint` before searching.
+std::size_t CatmullRomPath::FirstSampleReaching(double length, std::size_t hint) const {
+    constexpr int kSteps = 8;
+    const std::size_t count = cumulative_.size();
+    std::size_t at = hint;
+    // Every sample before `at` must lie short of the length for the walk to start there.
+    if (at < 1 || at > count || (at > 1 && cumulative_[at - 1] >= length)) at = 1;
+    for (int step = 0; step < kSteps && at < count; ++step, ++at)
+        if (cumulative_[at] >= length) return at;
+    const auto it = std::lower_bound(cumulative_.begin() + static_cast<std::ptrdiff_t>(at), cumulative_.end(), length);
+    return static_cast<std::size_t>(it - cumulative_.begin());
+}
+
+Point CatmullRomPath::Evaluate(double t, std::size_t& hint) const {
     if (points_.empty()) return {};
     if (points_.size() == 1 || t <= 0.0) return points_.front();
     if (t >= 1.0) return points_.back();
@@ -65,8 +84,8 @@ Point CatmullRomPath::Evaluate(double t) const {
     if (total <= 0.0) return points_.back();
     const double wanted = t * total;
     // First sample at or past the wanted length; interpolate the curve parameter inside it.
-    const auto it = std::lower_bound(cumulative_.begin() + 1, cumulative_.end(), wanted);
-    const std::size_t sample = static_cast<std::size_t>(it - cumulative_.begin()); // 1..count
+    const std::size_t sample = FirstSampleReaching(wanted, hint); // 1..count
+    hint = sample;
     const double before = cumulative_[sample - 1];
     const double span = cumulative_[sample] - before;
     const double within = span > 0.0 ? (wanted - before) / span : 1.0;

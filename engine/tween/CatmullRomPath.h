@@ -18,12 +18,18 @@ public:
     CatmullRomPath(std::vector<Point> points, int resolution = 10);
 
     Point Evaluate(double t) const;
+    // The same point; `sample` remembers where along the measured samples t was found, so a
+    // walk that moves forward (a tween) finds the next point with a step or two instead of a
+    // search. Start it at 1 (any value is safe: a wrong one only costs the search).
+    Point Evaluate(double t, std::size_t& sample) const;
     double Length() const { return cumulative_.empty() ? 0.0 : cumulative_.back(); }
     const std::vector<Point>& points() const { return points_; }
+    int resolution() const { return resolution_; }
 
 private:
     Point OnSegment(std::size_t segment, double u) const;
     void Measure();
+    std::size_t FirstSampleReaching(double length, std::size_t hint) const;
 
     std::vector<Point> points_;
     int resolution_;

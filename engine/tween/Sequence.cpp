@@ -7,10 +7,20 @@
 namespace Engine {
 
 namespace {
-constexpr double endTolerance = 1e-6; // as for a single tween's end
+constexpr double endTolerance = 1e-6;     // as for a single tween's end
+constexpr std::size_t kUsualChildren = 4; // a flight is two to four tweens: room made once
+constexpr std::size_t kInsertionSortMost = 32;
+} // namespace
+
+Sequence::Sequence() : Tween(0.0f) {
+    children_.reserve(kUsualChildren);
 }
 
-Sequence::Sequence() : Tween(0.0f) {}
+Sequence::~Sequence() {
+    // A child kept alive elsewhere (a handle's lock) must not report to a sequence that is gone.
+    for (Child& child : children_)
+        child.tween->parent_ = nullptr;
+}
 
 bool Sequence::Append(std::shared_ptr<Tween> tween) {
     return Add(Duration(), std::move(tween));
@@ -38,6 +48,7 @@ bool Sequence::Add(double position, std::shared_ptr<Tween> tween) {
         return false;
     }
     tween->nested_ = true;
+    tween->parent_ = this;
     const double end = position + tween->FullDuration();
     children_.push_back({position, end, std::move(tween)});
     lastAdded_ = position;
@@ -52,13 +63,23 @@ bool Sequence::Targets(std::uintptr_t key) const {
 }
 
 void Sequence::OnStartup() {
-    std::stable_sort(children_.begin(), children_.end(),
-                     [](const Child& a, const Child& b) { return a.start < b.start; });
+    // Stable, by start. Children nearly always come in order already (appended and joined), and
+    // for a few an insertion sort takes no buffer from the heap as stable_sort does.
+    const auto byStart = [](const Child& a, const Child& b) { return a.start < b.start; };
+    if (children_.size() > kInsertionSortMost) {
+        std::stable_sort(children_.begin(), children_.end(), byStart);
+    } else {
+        for (std::size_t i = 1; i < children_.size(); ++i)
+            for (std::size_t j = i; j > 0 && byStart(children_[j], children_[j - 1]); --j)
+                std::swap(children_[j], children_[j - 1]);
+    }
     ends_.clear();
+    ends_.reserve(children_.size());
     for (const Child& child : children_)
         ends_.push_back(child.end);
     std::sort(ends_.begin(), ends_.end());
     ends_.erase(std::unique(ends_.begin(), ends_.end()), ends_.end());
+    nextEnd_ = 0;
     rendered_ = 0.0;
 }
 
@@ -71,8 +92,13 @@ void Sequence::OnRenderEnd() {
 }
 
 void Sequence::AdvanceTo(double position) {
-    for (double end : ends_) {
-        if (end <= rendered_) continue;
+    // The split points already rendered are the ones up to `rendered_` (a prefix: they are sorted).
+    while (nextEnd_ < ends_.size() && ends_[nextEnd_] <= rendered_)
+        ++nextEnd_;
+    while (nextEnd_ > 0 && ends_[nextEnd_ - 1] > rendered_)
+        --nextEnd_;
+    for (std::size_t i = nextEnd_; i < ends_.size(); ++i) {
+        const double end = ends_[i];
         if (end >= position) break;
         StepChildren(end);
         if (IsKilled()) return;
@@ -84,18 +110,31 @@ void Sequence::AdvanceTo(double position) {
 void Sequence::StepChildren(double position) {
     for (Child& child : children_) {
         if (position < child.start) break; // sorted by start: the rest start later
+        if (child.done) continue;
         Tween& tween = *child.tween;
-        if (tween.IsComplete() || tween.IsKilled()) continue;
+        if (tween.IsComplete() || tween.IsKilled()) {
+            child.done = true;
+            continue;
+        }
         const bool reachesEnd = position + endTolerance >= child.end;
         tween.GotoElapsed(reachesEnd ? tween.FullDuration() : position - child.start);
+        // Read after the step: a completion callback may have restarted the child.
+        child.done = tween.IsComplete() || tween.IsKilled();
         if (IsKilled()) return;
     }
+}
+
+void Sequence::OnChildRewound() {
+    for (Child& child : children_)
+        child.done = false;
 }
 
 void Sequence::OnRewind() {
     // Latest first, so a value tweened by several children ends at the first one's start.
     for (auto it = children_.rbegin(); it != children_.rend(); ++it)
         it->tween->Rewind();
+    OnChildRewound();
+    nextEnd_ = 0;
     rendered_ = 0.0;
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/tween/Tween.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace Engine {
@@ -17,6 +20,7 @@ namespace Engine {
 class Sequence final : public Tween {
 public:
     Sequence();
+    ~Sequence() override;
 
     // Structure is fixed once the sequence has started; later additions are refused.
     bool Append(std::shared_ptr<Tween> tween);
@@ -34,18 +38,29 @@ protected:
     void OnRewind() override;
 
 private:
+    friend class Tween;
+
+    // A child that completed or was killed is `done`: later steps pass it by without reaching
+    // into it. Rewinding the child (the sequence's restart, or the child's own) clears it.
     struct Child {
         double start;
         double end;
         std::shared_ptr<Tween> tween;
+        bool done = false;
     };
 
     bool Add(double position, std::shared_ptr<Tween> tween);
     void AdvanceTo(double position);
     void StepChildren(double position);
+    void OnChildRewound();
 
-    std::vector<Child> children_;
-    std::vector<double> ends_; // sorted child end times, the split points of a step
+    // Both lists live in the sequence's own storage while they are short (a flight's two to
+    // four tweens): stepping reads them without reaching into two more heap blocks.
+    std::array<std::byte, 256> storage_;
+    std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
+    std::pmr::vector<Child> children_{&resource_};
+    std::pmr::vector<double> ends_{&resource_}; // sorted child end times, the split points of a step
+    std::size_t nextEnd_ = 0;  // the first split point after `rendered_`
     double lastAdded_ = 0.0;
     double rendered_ = 0.0;
 };

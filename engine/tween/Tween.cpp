@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/tween/Sequence.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -54,6 +56,7 @@ void Tween::Rewind() {
     elapsed_ = 0.0;
     complete_ = false;
     if (started_ && target.IsAlive()) OnRewind();
+    if (parent_) parent_->OnChildRewound(); // it runs again in its sequence
 }
 
 void Tween::Restart() {

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Sequence;
+
 // One animation on the tween timeline: a wait of `delay` seconds, then `Duration()`
 // seconds of rendering, then completion (the end value exactly, then `onComplete`).
 // A plain Tween renders nothing: it is the delayed call. Tweener<T> animates a
@@ -71,6 +73,7 @@ private:
     bool playing_ = true;
     bool killed_ = false;
     bool nested_ = false;
+    Sequence* parent_ = nullptr; // the sequence it was added to, told when it is rewound
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/CatmullRomPathCache.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
@@ -31,9 +32,13 @@ public:
     // Tweens still owned (running, paused, or complete but kept with auto-kill off).
     std::size_t Count() const;
 
+    // Measured curves shared by the path tweens made here.
+    CatmullRomPathCache& Paths() { return paths_; }
+
 private:
     void DropFinished();
 
+    CatmullRomPathCache paths_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> added_;
     bool updating_ = false;

@@ -51,8 +51,8 @@ TweenHandle Tweens::DOScale(Transform& transform, float end, float duration) {
 
 TweenHandle Tweens::DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
                            int resolution) {
-    auto tween =
-        std::make_shared<PathTweener>(Ref<Transform>(transform), std::move(waypoints), duration, resolution);
+    auto tween = std::make_shared<PathTweener>(Ref<Transform>(transform), std::move(waypoints), duration,
+                                               resolution, &TweenManager::Main().Paths());
     tween->target = TargetOf(transform);
     return TweenHandle(TweenManager::Main().Add(std::move(tween)));
 }

@@ -38,6 +38,14 @@ void Context::Erase(std::type_index type) {
 }
 
 Engine::Object* Context::Find(std::type_index type) const {
+    // Types are nearly always the same type_info object, so a first pass compares only their
+    // names' addresses; comparing type_index itself compares the name texts whenever the
+    // addresses differ, which is every entry passed over. Each type has at most one entry
+    // (Put replaces), so both passes find the same one.
+    const char* name = type.name();
+    for (const Entry& entry : _objectsMap) {
+        if (entry.first.name() == name) return entry.IsLive() ? entry.second : nullptr;
+    }
     for (const Entry& entry : _objectsMap) {
         if (entry.first == type) return entry.IsLive() ? entry.second : nullptr;
     }

@@ -16,12 +16,17 @@ void Injector::Inject(Engine::Object& object) {
 }
 
 const InjectFieldList& Injector::FieldsOf(const Engine::Object& object) {
-    const std::type_index type(typeid(object));
+    const std::type_info& info = typeid(object);
+    for (const Recent& recent : _recent)
+        if (recent.type == &info) return *recent.fields;
+    const std::type_index type(info);
     auto found = _fieldsMap.find(type);
     if (found == _fieldsMap.end()) {
         const auto* marked = dynamic_cast<const Injectable*>(&object);
         found = _fieldsMap.emplace(type, marked ? marked->InjectFields() : InjectFieldList{}).first;
     }
+    _recent[_nextRecent] = {&info, &found->second};
+    _nextRecent = (_nextRecent + 1) % kRecentTypes;
     return found->second;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Object.h"
@@ -27,8 +29,18 @@ public:
 private:
     const InjectFieldList& FieldsOf(const Engine::Object& object);
 
+    // The last few types injected, by their type_info's address: a state machine switching among
+    // a handful of state types finds its list without hashing the type's name.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        const InjectFieldList* fields = nullptr;
+    };
+    static constexpr std::size_t kRecentTypes = 8;
+
     Context* _context;
-    std::unordered_map<std::type_index, InjectFieldList> _fieldsMap;
+    std::unordered_map<std::type_index, InjectFieldList> _fieldsMap; // nodes: the lists never move
+    std::array<Recent, kRecentTypes> _recent{};
+    std::size_t _nextRecent = 0;
 };
 
 } // namespace Injection

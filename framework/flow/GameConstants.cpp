@@ -31,8 +31,20 @@ bool GameConstants::IsDeveloperIPad() {
     return model.starts_with("iPad") && IsDeveloperDevice();
 }
 
+bool GameConstants::TestModeCounts() {
+#ifdef HOTEL_DEVELOPER_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool GameConstants::IsDeveloperDevice(std::string_view deviceId) {
-    if (LoadResourceController::IsTestPattern) return true;
+    return IsDeveloperDevice(deviceId, LoadResourceController::IsTestPattern, TestModeCounts());
+}
+
+bool GameConstants::IsDeveloperDevice(std::string_view deviceId, bool testMode, bool developerBuild) {
+    if (testMode && developerBuild) return true;
     const auto ids = developerDevicesID();
     return std::find(ids.begin(), ids.end(), deviceId) != ids.end();
 }

@@ -27,6 +27,7 @@
 #include "framework/ui/HudManager.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/connect/NetConnectSceneManager.h"
+#include "platform/login/SocialManager.h"
 #include "services/LoadResourceController.h"
 #include "services/guide/AnimatedPathDrawer.h"
 #include "services/hud/AffirmHudMediator.h"
@@ -134,9 +135,13 @@ void GameStartBehaviour::Start() {
     SetPathNav();
 
     if (NetworkUtils::IsConnected()) {
+        const bool relaunch = NetConnectSceneManager::IsRelaunch();
         auto connect = NetConnectSceneManager::Instance();
         connect->GameStateManagerInstance(_gameStateManager.get());
         connect->HudManagerInstance(_hudManager.get());
+        // The start scene loaded again in this process: the tables and the patch stay as the
+        // first launch left them, and only the login runs again, as after a logout.
+        if (relaunch) SocialManager::Instance()->Restart();
     } else if (IsFristLoad() || !LoadLocalData()) {
         // Without tables there is nothing to play: the same notice as a first offline launch.
         ShowFirstLaunchDialog();

@@ -25,6 +25,7 @@
 #include "places/utility/UtilityModuleView.h"
 #include "places/utility/UtilityView.h"
 #include "platform/cdn/ContentServerClient.h"
+#include "platform/developer/DeveloperComponents.h"
 #include "platform/device/BackButtonHandler.h"
 #include "progression/ProgressionComponents.h"
 #include "services/hud/HudComponents.h"
@@ -44,6 +45,7 @@ void RegisterLaunchComponents() {
     Game::UI::Hud::RegisterPlayWindows();
     Game::UI::Hud::RegisterProgressionComponents();
     RegisterContentServerClient();
+    Developer::RegisterDeveloperComponents();
     Level::RegisterPlaceViewComponents();
     Level::RegisterPadComponents();
     Level::RegisterAreaComponents();

@@ -79,11 +79,11 @@ void ToiletModule::Dispose() {
             EventManager::Instance().offEvent(name, this);
     }
     if (!_gameManager) return;
-    // The pads go with their toilets: none stays registered to outlive them.
     for (const auto& toilet : _toilets) {
         toilet->Dispose();
-        for (const auto& cabin : toilet->CabinesMap)
-            _gameManager->RemoveItem(cabin.first);
+        // Its pads go with it: a level built again on this game manager must not find them.
+        for (const auto& cabine : toilet->CabinesMap)
+            _gameManager->RemoveItem(cabine.first);
         _gameManager->RemoveItem(toilet->ItemBuyUpdate());
         _gameManager->RemoveItem(toilet->ItemCashPile());
     }

@@ -10,6 +10,7 @@
 #include "platform/cdn/PatchPublicKey.h"
 #include "platform/cdn/XmlLoader.h"
 #include "platform/config/AppConfig.h"
+#include "platform/connect/NetConnectSceneManager.h"
 #include "platform/device/StringUtil.h"
 
 namespace {
@@ -39,6 +40,9 @@ void Apply(const GameInfoData& entry) {
 } // namespace
 
 void AppCdnDataManager::Start() {
+    // Once per process: a start scene loaded again (the developer panel's load game) keeps the
+    // versions and the patch the first launch got.
+    if (NetConnectSceneManager::IsRelaunch()) return;
     StartCoroutine(GetGameInfo());
 }
 

@@ -175,6 +175,7 @@ void NetConnectSceneManager::OnAutoSocialLogin() {
 
 void NetConnectSceneManager::SocialLoginSuccessCallback() {
     Engine::Log::Info("launch: logged in");
+    _loggedIn = true;
     loadingHud = nullptr;
     if (_hudManager) _hudManager->HideAdditional<Game::UI::Hud::LoadingHudMediator>();
     if (_gameStateManager) _gameStateManager->SwitchToState<Game::States::GameInitializeState>();

@@ -45,6 +45,11 @@ public:
     Game::Managers::HudManager* HudManagerInstance() const { return _hudManager; }
     void HudManagerInstance(Game::Managers::HudManager* manager) { _hudManager = manager; }
     Game::UI::Hud::LoadingHudMediator* LoadingHud() const { return loadingHud; }
+    // A login has succeeded in this process: the table and patch steps are behind it for good.
+    bool HasLoggedIn() const { return _loggedIn; }
+    // Whether a start scene now starting is a second one in this process (the developer panel's
+    // load game): the sequence it finds has logged in already.
+    static bool IsRelaunch() { return ExistInstance() && Instance()->HasLoggedIn(); }
     bool IsTableLoadComplete() const { return isTableLoadComplete; }
 
     void Start() override;
@@ -70,6 +75,7 @@ private:
     Game::States::GameStateManager* _gameStateManager = nullptr;
     Game::Managers::HudManager* _hudManager = nullptr;
     Game::UI::Hud::LoadingHudMediator* loadingHud = nullptr;
+    bool _loggedIn = false;
     bool isTableLoadComplete = false;
     bool tablesUsable = false; // downloaded, or else read from the cache
 };

@@ -189,6 +189,21 @@ TEST_F(HotelApp, TheShippedPlacesSaveShowsGuestsAtTheCabinsAndHorsesPassing) {
     EXPECT_EQ(StatusField(last, "cash"), 100) << "nobody collected or spent: " << last;
 }
 
+// The shipped save with toilet 1's cabins dry and area 2's first loader hired: left alone, the
+// loader carries wine from the storeroom to every cabin, which guests then use.
+TEST_F(HotelApp, TheShippedLoaderSaveShowsAHiredLoaderRefillingTheDryCabins) {
+    const std::string writer = "'" + (BuildFolder() / "tools" / "savegen").string() +
+                               "' tests/fixtures/saves/hotel1-loader '" + data.path().string() + "'";
+    ASSERT_EQ(std::system(writer.c_str()), 0);
+    const Result run = RunHotel("--headless --seconds 50 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string first = run.out.substr(run.out.find(" dry "));
+    EXPECT_EQ(StatusField(first, "dry"), 3) << "all three cabins start dry: " << first;
+    const std::string last = run.out.substr(run.out.rfind("frame "));
+    EXPECT_EQ(StatusField(last, "dry"), 0) << "the loader restocked them: " << last;
+    EXPECT_GE(StatusField(last, "toilets"), 3) << "a guest used a restocked cabin: " << last;
+}
+
 TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {
     const std::filesystem::path good = data.path() / "good.txt";
     const std::filesystem::path bad = data.path() / "bad.txt";

@@ -28,6 +28,7 @@
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
 #include "places/common/CleanerController.h"
+#include "places/common/ItemToiletController.h"
 #include "places/entity/EntityModule.h"
 #include "places/parking/ParkingController.h"
 #include "places/reception/ReceptionController.h"
@@ -136,6 +137,15 @@ void GamePlayState::ShowStatus() {
         for (const Level::ToiletController* toilet : manager->Toilets)
             if (toilet && toilet->Model) cash += toilet->Model->Cash;
         return std::to_string(cash);
+    });
+    // The bought toilets' cabins waiting for wine: hired loaders (or the player) bring it.
+    Engine::StatusLine::Set("dry", [manager] {
+        int dry = 0;
+        for (const Level::ToiletController* toilet : manager->Toilets)
+            if (toilet && toilet->Model && toilet->Model->IsPurchased)
+                for (const auto& cabine : toilet->CabinesMap)
+                    if (!cabine.first->IsAvailable()) ++dry;
+        return std::to_string(dry);
     });
     Engine::StatusLine::Set("parking", [manager] {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
@@ -315,7 +325,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms",
-                              "toilets", "parking"})
+                              "toilets", "dry", "parking"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

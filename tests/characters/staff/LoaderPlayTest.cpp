@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "data/model/GameModel.h"
 #include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
+#include "places/canteen/CanteenController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/LoaderController.h"
@@ -73,9 +75,13 @@ TEST_F(LoaderPlayTest, AHiredLoaderRefillsEachDryCabinOnceAndGoesHome) {
     Restart();
     Level::ToiletController& toilet = *manager->Toilets.front();
     ASSERT_EQ(toilet.CabinesMap.size(), 3u);
+    std::vector<ItemController*> order;
     for (const auto& [cabin, free] : toilet.CabinesMap) {
         ASSERT_FALSE(cabin->IsAvailable()) << "cabins start dry";
-        cabin->ITEM_FINISHED += {this, [this](ItemController* pad) { ++finishes[pad]; }};
+        cabin->ITEM_FINISHED += {this, [this, &order](ItemController* pad) {
+                                     ++finishes[pad];
+                                     order.push_back(pad);
+                                 }};
     }
 
     LoaderController& loader = Loader(1);
@@ -94,6 +100,10 @@ TEST_F(LoaderPlayTest, AHiredLoaderRefillsEachDryCabinOnceAndGoesHome) {
 
     ASSERT_TRUE(RunUntil(6000, [&] { return finishes.size() == 3; }));
     RunFrames(60);
+    // Both goods fetched first, the last pad of the job list served first, then the next request.
+    const std::vector<ItemController*> cabins{toilet.CabinesMap[0].first, toilet.CabinesMap[1].first,
+                                              toilet.CabinesMap[2].first};
+    EXPECT_EQ(order, (std::vector<ItemController*>{cabins[1], cabins[0], cabins[2]}));
     for (const auto& [cabin, free] : toilet.CabinesMap) {
         EXPECT_EQ(finishes[cabin], 1) << "each cabin restocked once";
         EXPECT_TRUE(cabin->IsAvailable());
@@ -175,6 +185,26 @@ TEST_F(LoaderPlayTest, ALoaderOfAnAreaNotBoughtWaitsForItsOwnArea) {
     own->Model->IsPurchased = true;
     manager->FireAreaPurchased(own);
     EXPECT_TRUE(IsIn<LoaderStates::LoaderReadyToPurchaseState>(first));
+}
+
+TEST_F(LoaderPlayTest, ACanteenWaiterIsOfferedOnlyOnceTheCanteenIsBought) {
+    SavePurchased(3, 1, EntityType::Area, 3);
+    Play(3);
+    manager->Model->SaveStar(100);
+    manager->FireProgressChanged(100);
+    LoaderController& waiter = Loader(4);
+    ASSERT_TRUE(waiter.Model->IsCanteenWriter);
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderHiddenState>(waiter)) << "the hotel has no canteen";
+
+    Level::CanteenController canteen;
+    manager->Canteen = &canteen;
+    manager->FireProgressChanged(100);
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderHiddenState>(waiter)) << "the canteen is not bought";
+    canteen.Model->IsPurchased = true;
+    manager->FireProgressChanged(100);
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderReadyToPurchaseState>(waiter)) << "waiters count from 4";
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderHiddenState>(Loader(5)));
+    manager->Canteen = nullptr;
 }
 
 } // namespace

@@ -168,6 +168,9 @@ TEST(SystemFiles, MemInfoAndCpuInfoParse) {
     EXPECT_EQ(SystemInfo::ParseCpuMHz("processor\t: 0\nmodel name\t: X\ncpu MHz\t\t: 2999.998\n"), 3000);
     EXPECT_EQ(SystemInfo::ParseCpuMHz("processor\t: 0\n"), 0);
     EXPECT_EQ(SystemInfo::ParseCpuMHz("cpu MHz : garbage"), 0);
+    EXPECT_EQ(SystemInfo::ParseCpuModelName("processor\t: 0\nmodel name\t: Intel(R) Xeon(R) CPU  \ncpu MHz\t: 1\n"),
+              "Intel(R) Xeon(R) CPU");
+    EXPECT_EQ(SystemInfo::ParseCpuModelName("processor\t: 0\n"), "");
 }
 
 } // namespace

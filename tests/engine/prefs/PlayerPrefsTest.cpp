@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefsCommitScope.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/files/Files.h"
 #include "tests/engine/files/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,24 @@ TEST_F(PlayerPrefsTest, IntsStringsAndDeletesSurviveReopen) {
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
     EXPECT_EQ(PlayerPrefs::GetInt("missing", 42), 42);
     EXPECT_EQ(PlayerPrefs::GetString("missing", "True"), "True");
+}
+
+TEST_F(PlayerPrefsTest, ABackUpHoldsEverythingSavedAndUnsavedAndReplacesAnOlderOne) {
+    PlayerPrefs::SetInt("cash", 10100);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetString("name", "it's \"quoted\"");
+    const std::filesystem::path backup = folder.Path() / "backup 'one'.db";
+    ASSERT_TRUE(Engine::Files::WriteText(backup, "an older backup"));
+
+    ASSERT_TRUE(PlayerPrefs::BackUp(backup));
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+
+    PlayerPrefs::Close();
+    std::filesystem::rename(backup, folder.Path() / PlayerPrefs::FileName);
+    PlayerPrefs::Open(folder.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("cash"), 10100);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "it's \"quoted\"");
 }
 
 TEST_F(PlayerPrefsTest, AValueReadAsTheOtherTypeGivesTheDefault) {

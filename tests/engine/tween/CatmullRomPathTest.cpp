@@ -1,4 +1,5 @@
 #include "engine/tween/CatmullRomPath.h"
+#include "engine/tween/CatmullRomPathCache.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,32 @@ TEST(CatmullRomPath, RepeatedAndSinglePointsAreHarmless) {
     EXPECT_EQ(single.Evaluate(0.5), (Point{5, 5, 5}));
     const CatmullRomPath none({});
     EXPECT_EQ(none.Evaluate(0.5), (Point{}));
+}
+
+TEST(CatmullRomPath, AWalkRememberingItsPlaceFindsTheSamePointsAsASearch) {
+    const CatmullRomPath path({{0, 0, 0}, {1, 2, 0}, {2, 0, 3}, {3, 2, 3}, {5, 1, 1}}, 10);
+    // Forward in small and large steps, back again, and a place remembered from elsewhere.
+    const std::vector<double> walk = {0.001, 0.01, 0.02, 0.5, 0.51, 0.99, 0.2, 0.0, 0.7, 1.0, 0.3};
+    std::size_t sample = 1;
+    for (double t : walk)
+        EXPECT_EQ(path.Evaluate(t, sample), path.Evaluate(t)) << t;
+    for (std::size_t stale : {std::size_t{0}, std::size_t{39}, std::size_t{40}, std::size_t{41}, std::size_t{5000}}) {
+        std::size_t hint = stale;
+        EXPECT_EQ(path.Evaluate(0.25, hint), path.Evaluate(0.25)) << stale;
+    }
+}
+
+TEST(CatmullRomPathCache, SharesAMeasurementOnlyForTheSamePointsAndResolution) {
+    Engine::CatmullRomPathCache cache;
+    const std::vector<Point> arc = {{0, 0, 0}, {1, 0.3, 1}, {2, 0, 2}};
+    const auto first = cache.Get(arc, 10);
+    EXPECT_EQ(cache.Get(arc, 10), first);
+    EXPECT_NE(cache.Get(arc, 5), first) << "another resolution measures apart";
+    EXPECT_NE(cache.Get({{-0.0, 0, 0}, {1, 0.3, 1}, {2, 0, 2}}, 10), first) << "a negative zero counts apart";
+    const auto moved = cache.Get({{0, 0, 0}, {1, 0.3, 1}, {2, 0, 2.5}}, 10);
+    EXPECT_NE(moved, first);
+    EXPECT_EQ(moved->points().back(), (Point{2, 0, 2.5}));
+    EXPECT_EQ(first->Evaluate(0.4), CatmullRomPath(arc, 10).Evaluate(0.4));
 }
 
 } // namespace

@@ -105,6 +105,24 @@ TEST_F(SequenceTest, RestartRewindsEveryChildToItsStart) {
     EXPECT_EQ(a, 2.0f) << "C half way again, from the value A left";
 }
 
+TEST_F(SequenceTest, AFinishedChildRestartedThroughItsOwnHandleRunsAgain) {
+    auto sequence = Tweens::NewSequence();
+    auto quick = Named("A", a, 1.0f, 0.1f);
+    sequence.Append(quick).Join(Named("B", b, 1.0f, 0.4f));
+    Frames(3, 0.05f);
+    ASSERT_EQ(a, 1.0f);
+    quick.Restart();
+    EXPECT_EQ(a, 0.0f);
+    Frames(1, 0.05f);
+    EXPECT_GT(a, 0.0f) << "the sequence steps the restarted child again";
+    Frames(5, 0.05f);
+    EXPECT_EQ(a, 1.0f);
+    std::vector<std::string> order;
+    for (const auto& completion : completions)
+        order.push_back(completion.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "A", "B"}));
+}
+
 TEST_F(SequenceTest, AChildWhoseTargetDiedIsSkippedAndTheRestRunsOn) {
     bool dAlive = true;
     auto sequence = Tweens::NewSequence();

@@ -62,10 +62,15 @@ TEST_F(GameConstantsTest, ListedIdentifiersAreComparedExactly) {
         EXPECT_EQ(GameConstants::IsDeveloperDevice(c.id), c.developer) << c.id;
 }
 
-TEST_F(GameConstantsTest, TestPatternMakesEveryDeviceADeveloperDevice) {
+TEST_F(GameConstantsTest, TestModeMakesEveryDeviceADeveloperDeviceInDeveloperBuildsOnly) {
+    EXPECT_TRUE(GameConstants::IsDeveloperDevice("any-device", true, true));
+    EXPECT_FALSE(GameConstants::IsDeveloperDevice("any-device", true, false)) << "a release build";
+    EXPECT_TRUE(GameConstants::IsDeveloperDevice(kListed, false, false)) << "a listed device stays one";
+    EXPECT_FALSE(GameConstants::IsDeveloperDevice("any-device", false, true));
+
     LoadResourceController::IsTestPattern = true;
-    EXPECT_TRUE(GameConstants::IsDeveloperDevice("any-device"));
-    EXPECT_TRUE(GameConstants::IsDeveloperDevice());
+    EXPECT_EQ(GameConstants::IsDeveloperDevice("any-device"), GameConstants::TestModeCounts());
+    EXPECT_EQ(GameConstants::IsDeveloperDevice(), GameConstants::TestModeCounts());
 }
 
 TEST_F(GameConstantsTest, DeveloperIPadNeedsBothRules) {

@@ -105,6 +105,10 @@ protected:
     }
     void EndLevel() {
         modules.DisposeLevelModules();
+        // The play state makes a new game manager for every level; this one lives on, so the ended
+        // level's pads (freed with their places) must not stay registered in it.
+        for (Level::ItemController* pad : std::vector<Level::ItemController*>(manager->Items()))
+            manager->RemoveItem(pad);
         utilityModule = nullptr;
         storeroom = nullptr;
     }
