@@ -40,6 +40,7 @@
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorNoHotelSceneState.h"
 #include "places/elevator/ElevatorReadyToPurchaseState.h"
+#include "places/elevator/ElevatorView.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingLineCollider.h"
 #include "places/parking/ParkingPurchasedState.h"
@@ -206,6 +207,31 @@ const FaultCase kCases[] = {
      [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
          EXPECT_EQ(t.manager->Toilets.size(), 3u);
          EXPECT_TRUE(log.Contains(LogLevel::Error, "no l_RestConfig row for toilet 99"));
+     }},
+    // Hotel 1 has no bar row: a view of that kind finds no row, whatever place it is.
+    {"AParkingViewWithoutItsRowIsNotBuilt", 1,
+     [](PlaceFaultsTest& t) {
+         t.beforeModules = [&t] { t.SceneView<Level::ParkingView>()->Type = EntityType::Bar; };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         EXPECT_EQ(t.manager->Parking, nullptr);
+         EXPECT_TRUE(log.Contains(LogLevel::Error, "not built: no l_SpecialConfig row for its kind in hotel 1"));
+     }},
+    {"AnElevatorViewWithoutItsRowIsNotBuilt", 1,
+     [](PlaceFaultsTest& t) {
+         t.beforeModules = [&t] { t.SceneView<Level::ElevatorView>()->Type = EntityType::Bar; };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         EXPECT_EQ(t.manager->Elevator, nullptr);
+         EXPECT_TRUE(log.Contains(LogLevel::Error, "not built: no l_SpecialConfig row for its kind in hotel 1"));
+     }},
+    {"AStoreroomViewWithoutItsRowIsNotBuilt", 1,
+     [](PlaceFaultsTest& t) {
+         t.beforeModules = [&t] { t.SceneView<Level::UtilityView>()->Type = EntityType::Bar; };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         EXPECT_EQ(t.manager->Utility, nullptr);
+         EXPECT_TRUE(log.Contains(LogLevel::Error, "not built: no l_SpecialConfig row for its kind in hotel 1"));
      }},
     {"AToiletWhoseAreaIsMissingStaysHidden", 1,
      [](PlaceFaultsTest& t) {
