@@ -2,6 +2,7 @@
 // storeroom for the dry toilet cabins and walks home; the loaders of an area are hired one after
 // another, each once the area's loaders reached the level its number asks for, and share one level.
 #include <algorithm>
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,13 @@
 #include "data/model/GameModel.h"
 #include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
+#include "characters/guests/UnitWalkToCanteenRepastState.h"
+#include "data/config/ConstConfig.h"
+#include "framework/core/EventManager.h"
 #include "places/canteen/CanteenController.h"
+#include "places/canteen/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastView.h"
+#include "places/common/ItemRepastController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/LoaderController.h"
@@ -205,6 +212,35 @@ TEST_F(LoaderPlayTest, ACanteenWaiterIsOfferedOnlyOnceTheCanteenIsBought) {
     EXPECT_TRUE(IsIn<LoaderStates::LoaderReadyToPurchaseState>(waiter)) << "waiters count from 4";
     EXPECT_TRUE(IsIn<LoaderStates::LoaderHiddenState>(Loader(5)));
     manager->Canteen = nullptr;
+}
+
+TEST_F(LoaderPlayTest, AHiredCanteenWaiterBringsASeatedGuestEveryDishItOrdered) {
+    for (int area = 1; area <= 3; ++area) SavePurchased(3, 1, EntityType::Area, area);
+    SavePurchased(3, 1, EntityType::Canteen, 1);
+    SavePurchased(3, 1, EntityType::CanteenWaiter, 4);
+    Play(3);
+    ASSERT_NE(manager->Canteen, nullptr);
+    LoaderController& waiter = Loader(4);
+    ASSERT_TRUE(waiter.Model->IsPurchased);
+    ASSERT_TRUE(IsIn<LoaderStates::LoaderIdleState>(waiter));
+    Level::CanteenRepastController& table = *manager->CanteenRepasts.front();
+    Level::ItemRepastController& dishes = *table.Item;
+    int ended = 0;
+    Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_CanteenEnd, this,
+                                             [&ended](const std::any&) { ++ended; });
+
+    Engine::Vector3 from = table.View->CustomerPosition->position();
+    from.z -= 0.5f;
+    Level::UnitController& guest = MakeGuest(from);
+    guest.SwitchToState(std::make_unique<Level::Unit::UnitWalkToCanteenRepastState>(&table));
+    ASSERT_TRUE(RunUntil(300, [&] { return dishes.Canteen1Count + dishes.Canteen2Count > 0; }));
+    EXPECT_FALSE(IsIn<LoaderStates::LoaderIdleState>(waiter)) << "sent with the order";
+    ASSERT_TRUE(RunUntil(60 * 120, [&] { return dishes.IsAvailable(); })) << "every dish brought";
+    ASSERT_TRUE(RunUntil(60 * 10, [&] { return ended == 1; })) << "the guest ate and went on";
+    ASSERT_TRUE(RunUntil(60 * 60, [&] { return IsIn<LoaderStates::LoaderIdleState>(waiter); }));
+    EXPECT_EQ(waiter.Inventories, 0);
+    EXPECT_FALSE(manager->ContainsItem(&dishes));
+    Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_CanteenEnd, this);
 }
 
 } // namespace
