@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/camera/CameraController.h"
 #include "characters/common/PlayerController.h"
+#include "characters/player/Joystick.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/vip/VipController.h"
 #include "characters/vip/VipHiddenState.h"
@@ -19,6 +21,7 @@
 #include "characters/vip/VipInRoomState.h"
 #include "characters/vip/VipWalkToRemoveState.h"
 #include "characters/vip/VipWalkToRoomState.h"
+#include "data/config/ButtonType.h"
 #include "data/config/ConstConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/Transform.h"
@@ -35,6 +38,8 @@
 #include "places/room/RoomOccupiedState.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/CommonHintHubView.h"
+#include "services/hud/GamePlayButtonView.h"
+#include "services/hud/GamePlayHudView.h"
 #include "services/hud/VipHubMediator.h"
 #include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"
@@ -239,6 +244,22 @@ TEST_F(VipPlayTest, AVipThatStartedToLeaveShowsItHasLeftAndTheWindowCloses) {
     ASSERT_FALSE(Toasts().empty());
     EXPECT_EQ(Toasts().back(), "财神已离开");
     EXPECT_NE(In<Vip::VipWalkToRemoveState>(), nullptr) << "it goes on leaving";
+}
+
+TEST_F(VipPlayTest, TheHudsVipButtonShowsTheWaitingVipOnCamera) {
+    Launch();
+    BringTheVipHome();
+    const UI::Hud::GamePlayHudView* hud = Find<UI::Hud::GamePlayHudView>();
+    ASSERT_NE(hud, nullptr);
+    UI::Hud::GamePlayButtonView* button = nullptr;
+    for (const auto& each : hud->FunctionButtons)
+        if (each && each->_buttonType == Config::ButtonType::Vip) button = each.Get();
+    ASSERT_NE(button, nullptr);
+    launch->Hub().mGameView->Joystick->SetEnabled(true); // the guide's call had stopped the player
+    button->ON_BUTTON_ACTION.Invoke(Config::ButtonType::Vip);
+    const ::CameraController& rig = *launch->Hub().mGameView->CameraController;
+    EXPECT_TRUE(Run(10, [&] { return rig.Target().Get() == &Vip().View->UnitView->transform(); }))
+        << "the camera flies to the VIP";
 }
 
 } // namespace
