@@ -79,8 +79,14 @@ void ToiletModule::Dispose() {
             EventManager::Instance().offEvent(name, this);
     }
     if (!_gameManager) return;
-    for (const auto& toilet : _toilets)
+    for (const auto& toilet : _toilets) {
         toilet->Dispose();
+        // Its pads go with it: a level built again on this game manager must not find them.
+        for (const auto& cabine : toilet->CabinesMap)
+            _gameManager->RemoveItem(cabine.first);
+        _gameManager->RemoveItem(toilet->ItemBuyUpdate());
+        _gameManager->RemoveItem(toilet->ItemCashPile());
+    }
     _gameManager->Toilets.clear();
 }
 

@@ -25,6 +25,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "framework/flow/LevelView.h"
+#include "places/canteen/CanteenController.h"
 #include "places/common/ItemBonfireAreaWoodController.h"
 #include "places/common/ItemCanteenRepastView.h"
 #include "places/common/ItemController.h"
@@ -262,8 +263,7 @@ ItemUtilityView* UtilityModule::FindIn(const ItemsMapType& shelves, InventoryTyp
 }
 
 const UtilityModule::ItemsMapType* UtilityModule::CanteenShelves() const {
-    // The canteen's serving shelves come with the canteen's own controller (not built yet).
-    return nullptr;
+    return _gameManager->Canteen ? &_gameManager->Canteen->ItemsMap : nullptr;
 }
 
 ItemUtilityView* UtilityModule::ShelfOf(InventoryType good) const {

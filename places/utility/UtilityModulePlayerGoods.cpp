@@ -24,6 +24,7 @@
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
+#include "places/canteen/CanteenController.h"
 #include "places/common/ItemBonfireAreaWoodController.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemHorseParkSaddleController.h"
@@ -173,7 +174,7 @@ void UtilityModule::OnPlayerIdle(const std::any&) {
             discards.push_back(discard.Get());
         shelf = _gameManager->FindNearestItemNone(discards);
     }
-    if (!shelf)
+    if (!shelf && _gameManager->Canteen && _gameManager->Canteen->Model->IsPurchased)
         if (const ItemsMapType* canteen = CanteenShelves()) shelf = _gameManager->FindNearestItem(*canteen);
     if (shelf) QueueIdle.push_back(shelf);
 }

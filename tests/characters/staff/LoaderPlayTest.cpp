@@ -2,9 +2,11 @@
 // storeroom for the dry toilet cabins and walks home; the loaders of an area are hired one after
 // another, each once the area's loaders reached the level its number asks for, and share one level.
 #include <algorithm>
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,13 @@
 #include "data/model/GameModel.h"
 #include "framework/core/MathUtil.h"
 #include "places/area/AreaController.h"
+#include "characters/guests/UnitWalkToCanteenRepastState.h"
+#include "data/config/ConstConfig.h"
+#include "framework/core/EventManager.h"
+#include "places/canteen/CanteenController.h"
+#include "places/canteen/CanteenRepastController.h"
+#include "places/canteen/CanteenRepastView.h"
+#include "places/common/ItemRepastController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/LoaderController.h"
@@ -73,9 +82,13 @@ TEST_F(LoaderPlayTest, AHiredLoaderRefillsEachDryCabinOnceAndGoesHome) {
     Restart();
     Level::ToiletController& toilet = *manager->Toilets.front();
     ASSERT_EQ(toilet.CabinesMap.size(), 3u);
+    std::vector<ItemController*> order;
     for (const auto& [cabin, free] : toilet.CabinesMap) {
         ASSERT_FALSE(cabin->IsAvailable()) << "cabins start dry";
-        cabin->ITEM_FINISHED += {this, [this](ItemController* pad) { ++finishes[pad]; }};
+        cabin->ITEM_FINISHED += {this, [this, &order](ItemController* pad) {
+                                     ++finishes[pad];
+                                     order.push_back(pad);
+                                 }};
     }
 
     LoaderController& loader = Loader(1);
@@ -94,6 +107,10 @@ TEST_F(LoaderPlayTest, AHiredLoaderRefillsEachDryCabinOnceAndGoesHome) {
 
     ASSERT_TRUE(RunUntil(6000, [&] { return finishes.size() == 3; }));
     RunFrames(60);
+    // Both goods fetched first, the last pad of the job list served first, then the next request.
+    const std::vector<ItemController*> cabins{toilet.CabinesMap[0].first, toilet.CabinesMap[1].first,
+                                              toilet.CabinesMap[2].first};
+    EXPECT_EQ(order, (std::vector<ItemController*>{cabins[1], cabins[0], cabins[2]}));
     for (const auto& [cabin, free] : toilet.CabinesMap) {
         EXPECT_EQ(finishes[cabin], 1) << "each cabin restocked once";
         EXPECT_TRUE(cabin->IsAvailable());
@@ -175,6 +192,55 @@ TEST_F(LoaderPlayTest, ALoaderOfAnAreaNotBoughtWaitsForItsOwnArea) {
     own->Model->IsPurchased = true;
     manager->FireAreaPurchased(own);
     EXPECT_TRUE(IsIn<LoaderStates::LoaderReadyToPurchaseState>(first));
+}
+
+TEST_F(LoaderPlayTest, ACanteenWaiterIsOfferedOnlyOnceTheCanteenIsBought) {
+    SavePurchased(3, 1, EntityType::Area, 3);
+    Play(3);
+    manager->Model->SaveStar(100);
+    manager->FireProgressChanged(100);
+    LoaderController& waiter = Loader(4);
+    ASSERT_TRUE(waiter.Model->IsCanteenWriter);
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderHiddenState>(waiter)) << "the hotel has no canteen";
+
+    Level::CanteenController canteen;
+    manager->Canteen = &canteen;
+    manager->FireProgressChanged(100);
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderHiddenState>(waiter)) << "the canteen is not bought";
+    canteen.Model->IsPurchased = true;
+    manager->FireProgressChanged(100);
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderReadyToPurchaseState>(waiter)) << "waiters count from 4";
+    EXPECT_TRUE(IsIn<LoaderStates::LoaderHiddenState>(Loader(5)));
+    manager->Canteen = nullptr;
+}
+
+TEST_F(LoaderPlayTest, AHiredCanteenWaiterBringsASeatedGuestEveryDishItOrdered) {
+    for (int area = 1; area <= 3; ++area) SavePurchased(3, 1, EntityType::Area, area);
+    SavePurchased(3, 1, EntityType::Canteen, 1);
+    SavePurchased(3, 1, EntityType::CanteenWaiter, 4);
+    Play(3);
+    ASSERT_NE(manager->Canteen, nullptr);
+    LoaderController& waiter = Loader(4);
+    ASSERT_TRUE(waiter.Model->IsPurchased);
+    ASSERT_TRUE(IsIn<LoaderStates::LoaderIdleState>(waiter));
+    Level::CanteenRepastController& table = *manager->CanteenRepasts.front();
+    Level::ItemRepastController& dishes = *table.Item;
+    int ended = 0;
+    Events::EventManager::Instance().onEvent(Config::ConstConfig::Event_CanteenEnd, this,
+                                             [&ended](const std::any&) { ++ended; });
+
+    Engine::Vector3 from = table.View->CustomerPosition->position();
+    from.z -= 0.5f;
+    Level::UnitController& guest = MakeGuest(from);
+    guest.SwitchToState(std::make_unique<Level::Unit::UnitWalkToCanteenRepastState>(&table));
+    ASSERT_TRUE(RunUntil(300, [&] { return dishes.Canteen1Count + dishes.Canteen2Count > 0; }));
+    EXPECT_FALSE(IsIn<LoaderStates::LoaderIdleState>(waiter)) << "sent with the order";
+    ASSERT_TRUE(RunUntil(60 * 120, [&] { return dishes.IsAvailable(); })) << "every dish brought";
+    ASSERT_TRUE(RunUntil(60 * 10, [&] { return ended == 1; })) << "the guest ate and went on";
+    ASSERT_TRUE(RunUntil(60 * 60, [&] { return IsIn<LoaderStates::LoaderIdleState>(waiter); }));
+    EXPECT_EQ(waiter.Inventories, 0);
+    EXPECT_FALSE(manager->ContainsItem(&dishes));
+    Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_CanteenEnd, this);
 }
 
 } // namespace
