@@ -43,6 +43,17 @@ void GroupFadeSlide::PlaceAtRest(const std::vector<Engine::Ref<Engine::CanvasGro
     }
 }
 
+Engine::SequenceHandle GroupFadeSlide::Restart(Engine::SequenceHandle& tween,
+                                               const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
+                                               std::vector<Engine::Vector2>& rest, const Engine::SceneObject& owner) {
+    tween.Kill();
+    if (rest.size() != groups.size()) rest = RestPositions(groups);
+    PlaceAtRest(groups, rest);
+    tween = Engine::Tweens::NewSequence();
+    tween.SetTarget(Engine::Tweens::TargetOf(owner));
+    return tween;
+}
+
 void GroupFadeSlide::ShowAtRest(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
                                 const std::vector<Engine::Vector2>& rest) {
     for (const Engine::Ref<Engine::CanvasGroup>& group : groups)

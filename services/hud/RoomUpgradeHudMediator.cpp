@@ -183,9 +183,10 @@ bool RoomUpgradeHudMediator::PlayPop() const {
 }
 
 void RoomUpgradeHudMediator::OnCloseButtoClick(const ChoiceEnd& end) {
-    SetJoystick(end.gameView, true);
+    // With the level gone meanwhile, the next level's start gives the joystick back.
     GameManager* gameManager = LoadResourceController::GetInstance().mGameManager;
-    if (gameManager == nullptr || !end.roomView) return; // the level is gone meanwhile
+    if (gameManager == nullptr || !end.roomView) return;
+    SetJoystick(end.gameView, true);
     gameManager->FireAddGameProgress(end.roomView->transform().position(), end.stars, end.pass);
     ::CameraController* camera = end.gameView != nullptr ? end.gameView->CameraController.Get() : nullptr;
     const Level::PlayerView* player = gameManager->Player != nullptr ? gameManager->Player->GetPlayerView() : nullptr;
