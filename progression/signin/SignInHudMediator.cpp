@@ -140,7 +140,8 @@ void SignInHudMediator::OnGetVideoClick() {
 }
 
 void SignInHudMediator::GetAwardClick(int multiple) {
-    auto day = std::find_if(_days.begin(), _days.end(), [](const auto& slot) { return slot && slot->IsCanSignIn; });
+    auto day =
+        std::find_if(_days.begin(), _days.end(), [](const auto& slot) { return slot && slot->IsCanSignIn; });
     if (day == _days.end()) return;
     SignInItemView& slot = **day;
     slot.MarkSigned();
@@ -161,7 +162,8 @@ void SignInHudMediator::GetAwardClick(int multiple) {
             const l_SignInConfig& row = SignInAccData[i];
             _boxes[i]->Draw(row, storage.signInDayNum);
             const auto& opened = storage.SignInLengData;
-            if (storage.signInDayNum == row.Day && std::find(opened.begin(), opened.end(), row.Day) == opened.end()) {
+            if (storage.signInDayNum == row.Day &&
+                std::find(opened.begin(), opened.end(), row.Day) == opened.end()) {
                 OpenBox(*_boxes[i]);
                 break;
             }
@@ -176,8 +178,9 @@ void SignInHudMediator::GetAwardClick(int multiple) {
     }
 
     SignInHudView& view = *View();
-    const l_SignInConfig* todayRow =
-        view.today < static_cast<int>(SignInData.size()) ? &SignInData[static_cast<size_t>(view.today)] : nullptr;
+    const l_SignInConfig* todayRow = view.today < static_cast<int>(SignInData.size())
+                                         ? &SignInData[static_cast<size_t>(view.today)]
+                                         : nullptr;
     if (todayRow == nullptr || !IsFlownCurrency(todayRow->AwardCode) || !view._itemContainer) {
         Close();
         return;
@@ -185,8 +188,8 @@ void SignInHudMediator::GetAwardClick(int multiple) {
     view.pendingClose = [this, open = _open] {
         if (*open) Close();
     };
-    LoadResourceController::ShoujiTween(todayRow->AwardCode, view._itemContainer->GetChild(view.today).position(),
-                                        todayRow->AwardCount);
+    LoadResourceController::ShoujiTween(
+        todayRow->AwardCode, view._itemContainer->GetChild(view.today).position(), todayRow->AwardCount);
 }
 
 void SignInHudMediator::OpenBox(SignInBoxView& box) {
@@ -210,7 +213,8 @@ void SignInHudMediator::Close() {
     if (_gameManager != nullptr && _gameManager->Model) {
         _gameManager->Model->SetChanged();
         _gameManager->Model->Save();
-        Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, _gameManager->Model.get());
+        Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage,
+                                                       _gameManager->Model.get());
     }
     isAwarding = false;
     if (_hudManager != nullptr) _hudManager->HideAdditional(*this);

@@ -17,7 +17,8 @@ void SignInItemView::Draw(const Game::Config::l_SignInConfig& row, int count) {
     const int today = count % 7 + 1;
     if (_numText) _numText->text = std::to_string(row.AwardCount);
     if (_icon) {
-        const std::optional<Sprite> icon = LoadResourceController::GetInstance().GetMoneyIcon(row.AwardCode, 0);
+        const std::optional<Sprite> icon =
+            LoadResourceController::GetInstance().GetMoneyIcon(row.AwardCode, 0);
         _icon->sprite = icon ? icon->path : std::string();
     }
     Show(_todayMark, row.Id == today);

@@ -77,14 +77,15 @@ void ToDayTaskHudMediator::RefreshBar(int level) {
 void ToDayTaskHudMediator::UpdateTime() {
     ToDayTaskHudView* view = View();
     if (view->_timeText && _gameManager != nullptr)
-        view->_timeText->text = DailyCountdown::Until(_gameManager->Now(), GameManager::TaskRenewalHour).Text();
+        view->_timeText->text =
+            DailyCountdown::Until(_gameManager->Now(), GameManager::TaskRenewalHour).Text();
 }
 
 void ToDayTaskHudMediator::LayOutRows() {
     ToDayTaskHudView& view = *View();
     if (!view._item || !view._container) return;
-    const Engine::Template row = Engine::Template::FromJson(Engine::SceneSerializer::WriteObject(view._item->gameObject()),
-                                                            "copy of the task row");
+    const Engine::Template row = Engine::Template::FromJson(
+        Engine::SceneSerializer::WriteObject(view._item->gameObject()), "copy of the task row");
     const std::vector<Config::l_TaskConfig>& tasks = Storage().dayTaskData;
     for (size_t i = 0; i < tasks.size(); ++i) {
         Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(row, view._container.Get());
@@ -113,7 +114,8 @@ void ToDayTaskHudMediator::DrawChest() {
     if (view._countText) view._countText->text = std::to_string(claimed) + "/" + std::to_string(tasks);
     if (view._chestAwardText) view._chestAwardText->text = "x" + std::to_string(storage.dayTask.AwardCount);
     if (view._fillImage)
-        view._fillImage->SetFillAmount(tasks > 0 ? static_cast<float>(claimed) / static_cast<float>(tasks) : 0.0f);
+        view._fillImage->SetFillAmount(tasks > 0 ? static_cast<float>(claimed) / static_cast<float>(tasks)
+                                                 : 0.0f);
     if (!view._chestButton) return;
     Engine::Text* label = view._chestButtonText.Get();
     // Before the first draw there are no tasks: the chest is not done either.
@@ -165,17 +167,18 @@ void ToDayTaskHudMediator::OnChestClick() {
         _gameManager->Model->Save();
     }
     if (view._chestButton)
-        ToDayTaskItemView::SetFace(*view._chestButton, view._chestButtonText.Get(), "已领取", ConstConfig::Spr_btn_yet,
-                                   false);
-    const Engine::Vector3 from = view._chestImage ? view._chestImage->transform().position()
-                                                  : view.transform().position();
+        ToDayTaskItemView::SetFace(*view._chestButton, view._chestButtonText.Get(), "已领取",
+                                   ConstConfig::Spr_btn_yet, false);
+    const Engine::Vector3 from =
+        view._chestImage ? view._chestImage->transform().position() : view.transform().position();
     LoadResourceController::ShoujiTween(storage.dayTask.AwardCode, from, storage.dayTask.AwardCount);
     if (view._bar) {
         GameManager* manager = _gameManager;
         view._bar->pending = [manager] {
             manager->Model->SetChanged();
             manager->Model->Save();
-            Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, manager->Model.get());
+            Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage,
+                                                           manager->Model.get());
         };
     }
     DrawChest();

@@ -17,9 +17,10 @@ void ToDayTaskHudView::TweenOnClick() {
     Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
-        const GroupFadeSlide step = i == 0 ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, BackdropSeconds, std::nullopt}
-                                           : GroupFadeSlide{0.0f, 1.0f, i == 1 ? Slide : -Slide, PanelsDelay,
-                                                            PanelSeconds, Engine::Ease::OutExpo};
+        const GroupFadeSlide step =
+            i == 0 ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, BackdropSeconds, std::nullopt}
+                   : GroupFadeSlide{0.0f,        1.0f,         i == 1 ? Slide : -Slide,
+                                    PanelsDelay, PanelSeconds, Engine::Ease::OutExpo};
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this] { isTwenIng = false; });

@@ -17,7 +17,8 @@ using Config::ConstConfig;
 void ToDayTaskItemView::SetFace(Engine::Button& button, Engine::Text* label, const char* text,
                                 std::string_view sprite, bool interactable) {
     if (label != nullptr) label->text = text;
-    if (auto picture = button.gameObject().GetComponent<Engine::Image>()) picture->sprite = std::string(sprite);
+    if (auto picture = button.gameObject().GetComponent<Engine::Image>())
+        picture->sprite = std::string(sprite);
     button.interactable = interactable;
 }
 
@@ -26,12 +27,15 @@ void ToDayTaskItemView::Draw(const Game::Config::l_TaskConfig& task, bool claime
     const int target = task.TaskTargetCount;
     if (_taskText) _taskText->text = task.TaskText;
     if (_progressText)
-        _progressText->text = std::to_string(std::min(task.CurrentCount, target)) + "/" + std::to_string(target);
+        _progressText->text =
+            std::to_string(std::min(task.CurrentCount, target)) + "/" + std::to_string(target);
     if (_awardText) _awardText->text = "x" + std::to_string(task.AwardCount);
     if (_fillImage)
-        _fillImage->SetFillAmount(target > 0 ? static_cast<float>(task.CurrentCount) / static_cast<float>(target) : 1.0f);
+        _fillImage->SetFillAmount(
+            target > 0 ? static_cast<float>(task.CurrentCount) / static_cast<float>(target) : 1.0f);
     if (_icon) {
-        const std::optional<Sprite> icon = LoadResourceController::GetInstance().GetMoneyIcon(task.AwardCode, 0);
+        const std::optional<Sprite> icon =
+            LoadResourceController::GetInstance().GetMoneyIcon(task.AwardCode, 0);
         _icon->sprite = icon ? icon->path : std::string();
     }
     if (!_button) return;

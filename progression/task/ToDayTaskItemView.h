@@ -40,8 +40,8 @@ public:
     void OnDisable() override;
 
     // A button's face: its text, its picture and whether it can be pressed.
-    static void SetFace(Engine::Button& button, Engine::Text* label, const char* text, std::string_view sprite,
-                        bool interactable);
+    static void SetFace(Engine::Button& button, Engine::Text* label, const char* text,
+                        std::string_view sprite, bool interactable);
 };
 
 } // namespace Game::UI::Hud

@@ -27,7 +27,8 @@ struct GroupFadeSlide {
     void InsertInto(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group, Engine::Vector2 rest) const;
 
     // Each group's resting anchored position (zero for a group without a RectTransform).
-    static std::vector<Engine::Vector2> RestPositions(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups);
+    static std::vector<Engine::Vector2>
+    RestPositions(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups);
     // Puts every group's panel back at rest.
     static void PlaceAtRest(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
                             const std::vector<Engine::Vector2>& rest);
@@ -36,7 +37,8 @@ struct GroupFadeSlide {
     // is kept in `tween` and returned.
     static Engine::SequenceHandle Restart(Engine::SequenceHandle& tween,
                                           const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
-                                          std::vector<Engine::Vector2>& rest, const Engine::SceneObject& owner);
+                                          std::vector<Engine::Vector2>& rest,
+                                          const Engine::SceneObject& owner);
     // Every group fully shown, its panel at rest: how a window waits for its next opening.
     static void ShowAtRest(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
                            const std::vector<Engine::Vector2>& rest);

@@ -28,8 +28,8 @@ void RoomUpgradeHudView::TweenOffClick(std::function<void()> onClosed) {
         if (!canvasGroups[i]) continue;
         const float slide = i == 0 ? 0.0f : (i == 1 ? -SlideDistance : SlideDistance);
         const float seconds = i == 0 ? BackgroundSeconds : PanelSeconds;
-        GroupFadeSlide{canvasGroups[i]->alpha, 0.0f, slide, 0.0f, seconds, std::nullopt}
-            .InsertInto(sequence, *canvasGroups[i], _rest[i]);
+        GroupFadeSlide{canvasGroups[i]->alpha, 0.0f, slide, 0.0f, seconds, std::nullopt}.InsertInto(
+            sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this, onClosed = std::move(onClosed)] {
         if (onClosed) onClosed();

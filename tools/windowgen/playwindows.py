@@ -312,6 +312,56 @@ def hint_update_hud():
     ], w, active=False)
 
 
+def offer_buttons(w):
+    """The pay row of an offer window: pearls (with the price), an advert, a share (one of the two
+    last shows at a time)."""
+    return [
+        node("GemButton", [rect((0.5, 0), None, (-200, 110), (300, 120)),
+                           image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+            node("Label", [rect((0, 0.5), (1, 1)), text("珍珠", 34)]),
+            node("Price", [rect((0, 0), (1, 0.5)), text("3", 34, WHITE)], object_id=w + ".Gem.Price"),
+        ], w + ".Gem"),
+        button("AdsButton", w + ".Ads", "看视频", (200, 110), (300, 120), "UI/Common/ButtonGreen",
+               (0.45, 0.8, 0.35, 1)),
+        button("ShareButton", w + ".Share", "分享", (200, 110), (300, 120), "UI/Common/ButtonGreen",
+               (0.45, 0.8, 0.35, 1)),
+        button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey",
+               (0.75, 0.75, 0.75, 1), (1, 1)),
+    ]
+
+
+def offer_fields(w, view_type, **extra):
+    fields = {"_closeButton": ref(w + ".Close"), "_buyByGemButton": ref(w + ".Gem"),
+              "_playAdsButton": ref(w + ".Ads"), "_playShareButton": ref(w + ".Share"),
+              "_payGemNumTest": ref(w + ".Gem.Price"), "_panelType": 1}
+    fields.update(extra)
+    return {"type": view_type, "fields": fields}
+
+
+def vip_hub():
+    """The VIP offer window (no animation): the god of wealth asks to be served."""
+    w = "VipHub"
+    return node(w, [full(), offer_fields(w, "VipHubView")], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (900, 1000)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("财神到", 52)]),
+            node("Text", [rect((0.5, 0.5), None, (0, 80), (760, 300)), text("招待财神入住，财神离开时会撒下钱币", 38)]),
+        ] + offer_buttons(w)),
+    ], w, active=False)
+
+
+def run_brother_hud():
+    """The courier offer window: its panel slides up from below the screen as the window fades in."""
+    w = "RunBrotherHud"
+    return node(w, [full(), {"type": "CanvasGroup"}, offer_fields(w, "RunBrotherHudView", _bgImg=ref(w + ".Panel"))], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (900, 1000)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("跑腿小哥", 52)]),
+            node("Text", [rect((0.5, 0.5), None, (0, 80), (760, 300)), text("雇佣跑腿小哥帮你送货", 38)]),
+        ] + offer_buttons(w), w + ".Panel"),
+    ], w, active=False)
+
+
 def room_slot(w, index, paid):
     """One decoration slot (RoomSlotView): the variant's icon (a button: preview), its selected
     mark, the stars and the entrance fee, and the choose button; a paid slot chooses after an
@@ -546,7 +596,7 @@ def to_day_task_hud():
 
 
 WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_window_hud, hint_update_hud,
-           room_upgrade_hud, sign_in_hud, to_day_task_hud]
+           room_upgrade_hud, sign_in_hud, to_day_task_hud, vip_hub, run_brother_hud]
 
 
 def write_template(tree):

@@ -47,13 +47,18 @@ protected:
         // Days 1-7 pay 10, 20 ... 70 pearls; a box after 7 and one after 30 days.
         std::vector<Row> rows;
         for (int day = 1; day <= 7; ++day)
-            rows.push_back({{"Id", std::to_string(day)}, {"AwardCode", "Pearl"},
-                            {"AwardCount", std::to_string(10 * day)}, {"IsAcc", "0"}});
-        rows.push_back({{"Id", "8"}, {"Day", "7"}, {"AwardGroup", "50"}, {"SpriteName", "box1"}, {"IsAcc", "1"}});
-        rows.push_back({{"Id", "9"}, {"Day", "30"}, {"AwardGroup", "51"}, {"SpriteName", "box2"}, {"IsAcc", "1"}});
+            rows.push_back({{"Id", std::to_string(day)},
+                            {"AwardCode", "Pearl"},
+                            {"AwardCount", std::to_string(10 * day)},
+                            {"IsAcc", "0"}});
+        rows.push_back(
+            {{"Id", "8"}, {"Day", "7"}, {"AwardGroup", "50"}, {"SpriteName", "box1"}, {"IsAcc", "1"}});
+        rows.push_back(
+            {{"Id", "9"}, {"Day", "30"}, {"AwardGroup", "51"}, {"SpriteName", "box2"}, {"IsAcc", "1"}});
         LoadRows<Config::l_SignInConfig>(rows);
-        LoadRows<Config::l_AwardConfig>({{{"Id", "1"}, {"Group", "50"}, {"AwardCode", "Cash"}, {"AwardCount", "700"}},
-                                         {{"Id", "2"}, {"Group", "51"}, {"AwardCode", "Cash"}, {"AwardCount", "3000"}}});
+        LoadRows<Config::l_AwardConfig>(
+            {{{"Id", "1"}, {"Group", "50"}, {"AwardCode", "Cash"}, {"AwardCount", "700"}},
+             {{"Id", "2"}, {"Group", "51"}, {"AwardCode", "Cash"}, {"AwardCount", "3000"}}});
         context.Install(timer);
         context.ApplyInstall();
         GameManagerHooks hooks;
@@ -68,7 +73,8 @@ protected:
     SignInHudMediator* Open() { return hudManager.ShowAdditional<SignInHudMediator>(); }
     bool IsOpen() const { return hudManager.IsAdditionalHud<SignInHudMediator>(); }
     SignInHudMediator& Window() const {
-        return *const_cast<SignInHudMediator*>(static_cast<const SignInHudMediator*>(hudManager.AdditionalAt(0)));
+        return *const_cast<SignInHudMediator*>(
+            static_cast<const SignInHudMediator*>(hudManager.AdditionalAt(0)));
     }
     Config::SignInStorage& Storage() { return Model().SignInStorage(); }
     void SignedBefore(int count, std::vector<int> opened = {}) {
@@ -77,7 +83,8 @@ protected:
         Storage().SignInLengData = std::move(opened);
     }
     static void FlightsLanded() {
-        Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_ListenCashTwen, std::string("all"));
+        Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_ListenCashTwen,
+                                                       std::string("all"));
     }
     int TodaysSlot() const {
         int shown = -1;
@@ -214,9 +221,9 @@ struct CountdownCase {
 
 TEST(DailyCountdownTest, CountsDownToTheNextWholeHourAndAFullDayAtTheHour) {
     const CountdownCase cases[] = {
-        {10, 0, 0, 0, 14, 0, 0},  {23, 59, 30, 0, 0, 0, 30}, {10, 59, 30, 0, 13, 0, 30},
-        {11, 0, 0, 0, 13, 0, 0},  {0, 0, 0, 0, 24, 0, 0},    {8, 59, 30, 9, 0, 0, 30},
-        {9, 0, 0, 9, 24, 0, 0},   {20, 0, 0, 9, 13, 0, 0},   {9, 0, 1, 9, 23, 59, 59},
+        {10, 0, 0, 0, 14, 0, 0}, {23, 59, 30, 0, 0, 0, 30}, {10, 59, 30, 0, 13, 0, 30},
+        {11, 0, 0, 0, 13, 0, 0}, {0, 0, 0, 0, 24, 0, 0},    {8, 59, 30, 9, 0, 0, 30},
+        {9, 0, 0, 9, 24, 0, 0},  {20, 0, 0, 9, 13, 0, 0},   {9, 0, 1, 9, 23, 59, 59},
     };
     for (const CountdownCase& c : cases) {
         const auto left = UI::Hud::DailyCountdown::Until(OnDay(1, c.hour, c.minute, c.second), c.untilHour);

@@ -23,7 +23,8 @@ protected:
     static bool SignInOpen() { return Huds().IsAdditionalHud<SignInHudMediator>(); }
     static const SignInHudMediator* SignIn() {
         for (int i = 0; i < Huds().AdditionalCount(); ++i)
-            if (const auto* window = dynamic_cast<const SignInHudMediator*>(Huds().AdditionalAt(i))) return window;
+            if (const auto* window = dynamic_cast<const SignInHudMediator*>(Huds().AdditionalAt(i)))
+                return window;
         return nullptr;
     }
 
@@ -41,9 +42,10 @@ TEST_F(SignInPlayTest, HotelOneAboveLevelThreeOpensItByItselfAndASignInIsKept) {
     const SignInHudMediator* window = SignIn();
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(window->Days().empty());
-    Engine::Ref<Engine::GameObject> get = window->View()->_getButton ? Engine::Ref<Engine::GameObject>(
-                                                                           &window->View()->_getButton->gameObject())
-                                                                     : nullptr;
+    Engine::Ref<Engine::GameObject> get =
+        window->View()->_getButton
+            ? Engine::Ref<Engine::GameObject>(&window->View()->_getButton->gameObject())
+            : nullptr;
     ASSERT_TRUE(get && get->activeInHierarchy());
     window->View()->_getButton->onClick.Invoke();
     ASSERT_TRUE(launch.RunUntil([] { return !SignInOpen(); }, 600)) << "closed once the reward has flown in";
