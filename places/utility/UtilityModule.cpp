@@ -555,7 +555,7 @@ void UtilityModule::OnStaffGetInventory(InventoryController* good) {
             Lists::SetKey(_runWithUnit, staff, guest);
             Subscribe(staff->ON_ARRIVED_TO_ITEM,
                       Engine::Delegate<void(StaffController*)>(this, &UtilityModule::OnStaffArrivedToItem));
-            staff->WalkToItem(guest->View ? guest->View->transform().position() : Engine::Vector3::zero());
+            _runBrother->WalkToGuest(guest->View ? guest->View->transform().position() : Engine::Vector3::zero());
             return;
         }
         // Nobody needs it any more.
