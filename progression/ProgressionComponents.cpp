@@ -1,6 +1,11 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "progression/knapsack/KnapsackHudView.h"
+#include "progression/knapsack/SlotUI.h"
+#include "progression/knapsack/TooltipSystem.h"
+#include "progression/map/HotelSlotView.h"
+#include "progression/map/HotelsHudView.h"
 #include "progression/map/Map3DController.h"
 #include "progression/map/MapHudView.h"
 #include "progression/map/MapInfoView.h"
@@ -80,11 +85,52 @@ void RegisterHotelCard() {
         .Field("canvasGroups", &MapPopHudView::canvasGroups);
 }
 
+void RegisterHotelSwitch() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<HotelSlotView>("HotelSlotView")
+        .Field("_icon", &HotelSlotView::_icon)
+        .Field("_labelText", &HotelSlotView::_labelText)
+        .Field("_button", &HotelSlotView::_button)
+        .Field("_youAreHereHolder", &HotelSlotView::_youAreHereHolder);
+    ComponentRegistry::Register<HotelsHudView>("HotelsHudView")
+        .Field("CloseButton", &HotelsHudView::CloseButton)
+        .Field("Container", &HotelsHudView::Container)
+        .Field("HotelSlotTemplate", &HotelsHudView::HotelSlotTemplate);
+}
+
+void RegisterKnapsack() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<SlotUI>("SlotUI");
+    ComponentRegistry::Register<TooltipSystem>("TooltipSystem")
+        .Field("tooltipPanel", &TooltipSystem::tooltipPanel)
+        .Field("itemNameText", &TooltipSystem::itemNameText)
+        .Field("itemDescriptionText", &TooltipSystem::itemDescriptionText)
+        .Field("sellImage", &TooltipSystem::sellImage)
+        .Field("sellText", &TooltipSystem::sellText)
+        .Field("sellCashImage", &TooltipSystem::sellCashImage)
+        .Field("sellCashText", &TooltipSystem::sellCashText)
+        .Field("minusButton", &TooltipSystem::minusButton)
+        .Field("plusButton", &TooltipSystem::plusButton)
+        .Field("sellButton", &TooltipSystem::sellButton);
+    ComponentRegistry::Register<KnapsackHudView>("KnapsackHudView")
+        .Field("slotContainer", &KnapsackHudView::slotContainer)
+        .Field("capacityCurText", &KnapsackHudView::capacityCurText)
+        .Field("capacityMaxText", &KnapsackHudView::capacityMaxText)
+        .Field("capacityAddText", &KnapsackHudView::capacityAddText)
+        .Field("capacityCostText", &KnapsackHudView::capacityCostText)
+        .Field("slotTemplate", &KnapsackHudView::slotTemplate)
+        .Field("buyBtn", &KnapsackHudView::buyBtn)
+        .Field("closeBtn", &KnapsackHudView::closeBtn)
+        .Field("blankBtn", &KnapsackHudView::blankBtn);
+}
+
 } // namespace
 
 void RegisterProgressionComponents() {
+    RegisterKnapsack();
     RegisterMap();
     RegisterHotelCard();
+    RegisterHotelSwitch();
 }
 
 } // namespace Game::UI::Hud

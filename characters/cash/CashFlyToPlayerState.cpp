@@ -73,9 +73,9 @@ void CashFlyToPlayerState::FlyToCollector() {
 }
 
 void CashFlyToPlayerState::OnArrived() {
-    if (!iscashtweening) {
+    const bool effectStarts = !iscashtweening;
+    if (effectStarts) {
         iscashtweening = true;
-        ListenToTicks(true);
         // The player's effect plays for packs the pet collects too: the purse is the player's.
         PlayerController* player = _gameManager->Player;
         PlayerView* view = player ? player->GetPlayerView() : nullptr;
@@ -83,6 +83,10 @@ void CashFlyToPlayerState::OnArrived() {
     }
     Engine::Ref<CashView> view = _cash->View;
     _cash->FireRemoveCash();
+    // The effect's timer needs the ticks only while this flight is still the pack's state. The
+    // module takes the pack back inside FireRemoveCash (it goes idle), and joining the tick list
+    // just to leave it again walked that list twice for every pack collected.
+    if (effectStarts && _cash->CurrentState() == this) ListenToTicks(true);
     if (CashView* alive = view.Get()) {
         alive->transform().SetPosition(Vector3::zero());
         alive->transform().SetRotation(Engine::Quaternion::identity());

@@ -1,11 +1,14 @@
 #include "characters/cash/CashModule.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "characters/common/PetController.h"
 #include "characters/common/PlayerController.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/Context.h"
@@ -14,6 +17,8 @@
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/bar/BarController.h"
 #include "places/bar/BarView.h"
+#include "places/bonfire/BonfireController.h"
+#include "places/bonfire/BonfireView.h"
 #include "places/canteen/CanteenController.h"
 #include "places/canteen/CanteenRepastController.h"
 #include "places/canteen/CanteenRepastView.h"
@@ -21,6 +26,8 @@
 #include "places/common/ItemController.h"
 #include "places/common/ReceptionView.h"
 #include "places/common/RoomView.h"
+#include "places/horse/HorseParkController.h"
+#include "places/horse/HorseParkView.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingView.h"
 #include "places/reception/ReceptionController.h"
@@ -89,6 +96,8 @@ void CashModule::RegisterPlacePiles() {
         else
             level.CANTEEN_PURCHASED += {this, &CashModule::PlayerBuyCanteen};
     }
+    AddPlacePile(level.HorsePark);
+    AddPlacePile(level.Bonfire);
     for (const RoomController* room : level.Rooms)
         AddPlacePile(room);
     for (const ToiletController* toilet : level.Toilets)
@@ -151,6 +160,7 @@ void CashModule::OnTick() {
     const auto items = _itemsMap;
     // Every pile collected by this check reaches the disk in one commit, not one per pile.
     Engine::PrefsCommitScope commit;
+    OnePurseSave purse(*this);
     for (const auto& [item, pileRef] : items) {
         CashPileView* pile = pileRef.Get();
         if (!pile) continue;
@@ -236,10 +246,28 @@ void CashModule::UpdateCash(CashPileView& pile, int amount) {
         model->SetChanged();
         game.SavePlaceCash(model->ID, model->Cash);
         game.SetCash(game.Cash() + amount);
-        game.Save();
+        SavePurse();
     }
     game.SetChanged();
     if (pile.IsReception() && _gameManager->Reception) _gameManager->Reception->SetMaxCashText();
+}
+
+void CashModule::SavePurse() {
+    if (_purseSaveDeferred)
+        _purseSavePending = true;
+    else
+        _gameManager->Model->Save();
+}
+
+// Before the check's commit scope closes (it is made first), so the purse joins that commit.
+CashModule::OnePurseSave::~OnePurseSave() {
+    _module._purseSaveDeferred = false;
+    if (!std::exchange(_module._purseSavePending, false)) return;
+    try {
+        _module._gameManager->Model->Save();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+    }
 }
 
 void CashModule::CashFlyToPile(CashPileView* pile, Vector3 endPosition) {

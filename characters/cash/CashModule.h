@@ -90,6 +90,20 @@ private:
     EntityModel* ModelOf(const CashPileView& pile) const;
     void Subscribe(CashController& cash);
     void Forget(CashController* cash);
+    void SavePurse();
+
+    // Within one collection check the purse is written to the store once, after the last pile:
+    // every pile saves its own cash, and all of it lands in the check's single commit.
+    class OnePurseSave {
+    public:
+        explicit OnePurseSave(CashModule& module) : _module(module) { _module._purseSaveDeferred = true; }
+        ~OnePurseSave();
+        OnePurseSave(const OnePurseSave&) = delete;
+        OnePurseSave& operator=(const OnePurseSave&) = delete;
+
+    private:
+        CashModule& _module;
+    };
 
     GameManager* _gameManager = nullptr;
     Injection::Context* _context = nullptr;
@@ -109,6 +123,8 @@ private:
     float _cashFlyToRemoveTimer = 0.0f;
     float _checkPlayerOnItemTime = 0.0f;
     int _cashFlyToRemoveHz = 0;
+    bool _purseSaveDeferred = false;
+    bool _purseSavePending = false;
 };
 
 } // namespace Game::Level

@@ -73,15 +73,15 @@ bool UnitState::JoinLine(LineController* line) {
 
 void UnitState::WalkToRemove() {
     CloseFollowGuid();
+    WalkToRemove(*_unit);
+}
+
+void UnitState::WalkToRemove(UnitController& unit) const {
     const ::LevelView* levelView = LevelViewOrNull();
     const Engine::Ref<Engine::Transform> exit = levelView ? levelView->UnitRemovePoint() : nullptr;
-    if (!exit) {
-        // A level without an exit point: the guest leaves where it stands.
-        _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(
-            _unit->View ? _unit->View->Position() : Engine::Vector3{}));
-        return;
-    }
-    _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(exit->position()));
+    // A level without an exit point: the guest leaves where it stands.
+    const Engine::Vector3 to = exit ? exit->position() : unit.View ? unit.View->Position() : Engine::Vector3{};
+    unit.SwitchToState(std::make_unique<UnitWalkToRemoveState>(to));
 }
 
 void UnitState::WalkToToilet() {

@@ -41,6 +41,8 @@ public:
 
 protected:
     void WalkToRemove();
+    // Sends another guest (one seated beside this one) to the exit.
+    void WalkToRemove(UnitController& unit) const;
     void WalkToToilet();
     void WalkWholeToilet();
     void WalkToCanteen();
@@ -64,9 +66,10 @@ protected:
     GameManager* _gameManager = nullptr;
     Core::Timer* _timer = nullptr;
 
-private:
     // Takes the line's first free place for the guest and walks there; false when full.
     bool JoinLine(LineController* line);
+
+private:
     // Sends the guest to a free cabin of this toilet, else into its queue; false when both are full.
     bool SendToToilet(ToiletController& toilet);
 };

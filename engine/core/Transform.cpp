@@ -18,25 +18,17 @@ Vector3 SafeDivide(Vector3 value, Vector3 by) {
     return {SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z)};
 }
 
-// Most parents (pools, rooms, the scene roots) neither rotate nor scale. For them a point only
-// moves by the local position, which is what the full rotate-and-scale formula gives anyway, so
-// world positions of the many coins and packs under them skip the quaternion maths.
-bool OnlyOffsets(Quaternion rotation, Vector3 scale) {
-    return rotation == Quaternion::identity() && scale == Vector3::one();
-}
-
 } // namespace
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 inParent = OnlyOffsets(localRotation_, localScale_)
-                                 ? localPosition_ + localPoint
+    const Vector3 inParent = onlyOffsets_ ? localPosition_ + localPoint
                                  : localPosition_ + localRotation_ * Vector3::Scale(localScale_, localPoint);
     return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
-    if (OnlyOffsets(localRotation_, localScale_)) return inParent - localPosition_;
+    if (onlyOffsets_) return inParent - localPosition_;
     return SafeDivide(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
@@ -60,7 +52,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     localRotation_ = parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * rotation).normalized()
                                         : rotation.normalized();
-    Touch();
+    TouchShape();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -88,7 +80,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScale_ = parent != nullptr ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
-        Touch();
+        TouchShape();
     }
     world.RefreshHierarchy(gameObject());
 }

@@ -23,17 +23,17 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation) {
         localRotation_ = rotation.normalized();
-        Touch();
+        TouchShape();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) {
         localRotation_ = Quaternion::Euler(degrees);
-        Touch();
+        TouchShape();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) {
         localScale_ = scale;
-        Touch();
+        TouchShape();
     }
 
     Vector3 position() const;
@@ -94,12 +94,21 @@ private:
     friend class GameObject;
 
     void Touch() { changeStamp_ = ++lastChangeStamp_; }
+    // After the rotation or scale changed: whether points only move by the local position here.
+    // Most transforms (pools, rooms, scene roots) neither rotate nor scale; for them the full
+    // rotate-and-scale formula gives the same point, so world positions of the many coins and
+    // packs under them skip the quaternion maths, and the test is made once, not every step.
+    void TouchShape() {
+        onlyOffsets_ = localRotation_ == Quaternion::identity() && localScale_ == Vector3::one();
+        Touch();
+    }
 
     static inline std::uint64_t lastChangeStamp_ = 0;
     std::uint64_t changeStamp_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    bool onlyOffsets_ = true; // identity rotation and unit scale
     Transform* parent_ = nullptr;      // kept consistent by the world
     std::vector<Transform*> children_; // sibling order
 };

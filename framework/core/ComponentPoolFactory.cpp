@@ -107,9 +107,12 @@ void ComponentPoolFactory::HandOut(Engine::GameObject& object, int siblingIndex)
 }
 
 void ComponentPoolFactory::ReleaseObject(Engine::GameObject& object) {
+    // By handle: the object is alive, so only a Ref to it carries its handle, and comparing
+    // handles spares a table lookup for each of the (possibly hundreds of) objects handed out.
+    const Engine::ObjectHandle handle = object.Handle();
     const auto handedOut =
         std::find_if(_instances.begin(), _instances.end(),
-                     [&object](const Engine::Ref<Engine::GameObject>& o) { return o == &object; });
+                     [handle](const Engine::Ref<Engine::GameObject>& o) { return o.Handle() == handle; });
     if (handedOut == _instances.end()) return;
     _instances.erase(handedOut);
     ParkIdle(object);

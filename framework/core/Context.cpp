@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "framework/core/FieldListCache.h"
 #include "framework/core/Injector.h"
 #include "framework/core/TypeName.h"
 
@@ -12,7 +13,12 @@ MissingTypeError::MissingTypeError(std::type_index type)
     : std::out_of_range("Injection: nothing is installed under " + TypeName(type)), _type(type) {}
 
 Context::Context(const Context* parent) {
-    if (parent) _objectsMap = parent->_objectsMap;
+    if (parent) {
+        _objectsMap = parent->_objectsMap;
+        _fieldLists = parent->_fieldLists;
+    } else {
+        _fieldLists = std::make_shared<FieldListCache>();
+    }
     Put(typeid(Context), *this);
 }
 

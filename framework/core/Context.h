@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -12,6 +13,8 @@
 #include "framework/core/Inject.h"
 
 namespace Injection {
+
+class FieldListCache;
 
 // Thrown when a context holds nothing under a type (Get, injection, ApplyInstall).
 class MissingTypeError : public std::out_of_range {
@@ -52,6 +55,8 @@ public:
 
     // Injects every held object with the Injector this context holds.
     void ApplyInstall();
+    // The marked-field lists of injected types, shared by a root context and its children.
+    FieldListCache& FieldLists() const { return *_fieldLists; }
 
     // Disposes every held disposable object except the context itself, then empties it.
     void Dispose() override;
@@ -72,6 +77,7 @@ private:
 
     // Insertion order, so ApplyInstall and Dispose run in a fixed order.
     std::vector<Entry> _objectsMap;
+    std::shared_ptr<FieldListCache> _fieldLists;
 };
 
 } // namespace Injection

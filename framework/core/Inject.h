@@ -50,14 +50,30 @@ template <class Owner, class Value> struct InjectMember<Value * Owner::*> {
 // Throws std::bad_cast naming both types when the installed object is not of the field's type.
 [[noreturn]] void FailCast(std::type_index installed, std::type_index wanted);
 
+// T reached from Object by a plain downcast (Object a single, non-virtual base of T).
+template <class T>
+concept StaticallyCastFromObject = requires(Engine::Object& object) { static_cast<T&>(object); };
+
 template <class T> T& CastInstalled(Engine::Object& value) {
+    // Most objects are installed under their own type: then the cast needs no search.
+    if constexpr (StaticallyCastFromObject<T>)
+        if (&typeid(value) == &typeid(T)) return static_cast<T&>(value);
     if (auto* typed = dynamic_cast<T*>(&value)) return *typed;
     FailCast(typeid(value), typeid(T));
 }
 
+// The injector runs a field list only on objects of the type that gave it, and a type lists the
+// fields of its own class and its bases: the target is always an Owner.
+template <class Owner> Owner& OwnerOf(Engine::Object& target) {
+    if constexpr (StaticallyCastFromObject<Owner>)
+        return static_cast<Owner&>(target);
+    else
+        return dynamic_cast<Owner&>(target);
+}
+
 template <auto Member> void Assign(Engine::Object& target, Engine::Object& value) {
     using Traits = InjectMember<decltype(Member)>;
-    auto& owner = dynamic_cast<typename Traits::OwnerType&>(target);
+    auto& owner = OwnerOf<typename Traits::OwnerType>(target);
     owner.*Member = &CastInstalled<typename Traits::ValueType>(value);
 }
 

@@ -17,8 +17,8 @@
 #include "places/bar/BarView.h"
 #include "places/common/FeeWithTip.h"
 #include "places/common/ItemBartenderController.h"
-#include "places/common/LineController.h"
 #include "places/common/WaiterController.h"
+#include "places/venue/VenueQueue.h"
 
 namespace Game::Level::Bar::BarStates {
 
@@ -82,19 +82,6 @@ void BarPurchasedState::OnTick() {
     if (progress.Duration <= 0.0f) pad->FireItemFinished();
 }
 
-UnitController* BarPurchasedState::FirstIdleCustomer(int& index) const {
-    const LineController* line = _bar->Line;
-    if (!line) return nullptr;
-    for (size_t i = 0; i < line->PlaceUnitMap.size(); ++i) {
-        UnitController* unit = line->PlaceUnitMap[i].second;
-        if (unit && unit->IsIdle) {
-            index = static_cast<int>(i);
-            return unit;
-        }
-    }
-    return nullptr;
-}
-
 void BarPurchasedState::OnItemFinished(ItemController* pad) {
     if (!_active) return;
     pad->ITEM_FINISHED -= {this, &BarPurchasedState::OnItemFinished};
@@ -103,23 +90,14 @@ void BarPurchasedState::OnItemFinished(ItemController* pad) {
     _gameManager->RemoveItem(pad);
     _unit = nullptr;
 
-    int index = 0;
-    UnitController* unit = FirstIdleCustomer(index);
-    if (!unit) return;
-    SendCustomerOut(*unit);
+    // The first idle guest of the queue pays and leaves; the queue closes up behind it.
+    if (!Venue::VenueQueue::SendFirstIdleGuest(_bar->Line, [this](UnitController& unit) { SendCustomerOut(unit); }))
+        return;
     BarModel& model = *_bar->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     model.Cash += FeeWithTip(model.BarFee, saved.PersonPowerAndPifuStorage().addition_Tip);
     model.SetChanged();
     saved.SavePlaceCash(model.ID, model.Cash);
-
-    LineController& line = *_bar->Line;
-    if (index == 0)
-        line.RearrangeCustomersLine();
-    else if (index == 1)
-        line.RearrangeCustomersLine2();
-    else
-        line.RemoveCustomerAt(index); // a guest further back must not keep its place
 }
 
 void BarPurchasedState::SendCustomerOut(UnitController& unit) {

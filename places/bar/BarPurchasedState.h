@@ -34,8 +34,6 @@ private:
     void OnTick();
     void OnItemFinished(ItemController* pad);
     bool IsBartenderHired() const;
-    // The guest who pays: the first present and idle occupant in place order, with its place.
-    UnitController* FirstIdleCustomer(int& index) const;
     void SendCustomerOut(UnitController& unit);
 
     ::LevelView* _levelView = nullptr;

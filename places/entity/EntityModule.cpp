@@ -19,6 +19,11 @@
 #include "places/area/AreaView.h"
 #include "places/bar/BarController.h"
 #include "places/bar/BarView.h"
+#include "places/bonfire/BonfireController.h"
+#include "places/bonfire/BonfirePlaceController.h"
+#include "places/bonfire/BonfirePlaceView.h"
+#include "places/bonfire/BonfirePurchasedState.h"
+#include "places/bonfire/BonfireView.h"
 #include "places/canteen/CanteenController.h"
 #include "places/canteen/CanteenPurchaseState.h"
 #include "places/canteen/CanteenRepastController.h"
@@ -32,12 +37,23 @@
 #include "places/common/WaiterController.h"
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorView.h"
+#include "places/horse/HorseMewsController.h"
+#include "places/horse/HorseMewsView.h"
+#include "places/horse/HorseParkController.h"
+#include "places/horse/HorseParkPurchasedState.h"
+#include "places/horse/HorseParkView.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingView.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"
+#include "places/venue/VenuePlaces.h"
 
 namespace Game::Level::Entity {
+
+namespace {
+// The stalls and seats that come bought with their venue.
+constexpr std::size_t VenuePlacesBoughtWithVenue = 3;
+} // namespace
 
 EntityModule::EntityModule(Engine::Ref<EntityModuleView> view) : Module(view) {}
 
@@ -61,6 +77,8 @@ void EntityModule::Initialize() {
     BuildRooms();
     BuildParking();
     BuildBar();
+    BuildHorsePark();
+    BuildBonfire();
     BuildCanteen();
     // After its workplace: the waiter is offered only once the parking or bar is bought.
     BuildWaiter();
@@ -121,6 +139,80 @@ void EntityModule::BuildBar() {
     }
     _gameManager->Bar = _bar.get();
     _gameManager->Entities.push_back(_bar.get());
+}
+
+void EntityModule::BuildHorsePark() {
+    if (_gameManager->Model->Hotel() != 2 || _view->HorseParkViews.empty() || !_view->HorseParkViews.front()) return;
+    // Listening first: the park announces its purchase as it starts bought, or later.
+    _gameManager->HORSEPARK_PURCHASED += {this, &EntityModule::OnHorseParkPurchased};
+    try {
+        _horsePark = std::make_unique<HorseParkController>(_view->HorseParkViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->HorsePark = _horsePark.get();
+    _gameManager->Entities.push_back(_horsePark.get());
+    // A park that started bought announced it before it was registered.
+    if (dynamic_cast<Horse::HorseParkStates::HorseParkPurchasedState*>(_horsePark->CurrentState()))
+        OnHorseParkPurchased();
+}
+
+void EntityModule::OnHorseParkPurchased() {
+    if (!_horsePark || !_horsesMews.empty()) return;
+    Venue::BuildVenuePlaces(_horsePark->View->HorseViews, VenuePlacesBoughtWithVenue, *_context, _horsesMews,
+                            _gameManager->HorsesMews, _gameManager->Entities);
+}
+
+void EntityModule::BuildBonfire() {
+    if (_gameManager->Model->Hotel() != 3 || _view->BonfireViews.empty() || !_view->BonfireViews.front()) return;
+    _gameManager->BONFIRE_PURCHASED += {this, &EntityModule::OnBonfirePurchased};
+    try {
+        _bonfire = std::make_unique<BonfireController>(_view->BonfireViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Bonfire = _bonfire.get();
+    _gameManager->Entities.push_back(_bonfire.get());
+    if (dynamic_cast<Bonfire::BonfireStates::BonfirePurchasedState*>(_bonfire->CurrentState())) OnBonfirePurchased();
+}
+
+void EntityModule::OnBonfirePurchased() {
+    if (!_bonfire || !_bonfirePlaces.empty()) return;
+    Venue::BuildVenuePlaces(_bonfire->View->BonfirePlaceViews, VenuePlacesBoughtWithVenue, *_context,
+                            _bonfirePlaces, _gameManager->BonfirePlaces, _gameManager->Entities);
+}
+
+void EntityModule::DisposeVenues() {
+    _gameManager->HORSEPARK_PURCHASED -= {this, &EntityModule::OnHorseParkPurchased};
+    _gameManager->BONFIRE_PURCHASED -= {this, &EntityModule::OnBonfirePurchased};
+    for (HorseMewsController* stall : _gameManager->HorsesMews) {
+        stall->Dispose();
+        _gameManager->RemoveItem(stall->Item);
+        _gameManager->RemoveItem(stall->ItemBuyUpdate());
+    }
+    _gameManager->HorsesMews.clear();
+    for (BonfirePlaceController* seat : _gameManager->BonfirePlaces) {
+        seat->Dispose();
+        _gameManager->RemoveItem(seat->Item);
+        _gameManager->RemoveItem(seat->ItemBuyUpdate());
+    }
+    _gameManager->BonfirePlaces.clear();
+    if (_horsePark) {
+        _horsePark->Dispose();
+        _gameManager->RemoveItem(_horsePark->Item);
+        _gameManager->RemoveItem(_horsePark->ItemBuyUpdate());
+        _gameManager->RemoveItem(_horsePark->ItemCashPile());
+    }
+    _gameManager->HorsePark = nullptr;
+    if (_bonfire) {
+        _bonfire->Dispose();
+        _gameManager->RemoveItem(_bonfire->Item);
+        _gameManager->RemoveItem(_bonfire->ItemBuyUpdate());
+        _gameManager->RemoveItem(_bonfire->ItemCashPile());
+    }
+    _gameManager->Bonfire = nullptr;
 }
 
 void EntityModule::BuildCanteen() {
@@ -257,6 +349,7 @@ void EntityModule::Dispose() {
         _gameManager->RemoveItem(_bar->ItemCashPile());
     }
     _gameManager->Bar = nullptr;
+    DisposeVenues();
     DisposeCanteen();
     if (_elevator) _elevator->Dispose();
     _gameManager->Elevator = nullptr;

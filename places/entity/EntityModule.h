@@ -23,6 +23,10 @@ class LevelView;
 namespace Game::Level {
 class AreaController;
 class BarController;
+class BonfireController;
+class BonfirePlaceController;
+class HorseMewsController;
+class HorseParkController;
 class CanteenController;
 class CanteenRepastController;
 class ElevatorController;
@@ -58,6 +62,13 @@ private:
     void BuildWaiter();
     // The bar of hotels 2 and up, from the first bar view.
     void BuildBar();
+    // Hotel 2's horse park and hotel 3's bonfire yard, from their first views; their stalls and
+    // seats once they are bought (the first three bought with them).
+    void BuildHorsePark();
+    void BuildBonfire();
+    void OnHorseParkPurchased();
+    void OnBonfirePurchased();
+    void DisposeVenues();
     // The canteen hall of hotels 2 and up, from the first canteen view; its tables once it is
     // bought (at once when it starts bought).
     void BuildCanteen();
@@ -74,6 +85,10 @@ private:
     std::vector<std::unique_ptr<RoomController>> _rooms;
     std::unique_ptr<ParkingController> _parking;
     std::unique_ptr<BarController> _bar;
+    std::unique_ptr<HorseParkController> _horsePark;
+    std::vector<std::unique_ptr<HorseMewsController>> _horsesMews;
+    std::unique_ptr<BonfireController> _bonfire;
+    std::vector<std::unique_ptr<BonfirePlaceController>> _bonfirePlaces;
     std::unique_ptr<CanteenController> _canteen;
     std::vector<std::unique_ptr<CanteenRepastController>> _canteenRepasts;
     std::unique_ptr<ElevatorController> _elevator;

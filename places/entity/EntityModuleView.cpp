@@ -4,11 +4,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "places/area/AreaView.h"
 #include "places/bar/BarView.h"
+#include "places/bonfire/BonfireView.h"
 #include "places/canteen/CanteenView.h"
 #include "places/common/CleanerView.h"
 #include "places/common/RoomView.h"
 #include "places/common/WaiterView.h"
 #include "places/elevator/ElevatorView.h"
+#include "places/horse/HorseParkView.h"
 #include "places/parking/ParkingView.h"
 
 namespace Game::Level::Entity {
@@ -21,6 +23,8 @@ void EntityModuleView::Awake() {
     CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
     WaiterViews = gameObject().GetComponentsInChildren<WaiterView>();
     BarViews = gameObject().GetComponentsInChildren<BarView>();
+    HorseParkViews = gameObject().GetComponentsInChildren<HorseParkView>();
+    BonfireViews = gameObject().GetComponentsInChildren<BonfireView>();
     CanteenViews = gameObject().GetComponentsInChildren<CanteenView>();
 }
 

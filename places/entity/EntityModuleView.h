@@ -8,6 +8,8 @@
 namespace Game::Level {
 class AreaView;
 class BarView;
+class BonfireView;
+class HorseParkView;
 class CanteenView;
 class ElevatorView;
 class ParkingView;
@@ -30,6 +32,8 @@ public:
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
     std::vector<Engine::Ref<WaiterView>> WaiterViews;
     std::vector<Engine::Ref<BarView>> BarViews;
+    std::vector<Engine::Ref<HorseParkView>> HorseParkViews;
+    std::vector<Engine::Ref<BonfireView>> BonfireViews;
     std::vector<Engine::Ref<CanteenView>> CanteenViews;
 
     void Awake() override;

@@ -189,6 +189,22 @@ TEST_F(HotelApp, TheShippedPlacesSaveShowsGuestsAtTheCabinsAndHorsesPassing) {
     EXPECT_EQ(StatusField(last, "cash"), 100) << "nobody collected or spent: " << last;
 }
 
+// The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters bought:
+// left alone, guests the reception sends to the bar are served there and pay, and guests who
+// go on to the canteen are brought their dishes by the waiters, eat and pay at their table.
+TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
+    const std::string writer = "'" + (BuildFolder() / "tools" / "savegen").string() +
+                               "' tests/fixtures/saves/hotel2-venues '" + data.path().string() + "'";
+    ASSERT_EQ(std::system(writer.c_str()), 0);
+    const Result run = RunHotel("--headless --seconds 90 " + DataDir(), "", true);
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string last = run.out.substr(run.out.rfind("frame "));
+    EXPECT_EQ(StatusField(last, "hotel"), 2) << last;
+    EXPECT_GE(StatusField(last, "bar"), 8) << "a guest was served at the bar and paid: " << last;
+    EXPECT_GE(StatusField(last, "canteen"), 15) << "a guest ate at a table and paid: " << last;
+    EXPECT_EQ(run.out.find("not built"), std::string::npos) << "every place was built";
+}
+
 // The shipped save with toilet 1's cabins dry and area 2's first loader hired: left alone, the
 // loader carries wine from the storeroom to every cabin, which guests then use.
 TEST_F(HotelApp, TheShippedLoaderSaveShowsAHiredLoaderRefillingTheDryCabins) {

@@ -51,6 +51,21 @@
 #include "places/toilet/ToiletView.h"
 #include "places/utility/UtilityController.h"
 #include "places/utility/UtilityView.h"
+#include "characters/guests/UnitIdleState.h"
+#include "characters/guests/UnitInBonfirePlaceState.h"
+#include "characters/guests/UnitWalkToSpecialPlaceState.h"
+#include "characters/guests/UnitWalkToSpecialState.h"
+#include "data/tables/progression/TaskType.h"
+#include "places/bonfire/BonfireController.h"
+#include "places/bonfire/BonfirePlaceController.h"
+#include "places/bonfire/BonfirePlaceUsedState.h"
+#include "places/bonfire/BonfirePlaceView.h"
+#include "places/bonfire/BonfireView.h"
+#include "places/horse/HorseMewsAvailableState.h"
+#include "places/horse/HorseMewsController.h"
+#include "places/horse/HorseMewsUsedState.h"
+#include "places/horse/HorseParkController.h"
+#include "places/horse/HorseParkView.h"
 #include "tests/places/support/HotelPlacesFixture.h"
 
 namespace Game::Testing {
@@ -95,6 +110,7 @@ public:
     }
     using HotelPlacesFixture::EndLevel;
     using HotelPlacesFixture::MakeGuest;
+    using HotelPlacesFixture::Saved;
     using GameManagerFixture::account;
     void SaveInt(const std::string& key, int value) { Engine::PlayerPrefs::SetInt(account + "_" + key, value); }
     static std::string Id(int hotel, EntityType type, int number) {
@@ -146,6 +162,21 @@ public:
             table.Item->FireRepastType(&good);
         }
         return table;
+    }
+    // A venue of hotel 2 or 3 bought with its area, holding `stock` visits.
+    void ArrangeBoughtVenue(int hotel, int stock) {
+        const EntityType kind = hotel == 2 ? EntityType::HorsePark : EntityType::Bonfire;
+        SavePurchased(hotel, 1, EntityType::Area, 2);
+        SavePurchased(hotel, 1, kind, 1);
+        SaveInt("VisitsCount" + Id(hotel, kind, 1), stock);
+    }
+    // A guest standing idle at a place of a queue.
+    Level::UnitController& IdleGuestAt(Level::LineController& line, int index) {
+        auto& [place, occupant] = line.PlaceUnitMap[static_cast<size_t>(index)];
+        Level::UnitController& guest = MakeGuest(place->position());
+        occupant = &guest;
+        guest.SwitchToState(std::make_unique<Level::Unit::UnitIdleState>());
+        return guest;
     }
     // Hotel 1's parking bought with its area; its line trigger has started.
     void ArrangeBoughtParking() {
@@ -426,6 +457,102 @@ const FaultCase kCases[] = {
          Level::CanteenRepastController& table = t.ServeAtFirstTable();
          ASSERT_TRUE(t.RunUntil(400, [&] { return table.Model->Cash > 0; }));
          EXPECT_EQ(table.Model->Cash, 18);
+     }},
+    {"AVenueStockSavedAboveItsCapacityReadsFull", 2, [](PlaceFaultsTest& t) { t.ArrangeBoughtVenue(2, 99); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture& log) {
+         const Level::HorseParkController& park = *t.manager->HorsePark;
+         EXPECT_EQ(park.Item->VisitsCount, 24);
+         EXPECT_EQ(t.Saved("VisitsCount" + park.Model->ID), 24);
+         EXPECT_FALSE(t.manager->ContainsItem(park.Item)) << "a full stock asks for nothing";
+         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Saved stock 99"));
+     }},
+    {"ANegativeSavedWoodStockReadsEmpty", 3, [](PlaceFaultsTest& t) { t.ArrangeBoughtVenue(3, -5); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         const Level::BonfireController& yard = *t.manager->Bonfire;
+         EXPECT_EQ(yard.Item->VisitsCount, 0);
+         EXPECT_TRUE(t.manager->ContainsItem(yard.Item)) << "an empty stock asks for wood";
+         EXPECT_TRUE(yard.Item->View->Holder()->activeSelf());
+     }},
+    {"AStallPadFinishedWithTimeLeftIsOfferedAgainUntilTheHorseIsFed", 2,
+     [](PlaceFaultsTest& t) { t.ArrangeBoughtVenue(2, 0); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         namespace StallStates = Level::Horse::HorseMewsStates;
+         Level::HorseMewsController& stall = *t.manager->HorsesMews.front();
+         stall.SwitchToState(std::make_unique<StallStates::HorseMewsUsedState>());
+         Level::ItemHorseMewsController& pad = *stall.Item;
+         // A worker took the pad, fed part of the time and was sent elsewhere.
+         t.manager->RemoveItem(&pad);
+         pad.Model().Duration = 0.5f;
+         pad.FireItemFinished();
+         EXPECT_TRUE(PlaceFaultsTest::IsIn<StallStates::HorseMewsUsedState>(stall));
+         EXPECT_TRUE(t.manager->ContainsItem(&pad)) << "offered again";
+         t.worker->Work(pad);
+         ASSERT_TRUE(t.RunUntil(120, [&] { return PlaceFaultsTest::IsIn<StallStates::HorseMewsAvailableState>(stall); }));
+         EXPECT_TRUE(stall.IsAvailable);
+     }},
+    {"AUsedSeatOfThreePointsIsMarkedFull", 3,
+     [](PlaceFaultsTest& t) {
+         t.ArrangeBoughtVenue(3, 16);
+         t.beforeModules = [&t] {
+             auto seat = t.SceneView<Level::BonfireView>()->BonfirePlaceViews.front();
+             auto extra = Engine::GameObject::Create("Point_2");
+             extra->transform().SetParent(&seat->transform());
+             seat->CustomerPositions.emplace_back(&extra->transform());
+         };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::BonfirePlaceController& seat = *t.manager->BonfirePlaces.front();
+         ASSERT_EQ(seat.Item->UnitCountMax, 3);
+         Level::UnitController& guest = t.MakeGuest(seat.View->CustomerPositions.front()->position());
+         seat.Item->UnitCount = 1;
+         seat.AddUnit(&guest, 0);
+         guest.SwitchToState(std::make_unique<Level::Unit::UnitInBonfirePlaceState>(&seat));
+         // Alone with room left, it leaves after its single stay.
+         ASSERT_TRUE(t.RunUntil(60 * 8, [&] {
+             return PlaceFaultsTest::IsIn<Level::BonfirePlace::BonfirePlaceStates::BonfirePlaceUsedState>(seat);
+         }));
+         EXPECT_EQ(seat.Item->UnitCount, 3);
+         EXPECT_NE(t.manager->FindAvailableBonfirePlace(), &seat) << "no guest is seated before it is cleared";
+     }},
+    {"AGuestTheSeatDoesNotKnowWalksToAPointTheSeatHas", 3,
+     [](PlaceFaultsTest& t) {
+         t.ArrangeBoughtVenue(3, 16);
+         t.beforeModules = [&t] { t.SceneView<Level::BonfireView>()->BonfirePlaceViews.front()->CustomerPositions.resize(1); };
+     },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::BonfirePlaceController& seat = *t.manager->BonfirePlaces.front();
+         Level::UnitController& guest = t.MakeGuest(seat.View->transform().position());
+         guest.SwitchToState(
+             std::make_unique<Level::Unit::UnitWalkToSpecialPlaceState<Level::BonfirePlaceController>>(&seat, nullptr));
+         const auto* walk = dynamic_cast<const Level::Unit::UnitWalkState*>(guest.CurrentState());
+         ASSERT_NE(walk, nullptr);
+         EXPECT_EQ(walk->Destination(), seat.View->CustomerPositions.front()->position());
+     }},
+    {"ASupplyIsCountedOnceWhoeverDelivers", 2, [](PlaceFaultsTest& t) { t.ArrangeBoughtVenue(2, 0); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         auto& tasks = t.manager->Model->ToDayTaskStorage().dayTaskData;
+         tasks.resize(1);
+         tasks[0].Id = 1;
+         tasks[0].TaskCode = Config::TaskType::SupplySaddle;
+         tasks[0].TaskTargetCount = 10;
+         Level::ItemHorseParkSaddleController& pad = *t.manager->HorsePark->Item;
+         for (const bool byPlayer : {true, false}) {
+             t.manager->RemoveItem(&pad);
+             pad.IsPlayerDelivered = byPlayer;
+             pad.FireItemFinished();
+         }
+         EXPECT_EQ(pad.VisitsCount, 16);
+         EXPECT_EQ(tasks[0].CurrentCount, 2);
+     }},
+    {"AParkGuestSentFromTheThirdPlaceFreesItsPlace", 2, [](PlaceFaultsTest& t) { t.ArrangeBoughtVenue(2, 8); },
+     [](PlaceFaultsTest& t, const Engine::LogCapture&) {
+         Level::HorseParkController& park = *t.manager->HorsePark;
+         Level::UnitController& third = t.IdleGuestAt(*park.Line, 2);
+         Level::UnitController& fourth = t.IdleGuestAt(*park.Line, 3);
+         park.CheckIfCustomerCanProceedPool();
+         EXPECT_NE(dynamic_cast<Level::Unit::UnitWalkToSpecialState*>(third.CurrentState()), nullptr);
+         EXPECT_EQ(park.Line->GetCustomer(2), &fourth) << "the guest behind moved up into the freed place";
+         EXPECT_EQ(park.Line->GetCustomer(3), nullptr);
      }},
 };
 

@@ -1,5 +1,6 @@
 #include "tests/support/LevelFixture.h"
 
+#include "data/config/GameUIConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -43,7 +44,8 @@ void LevelFixture::StartLevel() {
     levelView->_unitSpawnPoint = Engine::Ref<Engine::Transform>(&spawn->transform());
     levelView->_unitRemovePoint = Engine::Ref<Engine::Transform>(&exit->transform());
 
-    context->Install(*manager, *timer, config, *hudManager, *gameView, *levelView, *injector);
+    context->Install(*manager, *timer, config, *hudManager, *gameView, *levelView, *injector, *stateManager,
+                     Config::GameUIConfig::Load());
 }
 
 void LevelFixture::TearDown() {

@@ -10,6 +10,7 @@
 #include "framework/core/Timer.h"
 #include "framework/flow/GameView.h"
 #include "framework/flow/LevelView.h"
+#include "framework/flow/states/GameState.h"
 #include "framework/ui/HudManager.h"
 #include "tests/support/GameManagerFixture.h"
 
@@ -46,6 +47,8 @@ protected:
     std::unique_ptr<Managers::HudManager> hudManager;
     std::unique_ptr<Injection::Context> context;
     std::unique_ptr<Injection::Injector> injector;
+    // What the game's first states install beside the level: windows take both.
+    std::unique_ptr<States::GameStateManager> stateManager = std::make_unique<States::GameStateManager>();
     Engine::Ref<UI::GameView> gameView;
     Engine::Ref<LevelView> levelView;
     Engine::Ref<Engine::GameObject> gameObject;

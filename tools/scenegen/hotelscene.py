@@ -14,6 +14,7 @@ is a pure function of this file and the tables (no randomness, no clock).
 """
 import csv
 import json
+import math
 import os
 import sys
 
@@ -711,11 +712,162 @@ def elevator_view(number, area):
     return obj(f"Elevator_{number}", (4.5, 0, -2.5), children, [view], oid=eid)
 
 
+# --- The horse park (hotel 2) and the bonfire yard (hotel 3) ----------------------------------
+
+VENUE_AT = (-1.0, 0, -3.0)   # a venue's root in its area, in front of the rooms
+VENUE_QUEUE = 4              # guests waiting for the stock pad
+STOCK_PAD = (-5.0, 0, 2.2)   # the saddle or wood pad (local to the venue)
+SADDLES = 24                 # saddle pieces on the horse park's pad, one per visit
+WOODS = 6                    # wood pieces on the yard's pad, one per 4 visits
+SEAT_POINTS = 2              # guests per bonfire seat
+
+
+def venue_rows(kind):
+    """The numbers of a kind's rows in this hotel, in table order."""
+    return [number for row_kind, number, _ in HOTEL.specials if row_kind == kind]
+
+
+def stock_pad(vid, good, pieces):
+    """A venue's stock pad: its pieces stacked in columns of 6, the marker shown while it takes
+    deliveries, the holder shown while it is empty, where deliveries land and where a guest waits."""
+    sid = f"{vid}_stock"
+    stack = [obj(f"{good}_{i}", (-0.45 + 0.3 * (i // 6 % 4), 0.12 * (i % 6), 0.3 * (i // 24)), oid=f"{sid}_o{i}",
+                 components=[look((0.26, 0.1, 0.26), WOOD, 0 if good == "Saddle" else 3, (0, 0.05, 0))])
+             for i in range(pieces)]
+    return obj("StockPad", STOCK_PAD, oid=sid, children=[
+        obj("Pieces", oid=f"{sid}_pieces", children=stack),
+        obj("Holder", oid=f"{sid}_holder", active=False, components=[look((1.2, 0.1, 0.8), DIRTY, 0, (0, 0.05, 0))]),
+        obj("Marker", (0, 1.8, 0), oid=f"{sid}_marker", active=False),
+        obj("Aim", (0, 1.0, 0), oid=f"{sid}_aim"),
+        obj("CustomerPosition", (0, 0, -0.7), oid=f"{sid}_customer"),
+    ], components=[comp(f"Item{'HorseSaddle' if good == 'Saddle' else 'BonfireWood'}View", _type="DropInventory",
+                        _holder=ref(f"{sid}_holder"), _marker=ref(f"{sid}_marker"), _targetInventory=good,
+                        _aimTransform=ref(f"{sid}_aim"), _customerPosition=ref(f"{sid}_customer"),
+                        **{f"_{'saddle' if good == 'Saddle' else 'wood'}Obj": [ref(f"{sid}_o{i}") for i in range(pieces)]})])
+
+
+def venue_view(kind, number, area, places, good, pieces, view_type, places_field, pool_field, extra_meshes):
+    """A venue with walls: its sign and buy pad, meshes, hidden-look walls, a hiding wall toward the
+    next area, its pile, its queue toward the stock pad, its stock pad and pool, and its places."""
+    vid = f"{kind.lower()}{number}"
+    pile_view = cash_pile(f"{vid}_pile")
+    neighbour = area + 1 if area + 1 in HOTEL.areas else area - 1
+    wall = f"{vid}_hidingwall"
+    children, wall_view = variants("Wall", wall, WALL_VARIANTS, (0.15, 1.2, 4.0))
+    front = (STOCK_PAD[0], 0, STOCK_PAD[2] - 1.5)
+    queue = route("Line", f"{vid}_line", front, (0, 0, -0.8), VENUE_QUEUE)
+    view_children = [
+        hud(f"{vid}_hud"),
+        pad("BuyPad", f"{vid}_buy", "BuyUpdate", (3.5, 0, 1.4)),
+        obj("Meshes", oid=f"{vid}_meshes", children=[
+            obj("Ground", components=[look((13, 0.02, 4.4), DIRTY, 0, (0.5, 0.01, 0.2))]), *extra_meshes]),
+        obj("WallsHidden", oid=f"{vid}_wh", children=[
+            piece("Wall", f"{vid}_wh0", WALL_VARIANTS, (0.5, 0.4, 2.4), size=(13, 0.8, 0.15), colours=DIRTY)]),
+        obj("HidingWalls", oid=f"{vid}_hiding", children=[
+            obj(f"WallToArea{neighbour}", (7.0, 0.6, 0.2), children,
+                [wall_view, comp("HotelWallView", HideOnEntity="None", HideOnArea=neighbour, Walls=ref(wall))],
+                oid=wall)]),
+        obj("CashPile", (6.0, 0, -1.4), (), [pile_view], oid=f"{vid}_pile"),
+        pad("CashPad", f"{vid}_cashpad", "CashPile", (6.0, 0, -1.4)),
+        queue,
+        stock_pad(vid, good, pieces),
+        obj("Pool", oid=f"{vid}_pool", components=[
+            comp("ComponentPoolFactory", templates=[f"Prefabs/Goods/{good}"], _content=ref(f"{vid}_pool"))]),
+        *places,
+    ]
+    fields = {"_type": kind, "_number": number, "_hudView": ref(f"{vid}_hud"), "_itemBuyUpdateView": ref(f"{vid}_buy"),
+              "_meshesHolder": ref(f"{vid}_meshes"), "_cameraAngleSign": 0, "_wallsHiddenStateHolder": ref(f"{vid}_wh"),
+              "_hidingWallsHolder": ref(f"{vid}_hiding"), "_cashPileView": ref(f"{vid}_pile"),
+              "_itemCashPileView": ref(f"{vid}_cashpad"), "_line": ref(f"{vid}_line"), "_item": ref(f"{vid}_stock"),
+              places_field: [ref(p["id"]) for p in places], pool_field: ref(f"{vid}_pool")}
+    return obj(f"{kind}_{number}", VENUE_AT, view_children, [comp(view_type, **fields)], oid=vid)
+
+
+def place_frame(pid, number, kind, position, item, extra_children, extra_fields, view_type):
+    """A stall's or seat's own view: its sign, its buy pad, its meshes and its pad."""
+    children = [
+        hud(f"{pid}_hud"),
+        pad("BuyPad", f"{pid}_buy", "BuyUpdate", (0, 0, -1.1)),
+        obj("Meshes", oid=f"{pid}_meshes", children=extra_children),
+        item,
+    ]
+    view = comp(view_type, _type=kind, _number=number, _hudView=ref(f"{pid}_hud"), _itemBuyUpdateView=ref(f"{pid}_buy"),
+                _meshesHolder=ref(f"{pid}_meshes"), **extra_fields)
+    return obj(f"{kind}_{number}", position, children, [view], oid=pid)
+
+
+def horse_stall(number, index):
+    """A stall: its horse (on its own agent) standing in it, the saddle shown while ridden, the
+    ride out and back, where the guest mounts, and the feeding pad's fill bar."""
+    sid = f"horsemews{number}"
+    horse = f"{sid}_horse"
+    item = obj("Stall", oid=f"{sid}_item", children=[
+        fill_bar(f"{sid}_bar"),
+        obj("Horse", oid=horse, tag="Horse", components=[
+            comp("NavMeshAgent", speed=5.0, angularSpeed=360, acceleration=12),
+            comp("HorseUnitView", LocalTransform=ref(f"{horse}_model"), InventoryHolder=ref(f"{horse}_seat"))],
+            children=[obj("Model", oid=f"{horse}_model", components=[comp("Animator", controller="Animators/Unit")],
+                          children=[
+                              obj("Body", components=[look((0.6, 0.7, 1.6), WOOD, 3, (0, 1.0, 0))]),
+                              obj("Head", components=[look((0.35, 0.5, 0.6), WOOD, 0, (0, 1.5, 0.9))]),
+                              obj("Saddle", (0, 1.4, 0), oid=f"{sid}_saddle", active=False,
+                                  components=[look((0.4, 0.1, 0.5), CLOTH, 0)]),
+                              obj("Seat", (0, 1.5, 0), oid=f"{horse}_seat")])]),
+        obj("WayPoints", children=[obj(f"WayPoint_{i}", p, oid=f"{sid}_way{i}")
+                                   for i, p in enumerate(((0, 0, 2.6), (0.6, 0, 2.6), (0, 0, 0)))]),
+    ], components=[comp("ItemHorseMewsView", _type="HorseMews", _fillBar=ref(f"{sid}_bar"),
+                        _horseUnitView=ref(horse), _saddleObj=ref(f"{sid}_saddle"),
+                        _wayPoints=[ref(f"{sid}_way{i}") for i in range(3)])])
+    fence = obj("Fence", components=[look((1.6, 0.6, 0.1), WOOD, 1, (0, 0.3, -0.9))])
+    return place_frame(sid, number, "HorseMews", (-2.4 + 1.8 * index, 0, -1.0),
+                       item, [fence, obj("Mount", (0.7, 0, 0.4), oid=f"{sid}_mount")],
+                       {"_item": ref(f"{sid}_item"), "_customerPosition": ref(f"{sid}_mount")}, "HorseMewsView")
+
+
+def horse_park_view(number, area):
+    stalls = [horse_stall(n, i) for i, n in enumerate(venue_rows("HorseMews"))]
+    return venue_view("HorsePark", number, area, stalls, "Saddle", SADDLES, "HorseParkView", "_horseViews",
+                      "_horseSaddlePool", [])
+
+
+FIRE_AT = (2.0, 0, 0.4)      # the fire in the yard (local); the seats stand round it
+
+
+def bonfire_seat(number, index, count):
+    """A seat by the fire: one point per guest facing the fire, its empty, seated and used looks."""
+    pid = f"bonfireplace{number}"
+    angle = 180.0 * index / max(1, count - 1)
+    dx, dz = round(-2.2 * math.cos(math.radians(angle)), 3), round(-1.6 * math.sin(math.radians(angle)), 3)
+    looks = {}
+    for name, colours in (("Available", WOOD), ("Used", DIRTY), ("Waiting", CLOTH)):
+        kids, view = variants(name, f"{pid}_{name.lower()}", 1, (1.2, 0.4, 0.5), colours, (0, 0.2, 0))
+        looks[name] = obj(name, oid=f"{pid}_{name.lower()}", children=kids, components=[view])
+    face = round(math.degrees(math.atan2(-dx, -dz)), 1)
+    points = [obj(f"Point_{i}", (0, 0, 0), oid=f"{pid}_point{i}", rotation=[0, face, 0]) for i in range(SEAT_POINTS)]
+    item = obj("Seat", oid=f"{pid}_item", children=[fill_bar(f"{pid}_bar"), *looks.values()],
+               components=[comp("ItemBonfirePlaceView", _type="BonfirePlace", _fillBar=ref(f"{pid}_bar"),
+                                _available=ref(f"{pid}_available"), _used=ref(f"{pid}_used"),
+                                _waiting=ref(f"{pid}_waiting"))])
+    return place_frame(pid, number, "BonfirePlace", (FIRE_AT[0] + dx, 0, FIRE_AT[2] + dz), item,
+                       [obj("Points", children=points)],
+                       {"_item": ref(f"{pid}_item"), "_customerPositions": [ref(f"{pid}_point{i}") for i in range(SEAT_POINTS)]},
+                       "BonfirePlaceView")
+
+
+def bonfire_view(number, area):
+    numbers = venue_rows("BonfirePlace")
+    seats = [bonfire_seat(n, i, len(numbers)) for i, n in enumerate(numbers)]
+    fire = obj("Fire", FIRE_AT, components=[look((0.8, 0.6, 0.8), ("#E67E22FF",), 0, (0, 0.3, 0), "Cylinder")])
+    return venue_view("Bonfire", number, area, seats, "Wood", WOODS, "BonfireView", "_bonfirePlaceViews",
+                      "_bonfireWoodPool", [fire])
+
+
 # The special kinds laid out as places of their own (the others keep a slot), by row Type.
 SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view,
-                 "Bar": bar_view, "Canteen": canteen_view}
+                 "Bar": bar_view, "HorsePark": horse_park_view, "Bonfire": bonfire_view,
+                 "Canteen": canteen_view}
 # Kinds laid out inside the view of their venue.
-SPECIAL_PARTS = {"CanteenRepast"}
+SPECIAL_PARTS = {"CanteenRepast", "HorseMews", "BonfirePlace"}
 
 
 def special_places(area):

@@ -159,7 +159,89 @@ def map_pop_hud():
     ], w, active=False)
 
 
-WINDOWS = [map_hud, map_pop_hud]
+# --- Hotel switch ------------------------------------------------------------------------------
+
+def hotels_hud():
+    w = "HotelsHud"
+    t = w + ".Slot"
+    slot = node("HotelSlot", [
+        rect((0.5, 0.5), None, (0, 0), (800, 160)), image("UI/Common/Panel", [0.93, 0.85, 0.68, 1]),
+        {"type": "HotelSlotView", "fields": {"_icon": ref(t + ".Icon"), "_labelText": ref(t + ".Label"),
+                                             "_button": ref(t + ".Go"), "_youAreHereHolder": ref(t + ".Here")}},
+    ], [
+        picture("Icon", t + ".Icon", (-300, 0), (130, 130)),
+        label("Label", t + ".Label", (-40, 0), (340, 70), font=40),
+        button("GoButton", t + ".Go", "前往", (250, 0), (220, 100), anchor=(0.5, 0.5)),
+        node("Here", [rect((0.5, 0.5), None, (250, 0), (220, 100)), text("当前所在", 34)], object_id=t + ".Here"),
+    ], t, active=False)
+    return node(w, [full(), {"type": "HotelsHudView", "fields": {
+        "CloseButton": ref(w + ".Close"), "Container": ref(w + ".Container"), "HotelSlotTemplate": ref(t)}}], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (900, 1100)), image("UI/Common/Panel", PAPER)], [
+            label("Title", None, (0, 480), (760, 90), "选择客栈", 52),
+            node("Container", [rect((0.5, 0.5), None, (0, 0), (820, 800)),
+                               {"type": "VerticalLayoutGroup", "fields": {"spacing": 20}}], [slot], w + ".Container"),
+            button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 1)),
+        ]),
+    ], w, active=False)
+
+
+# --- Knapsack ---------------------------------------------------------------------------------
+
+def knapsack_hud():
+    w = "KnapsackHud"
+    t = w + ".Slot"
+    tip = w + ".Tooltip"
+    slot = node("Slot", [
+        rect((0.5, 0.5), None, (0, 0), (150, 150)), image("UI/Common/Panel", [0.93, 0.85, 0.68, 1]),
+        {"type": "Button"}, {"type": "SlotUI"},
+    ], [
+        node("SelectBG", [full(), image("UI/Common/Select", [1.0, 0.8, 0.25, 0.6])], active=False),
+        node("Icon", [rect((0.5, 0.5), None, (0, 10), (110, 110)), image("")]),
+        node("Count", [rect((1, 0), None, (-30, 25), (80, 40)), text("", 30)]),
+    ], t, active=False)
+    tooltip = node("Tooltip", [full(), {"type": "TooltipSystem", "fields": {
+        "tooltipPanel": ref(tip + ".Panel"), "itemNameText": ref(tip + ".Name"),
+        "itemDescriptionText": ref(tip + ".Desc"), "sellImage": ref(tip + ".Icon"), "sellText": ref(tip + ".Count"),
+        "sellCashImage": ref(tip + ".CashIcon"), "sellCashText": ref(tip + ".Cash"),
+        "minusButton": ref(tip + ".Minus"), "plusButton": ref(tip + ".Plus"), "sellButton": ref(tip + ".Sell")}}], [
+        node("Panel", [rect((0.5, 0.5), None, (0, -420), (860, 360)), image("UI/Common/Panel", PAPER)], [
+            picture("Icon", tip + ".Icon", (-320, 80), (120, 120)),
+            label("Name", tip + ".Name", (0, 120), (400, 60), font=40),
+            label("Desc", tip + ".Desc", (0, 50), (560, 60), font=30),
+            button("MinusButton", tip + ".Minus", "-", (-300, -80), (90, 90), anchor=(0.5, 0.5)),
+            label("Count", tip + ".Count", (-200, -80), (100, 60), "0", 38),
+            button("PlusButton", tip + ".Plus", "+", (-100, -80), (90, 90), anchor=(0.5, 0.5)),
+            picture("CashIcon", tip + ".CashIcon", (20, -80), (60, 60)),
+            label("Cash", tip + ".Cash", (100, -80), (100, 60), "0", 38),
+            button("SellButton", tip + ".Sell", "出售", (280, -80), (200, 90), anchor=(0.5, 0.5)),
+        ], tip + ".Panel", active=False),
+    ], tip)
+    return node(w, [full(), {"type": "KnapsackHudView", "fields": {
+        "slotContainer": ref(w + ".Grid"), "capacityCurText": ref(w + ".Cur"), "capacityMaxText": ref(w + ".Max"),
+        "capacityAddText": ref(w + ".Buy.Add"), "capacityCostText": ref(w + ".Buy.Cost"), "slotTemplate": ref(t),
+        "buyBtn": ref(w + ".Buy"), "closeBtn": ref(w + ".Close"), "blankBtn": ref(w + ".Blank")}}], [
+        node("Blank", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "Button"}], object_id=w + ".Blank"),
+        node("Panel", [rect((0.5, 0.5), None, (0, 100), (900, 1100)), image("UI/Common/Panel", PAPER)], [
+            label("Title", None, (0, 480), (760, 90), "行囊", 52),
+            label("Cur", w + ".Cur", (-60, 400), (120, 60), font=38),
+            label("Max", w + ".Max", (60, 400), (160, 60), font=38),
+            node("Grid", [rect((0.5, 0.5), None, (0, 20), (820, 680)),
+                          {"type": "GridLayoutGroup", "fields": {"cellSize": [150, 150], "spacing": [16, 16],
+                                                                 "constraintCount": 5}}], [], w + ".Grid"),
+            node("BuyButton", [rect((0.5, 0), None, (0, 100), (360, 110)),
+                               image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+                node("Add", [rect((0, 0.5), (1, 1)), text("", 34)], object_id=w + ".Buy.Add"),
+                node("Cost", [rect((0, 0), (1, 0.5)), text("", 34, WHITE)], object_id=w + ".Buy.Cost"),
+            ], w + ".Buy"),
+            button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 1)),
+            slot,
+        ]),
+        tooltip,
+    ], w, active=False)
+
+
+WINDOWS = [map_hud, map_pop_hud, hotels_hud, knapsack_hud]
 
 
 def main():

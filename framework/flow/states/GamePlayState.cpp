@@ -27,6 +27,9 @@
 #include "framework/flow/LevelView.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
+#include "places/bar/BarController.h"
+#include "places/canteen/CanteenController.h"
+#include "places/canteen/CanteenRepastController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/entity/EntityModule.h"
@@ -150,6 +153,17 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("parking", [manager] {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
                                                            : std::string("-");
+    });
+    // The cash lying at the bar and at the canteen's tables.
+    Engine::StatusLine::Set("bar", [manager] {
+        return manager->Bar && manager->Bar->Model ? std::to_string(manager->Bar->Model->Cash) : std::string("-");
+    });
+    Engine::StatusLine::Set("canteen", [manager] {
+        if (!manager->Canteen) return std::string("-");
+        int cash = 0;
+        for (const Level::CanteenRepastController* table : manager->CanteenRepasts)
+            if (table && table->Model) cash += table->Model->Cash;
+        return std::to_string(cash);
     });
 }
 
@@ -325,7 +339,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "guests", "checkins", "reception", "rooms",
-                              "toilets", "dry", "parking"})
+                              "toilets", "dry", "parking", "bar", "canteen"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

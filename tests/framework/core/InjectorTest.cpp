@@ -203,7 +203,7 @@ TEST(InjectorTest, ClassWithoutMarksCachesAnEmptyListAndAssignsNothing) {
     EXPECT_EQ(injector.CachedTypeCount(), 1u);
 }
 
-TEST(InjectorTest, FieldListIsAskedOncePerTypePerInjector) {
+TEST(InjectorTest, FieldListIsAskedOncePerTypeInAContextAndItsChildren) {
     struct Counted : Engine::Object, Injection::Injectable {
         mutable int asked = 0;
         Injection::InjectFieldList InjectFields() const override {
@@ -219,8 +219,18 @@ TEST(InjectorTest, FieldListIsAskedOncePerTypePerInjector) {
     injector.Inject(two);
     injector.Inject(one);
     EXPECT_EQ(one.asked + two.asked, 1);
+    // A child context with its own injector (a coin's, a guest's) uses the lists its root knows.
+    Context child(&context);
+    Injector childInjector(child);
+    childInjector.Inject(two);
     Injector other(context);
     other.Inject(two);
+    EXPECT_EQ(one.asked + two.asked, 1);
+    EXPECT_EQ(childInjector.CachedTypeCount(), injector.CachedTypeCount());
+    // An unrelated root context keeps lists of its own.
+    Context unrelated;
+    Injector apart(unrelated);
+    apart.Inject(two);
     EXPECT_EQ(one.asked + two.asked, 2);
 }
 

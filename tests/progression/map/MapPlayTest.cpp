@@ -1,6 +1,7 @@
 // Play tests of the world map on the authored hotels: the elevator's pad opens the map, its
 // flight unlocks the next hotel and saves it, a tap on that hotel opens its card and the card
 // travels there.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,13 +10,17 @@
 #include "characters/common/PlayerController.h"
 #include "characters/common/UnitView.h"
 #include "characters/player/PlayerIdleState.h"
+#include "data/config/ConstConfig.h"
 #include "data/config/EntityType.h"
+#include "data/config/HudButtonMode.h"
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
 #include "framework/flow/GameManager.h"
 #include "framework/ui/HudManager.h"
@@ -104,6 +109,73 @@ TEST_F(MapPlayTest, TheElevatorPadFliesToTheNextHotelUnlocksItAndItsCardTravelsT
     EXPECT_EQ(launch.Manager().Model->Hotel(), 2);
     EXPECT_EQ(LoadResourceController::OpeningHotel, 2) << "the purse is Cash2";
     EXPECT_FALSE(Huds().IsAdditionalHud<MapHudMediator>());
+}
+
+// The reset's rewards, stage and cleared upgrades reach the store in one commit: a run that dies
+// before it has none of them, one that gets past it all of them, and the rewards come once.
+TEST(PrestigeResetPlayTest, TheResetGrantsItsRewardsOnceStoresTheNextStageAndReloadsAllOrNothing) {
+    TestSupport::TempDataFolder data, crashed;
+    struct Before {
+        int pearls, plates;
+    } before{};
+    {
+        TestSupport::HotelLaunch launch(data.path());
+        ASSERT_TRUE(launch.PlayHotelOnePastItsGuide());
+        Domain::GameModel& model = *launch.Manager().Model;
+        model.SaveLvl(8); // stage 1's cap
+        model.UpGradesList() = {3};
+        model.Save();
+        before = {model.Pearl(), model.FamePlate()};
+
+        Managers::HudManager& huds = *LoadResourceController::GetInstance().mHudManager;
+        LoadResourceController::OpeningHotel = 1;
+        MapPopHudMediator* card = huds.ShowAdditional<MapPopHudMediator>(1);
+        ASSERT_NE(card, nullptr);
+        launch.RunUntil([] { return false; }, 40);
+        ASSERT_TRUE(card->View()->WangGroup->activeInHierarchy());
+        ASSERT_TRUE(card->View()->WangButon->IsInteractable());
+        card->View()->WangButon->onClick.Invoke();
+        launch.RunUntil([] { return false; }, 70); // the switch to the confirmation panel
+        // The run is "killed" once the fame plates are granted: what the store holds then is
+        // what a restart would find.
+        bool killed = false;
+        Events::EventManager::Instance().onEvent(
+            Config::ConstConfig::Event_BtnHudButton, &killed, [&](const std::any& payload) {
+                const auto* mode = std::any_cast<Config::HudButtonMode>(&payload);
+                if (killed || mode == nullptr || mode->type != Config::ButtonType::Person) return;
+                killed = true;
+                std::filesystem::copy(data.path(), crashed.path(),
+                                      std::filesystem::copy_options::recursive |
+                                          std::filesystem::copy_options::overwrite_existing);
+            });
+        Engine::Ref<Engine::Button> confirm = card->View()->Btnupjoin;
+        confirm->onClick.Invoke();
+        confirm->onClick.Invoke();
+        Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_BtnHudButton, &killed);
+        ASSERT_TRUE(killed);
+        ASSERT_TRUE(launch.RunUntil([&] { return launch.PlayingHotel(1); }, 60 * 10));
+        EXPECT_EQ(launch.Manager().Model->LoadPrestige(1), 2) << "reloaded at the next stage";
+    }
+    struct Case {
+        const char* run;
+        const std::filesystem::path& folder;
+        int stage, upgrades, pearls, plates;
+    };
+    const Case cases[] = {
+        {"killed inside the reset", crashed.path(), 1, 3, before.pearls, before.plates},
+        {"past the reset", data.path(), 2, 0, before.pearls + 10, before.plates + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        TestSupport::HotelLaunch launch(c.folder);
+        ASSERT_TRUE(launch.RunUntil([&] { return launch.PlayingHotel(1); }));
+        Domain::GameModel& model = *launch.Manager().Model;
+        EXPECT_EQ(model.LoadPrestige(1), c.stage);
+        ASSERT_FALSE(model.UpGradesList().empty());
+        EXPECT_EQ(model.UpGradesList()[0], c.upgrades);
+        EXPECT_EQ(model.Pearl(), c.pearls);
+        EXPECT_EQ(model.FamePlate(), c.plates);
+    }
 }
 
 } // namespace
