@@ -3,12 +3,17 @@
 // waiting to be cleaned, the three cleaners of those areas hired and cleaning them round after
 // round, the stable waiter bought at the parking, the services hub's pet sitting by the player
 // and strolling around, and ten hired loaders (area 2's three and seven copies of them) carrying
-// wine from the storeroom to the cabins of toilets 1 and 3, which run dry again and again.
+// wine from the storeroom to the cabins of toilets 1 and 3, which run dry again and again; the
+// courier hired for good, and the VIP served each time it comes home, dropping coins all the way.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "characters/common/PetController.h"
+#include "characters/courier/RunBrotherController.h"
+#include "characters/vip/VipController.h"
+#include "characters/vip/VipIdleState.h"
+#include "data/model/GameModel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/LoaderController.h"
@@ -50,10 +55,13 @@ public:
         for (int loader = 1; loader <= 3; ++loader) SavePurchased(1, 1, EntityType::Loader, loader);
         Engine::PlayerPrefs::SetInt(account + "_Key_StarBuild1", 20); // the storeroom opens
         beforeModules = [this] { AddLoaders(); };
+        config.VIPShowTime = 1;
         Play(1);
         if (!manager || manager->Cleaners.size() < kAreas || !manager->Waiter ||
-            static_cast<int>(manager->Loaders.size()) < kLoaders)
+            static_cast<int>(manager->Loaders.size()) < kLoaders || !manager->RunBrother || !manager->Vip)
             return false;
+        manager->RunBrother->FireStaffPurchased();
+        manager->Model->TimesModel().Dur_Time_RunBrother = 1 << 30;
         MakePlayer({0.0f, 0.0f, -2.0f});
         auto petObject = Engine::Instantiate(Engine::Template::Load("Prefabs/Pet"), Engine::Vector3{1.2f, 0.0f, -2.0f},
                                              Engine::Quaternion::Euler(0, 180, 0));
@@ -94,13 +102,21 @@ public:
                     cabin.first->FireUnitLeftToiletCabine();
         }
     }
+    // Served as soon as it waits at home; it drops coins wherever it walks.
+    void ServeVip() {
+        manager->IsVIPFlyCash = true;
+        Game::Level::VipController& vip = *manager->Vip;
+        if (dynamic_cast<Game::Level::Vip::VipIdleState*>(vip.CurrentState()) && vip.WalkToRoom()) ++vipVisits;
+    }
     void Frame() { world->RunFrame(kFrameStep); }
     int Loaders() const { return static_cast<int>(manager->Loaders.size()); }
+    bool CourierHired() const { return manager->RunBrother->IsPurchased; }
     int Cleaners() const { return static_cast<int>(manager->Cleaners.size()); }
 
     std::unique_ptr<Game::Level::PetController> pet;
     int frames = 0;
     int deliveries = 0;
+    int vipVisits = 0;
 
 private:
     void TestBody() override {}
@@ -113,12 +129,15 @@ void BM_StaffAtWorkFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        level.ServeVip();
         level.Frame();
         if (++level.frames % 1200 == 0) level.Dirty();
         if (level.frames % 300 == 0) level.DryCabins();
     }
     state.counters["cleaners"] = level.Cleaners();
     state.counters["loaders"] = level.Loaders();
+    state.counters["vip visits"] = level.vipVisits;
+    state.counters["courier hired"] = level.CourierHired();
     state.counters["deliveries/frame"] = static_cast<double>(level.deliveries) / level.frames;
 }
 BENCHMARK(BM_StaffAtWorkFrame)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "progression/map/MapPopHudView.h"
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
+#include "progression/DailyWindows.h"
 
 namespace Game::UI::Hud {
 
@@ -131,6 +132,7 @@ void RegisterProgressionComponents() {
     RegisterMap();
     RegisterHotelCard();
     RegisterHotelSwitch();
+    RegisterDailyWindows();
 }
 
 } // namespace Game::UI::Hud

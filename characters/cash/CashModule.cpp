@@ -6,6 +6,7 @@
 
 #include "characters/common/PetController.h"
 #include "characters/common/PlayerController.h"
+#include "characters/vip/VipController.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/Log.h"
@@ -102,6 +103,8 @@ void CashModule::RegisterPlacePiles() {
         AddPlacePile(room);
     for (const ToiletController* toilet : level.Toilets)
         AddPlacePile(toilet);
+    if (const VipController* vip = level.Vip; vip && vip->View)
+        AddCashPile(vip->View->CashPileView, vip->ItemCashPile(), vip->Model.get());
 }
 
 void CashModule::SetCanteenCashPile() {

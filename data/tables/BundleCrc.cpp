@@ -1,30 +1,11 @@
 #include "data/tables/BundleCrc.h"
 
-#include <array>
+#include "engine/files/Crc32.h"
 
 namespace Game::Config {
-namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t value = i;
-        for (int bit = 0; bit < 8; ++bit)
-            value = (value & 1u) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
-        table[i] = value;
-    }
-    return table;
-}
-
-constexpr auto kTable = MakeTable();
-
-} // namespace
 
 std::uint32_t BundleCrc::Compute(std::span<const std::uint8_t> bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::uint8_t byte : bytes)
-        crc = kTable[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return Engine::Crc32(bytes);
 }
 
 } // namespace Game::Config

@@ -163,8 +163,10 @@ void World::RunFrame(float unscaledDeltaSeconds) {
 void World::RunList(int list, void (MonoBehaviour::*callback)(), const char* name) {
     // Entries are only added at safe points (the Start pass), so the list does not
     // grow while it is walked; destroyed entries become null.
-    std::vector<MonoBehaviour*>& entries = frameLists_[list];
-    const std::size_t count = entries.size();
+    // Walked through a plain pointer: the list neither grows nor moves during the walk (entries
+    // only become null), and the compiler could not know that across the calls.
+    MonoBehaviour* const* entries = frameLists_[list].data();
+    const std::size_t count = frameLists_[list].size();
     for (std::size_t i = 0; i < count; ++i) {
         // Behaviours live apart on the heap: fetching a few entries ahead hides the wait for
         // each one's memory behind the calls before it.

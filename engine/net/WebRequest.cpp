@@ -107,6 +107,11 @@ float WebRequest::downloadProgress() const {
     return std::min(1.0f, static_cast<float>(state_->receivedBytes) / static_cast<float>(expected));
 }
 
+std::uint64_t WebRequest::downloadedBytes() const {
+    if (state_->done) return state_->response.data.size();
+    return state_->receivedBytes;
+}
+
 void WebRequest::Shutdown() {
     WebWorker::Instance().Stop();
 }

@@ -42,6 +42,8 @@ public:
     const WebResponse& response() const;
     // 0..1 while downloading when the size is known; 1 once done.
     float downloadProgress() const;
+    // Body bytes received so far (the whole body once done).
+    std::uint64_t downloadedBytes() const;
 
     // Cancels every transfer in flight and stops the worker thread (joined). No
     // completion runs afterwards, not even one already queued. The next Send starts

@@ -73,7 +73,8 @@ struct PreparedScene {
     Json file;
 };
 
-std::optional<PreparedScene> Prepare(int buildIndex) {
+// Builds the scene of that build index from the given text (none: its file in the build).
+std::optional<PreparedScene> Prepare(int buildIndex, const std::optional<std::string>& sceneText = std::nullopt) {
     const BuildList& list = CurrentList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.names.size()) ||
         list.names[buildIndex].empty()) {
@@ -82,14 +83,23 @@ std::optional<PreparedScene> Prepare(int buildIndex) {
     }
     const std::string& name = list.names[static_cast<std::size_t>(buildIndex)];
     const std::filesystem::path file = ScenesFolder() / (name + ".json");
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    bool read = true;
+    if (sceneText) {
+        text = *sceneText;
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        text = content.str();
+        read = static_cast<bool>(in);
+    }
+    const std::string source = sceneText ? "downloaded scene " + name : "scene file " + file.string();
     PreparedScene prepared;
-    prepared.file = in ? Json::parse(text.str(), nullptr, false) : Json(nullptr);
+    prepared.file = read ? Json::parse(text, nullptr, false) : Json(nullptr);
     if (!prepared.file.is_object() || !prepared.file.contains("roots") ||
         !prepared.file["roots"].is_array()) {
-        Log::Error("scene file " + file.string() + " is missing or not {\"name\", \"roots\": [...]}");
+        Log::Error(source + " is missing or not {\"name\", \"roots\": [...]}");
         return std::nullopt;
     }
     World& world = World::Require();
@@ -132,9 +142,10 @@ void Activate(PreparedScene& prepared, LoadSceneMode mode) {
     Raise(SceneManager::sceneLoaded, prepared.scene, mode);
 }
 
-Coroutine LoadRoutine(std::shared_ptr<AsyncOperation> operation, int buildIndex, LoadSceneMode mode) {
+Coroutine LoadRoutine(std::shared_ptr<AsyncOperation> operation, int buildIndex, LoadSceneMode mode,
+                      std::optional<std::string> sceneText) {
     co_await NextFrame();
-    std::optional<PreparedScene> prepared = Prepare(buildIndex);
+    std::optional<PreparedScene> prepared = Prepare(buildIndex, sceneText);
     if (!prepared) {
         operation->Complete(false);
         co_return;
@@ -190,7 +201,14 @@ std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
-    StartTask(LoadRoutine(operation, buildIndex, mode));
+    StartTask(LoadRoutine(operation, buildIndex, mode, std::nullopt));
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneFromTextAsync(int buildIndex, std::string sceneText,
+                                                                     LoadSceneMode mode) {
+    auto operation = std::make_shared<AsyncOperation>();
+    StartTask(LoadRoutine(operation, buildIndex, mode, std::move(sceneText)));
     return operation;
 }
 

@@ -35,6 +35,10 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+    // The scene of that build index built from a text delivered apart from the build (a
+    // downloaded bundle's copy of it), as the build's own file would be.
+    static std::shared_ptr<AsyncOperation> LoadSceneFromTextAsync(int buildIndex, std::string sceneText,
+                                                                  LoadSceneMode mode = LoadSceneMode::Single);
     // Loads at once (the whole load happens inside the call). False when it failed (logged).
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Closes the scene on the next frame (OnDisable, OnDestroy of its objects). The last

@@ -272,6 +272,8 @@ public:
     bool IsRefTask() const;
     bool IsShopDay() const;
     bool IsSiginDay() const;
+    // The device's local time (the daily refresh's clock; windows count down by it).
+    std::tm Now() const;
 
 private:
     int CurrentHotel() const;
@@ -281,7 +283,6 @@ private:
     bool IsPlacePurchased(int hotel, int prestige, EntityType type, int number) const;
     int PlaceLvl(int hotel, int prestige, EntityType type, int number) const;
     bool RandomRatio(int percent) const;
-    std::tm Now() const;
     Engine::Vector3 PlayerFigurePosition() const;
     Engine::Vector3 PlayerTransformPosition() const;
 

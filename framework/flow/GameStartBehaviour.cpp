@@ -26,6 +26,7 @@
 #include "framework/flow/states/GameState.h"
 #include "framework/ui/HudManager.h"
 #include "platform/analytics/TapDBUtil.h"
+#include "platform/assets/AddressablesContentService.h"
 #include "platform/connect/NetConnectSceneManager.h"
 #include "platform/login/SocialManager.h"
 #include "services/LoadResourceController.h"
@@ -168,6 +169,13 @@ void GameStartBehaviour::BuildRootContext() {
     }
     _context->Install(*_timer);
     _context->Install(*_storage);
+    if (LoadResourceController::IsHotFixPattern) {
+        // The hotel scenes come from the download server's bundles, through the content service
+        // the level-loading state and the update prompt ask.
+        Game::Platform::AddressablesContentService::ConfigureAddressables();
+        _contentService = std::make_unique<Game::Platform::AddressablesContentService>();
+        _context->InstallByType<Game::Content::IContentService>(*_contentService);
+    }
     _context->ApplyInstall();
 }
 

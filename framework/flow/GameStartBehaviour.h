@@ -16,6 +16,9 @@ namespace Game::Managers {
 class HudManager;
 class Storage;
 } // namespace Game::Managers
+namespace Game::Content {
+class IContentService;
+}
 namespace Game::States {
 class GameStateManager;
 }
@@ -79,6 +82,8 @@ private:
     std::unique_ptr<Injection::Injector> _injector;
     std::unique_ptr<Game::States::GameStateManager> _gameStateManager;
     std::unique_ptr<Game::Managers::HudManager> _hudManager;
+    // With downloadable hotel scenes only (the game view's IsHotFix off).
+    std::unique_ptr<Game::Content::IContentService> _contentService;
 };
 
 } // namespace Game

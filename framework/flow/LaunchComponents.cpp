@@ -7,6 +7,7 @@
 #include "characters/goods/GoodsComponents.h"
 #include "characters/player/PlayerComponents.h"
 #include "characters/staff/StaffComponents.h"
+#include "characters/vip/VipComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/WorldComponents.h"
 #include "framework/flow/FlowComponents.h"
@@ -66,6 +67,7 @@ void RegisterLaunchComponents() {
     Level::RegisterCameraComponents();
     Level::RegisterStaffComponents();
     Level::RegisterCourierComponents();
+    Level::RegisterVipComponents();
 }
 
 } // namespace Game

@@ -5,6 +5,7 @@
 
 #include "characters/common/PetController.h"
 #include "characters/common/UnitController.h"
+#include "characters/vip/VipController.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "data/model/StarType.h"
@@ -83,6 +84,7 @@ void EntityModule::Initialize() {
     // After its workplace: the waiter is offered only once the parking or bar is bought.
     BuildWaiter();
     BuildElevator();
+    BuildVip();
     _gameManager->FireProgressChanged(_gameManager->Model->LoadStar(Config::StarType::Build));
 }
 
@@ -306,6 +308,17 @@ void EntityModule::BuildWaiter() {
     _gameManager->Waiter = _waiter.get();
 }
 
+void EntityModule::BuildVip() {
+    if (_view->VipViews.empty() || !_view->VipViews.front()) return;
+    try {
+        _vip = std::make_unique<VipController>(_view->VipViews.front(), *_context);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return;
+    }
+    _gameManager->Vip = _vip.get();
+}
+
 void EntityModule::Dispose() {
     if (_disposed || !_gameManager) return;
     _disposed = true;
@@ -338,6 +351,12 @@ void EntityModule::Dispose() {
     }
     _gameManager->Waiter = nullptr;
     if (_gameManager->Pet) _gameManager->Pet->Dispose();
+    if (_vip) {
+        _vip->Dispose();
+        _gameManager->RemoveItem(_vip->ItemCashPile());
+    }
+    _gameManager->Vip = nullptr;
+    _gameManager->VipCustomerRoomMap.clear();
     _gameManager->AdsBoxViews.clear();
     _gameManager->Entities.clear();
     if (_gameManager->Reception) _gameManager->Reception->Dispose();

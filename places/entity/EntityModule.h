@@ -34,6 +34,7 @@ class ParkingController;
 class CleanerController;
 class WaiterController;
 class RoomController;
+class VipController;
 } // namespace Game::Level
 
 namespace Game::Level::Entity {
@@ -60,6 +61,8 @@ private:
     void BuildElevator();
     void BuildCleaners();
     void BuildWaiter();
+    // The hotel's VIP guest, from the first VIP view.
+    void BuildVip();
     // The bar of hotels 2 and up, from the first bar view.
     void BuildBar();
     // Hotel 2's horse park and hotel 3's bonfire yard, from their first views; their stalls and
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<ElevatorController> _elevator;
     std::vector<std::unique_ptr<CleanerController>> _cleaners;
     std::unique_ptr<WaiterController> _waiter;
+    std::unique_ptr<VipController> _vip;
     bool _disposed = false;
 };
 

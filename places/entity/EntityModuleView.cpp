@@ -1,5 +1,6 @@
 #include "places/entity/EntityModuleView.h"
 
+#include "characters/vip/VipView.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "places/area/AreaView.h"
@@ -23,6 +24,7 @@ void EntityModuleView::Awake() {
     CleanerViews = gameObject().GetComponentsInChildren<CleanerView>();
     WaiterViews = gameObject().GetComponentsInChildren<WaiterView>();
     BarViews = gameObject().GetComponentsInChildren<BarView>();
+    VipViews = gameObject().GetComponentsInChildren<VipView>();
     HorseParkViews = gameObject().GetComponentsInChildren<HorseParkView>();
     BonfireViews = gameObject().GetComponentsInChildren<BonfireView>();
     CanteenViews = gameObject().GetComponentsInChildren<CanteenView>();

@@ -16,6 +16,7 @@ class ParkingView;
 class CleanerView;
 class WaiterView;
 class RoomView;
+class VipView;
 } // namespace Game::Level
 
 namespace Game::Level::Entity {
@@ -32,6 +33,7 @@ public:
     std::vector<Engine::Ref<CleanerView>> CleanerViews;
     std::vector<Engine::Ref<WaiterView>> WaiterViews;
     std::vector<Engine::Ref<BarView>> BarViews;
+    std::vector<Engine::Ref<VipView>> VipViews;
     std::vector<Engine::Ref<HorseParkView>> HorseParkViews;
     std::vector<Engine::Ref<BonfireView>> BonfireViews;
     std::vector<Engine::Ref<CanteenView>> CanteenViews;

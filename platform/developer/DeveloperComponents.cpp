@@ -1,6 +1,7 @@
 #include "platform/developer/DeveloperComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "platform/assets/TestDemo.h"
 #include "platform/developer/DeveloperHudView.h"
 #include "platform/developer/DeveloperTestBehaviours.h"
 #include "platform/developer/HUDFPS.h"
@@ -37,6 +38,13 @@ void RegisterDeveloperComponents() {
         .Field("button4", &Test::button4);
     ComponentRegistry::Register<TestController>("TestController");
     ComponentRegistry::Register<HardwareDetection>("HardwareDetection");
+    ComponentRegistry::Register<Game::Platform::TestDemo>("TestDemo")
+        .Field("BeginBtn", &Game::Platform::TestDemo::BeginBtn)
+        .Field("NeedUpdate1Btn", &Game::Platform::TestDemo::NeedUpdate1Btn)
+        .Field("NeedUpdate2Btn", &Game::Platform::TestDemo::NeedUpdate2Btn)
+        .Field("NeedUpdate3Btn", &Game::Platform::TestDemo::NeedUpdate3Btn)
+        .Field("Lab", &Game::Platform::TestDemo::Lab)
+        .Field("Content", &Game::Platform::TestDemo::Content);
 }
 
 } // namespace Game::Developer

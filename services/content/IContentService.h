@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/scene/AsyncOperation.h"
 
 namespace Game::Content {
 
@@ -33,6 +35,9 @@ public:
     // at the end: isrequest true exactly when the download succeeded; a failed download ends
     // with isrequest and isupdate both false.
     virtual void GetLoadAsset(ContentRequest request) = 0;
+    // Loads the key's scene (additively) from the delivered content; a scene not delivered is
+    // never loaded from anywhere else: the operation fails.
+    virtual std::shared_ptr<Engine::AsyncOperation> LoadSceneAsync(const std::string& key) = 0;
 };
 
 } // namespace Game::Content

@@ -6,7 +6,8 @@
 
 namespace Game::UI::Hud {
 
-Engine::Ref<ComAwardItemView> AwardItemPool::Take(const ComAwardItemView& original, Engine::Transform* container) {
+Engine::Ref<ComAwardItemView> AwardItemPool::Take(const ComAwardItemView& original,
+                                                  Engine::Transform* container) {
     while (!_spare.empty()) {
         Engine::Ref<ComAwardItemView> item = _spare.front();
         _spare.erase(_spare.begin());

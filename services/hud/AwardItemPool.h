@@ -25,7 +25,7 @@ public:
 
 private:
     std::vector<Engine::Ref<ComAwardItemView>> _spare; // in the container's order
-    std::optional<Engine::Template> _template;          // the original, written once
+    std::optional<Engine::Template> _template;         // the original, written once
 };
 
 } // namespace Game::UI::Hud

@@ -6,7 +6,9 @@
 
 #include "characters/camera/CameraController.h"
 #include "characters/common/UnitController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "characters/player/Joystick.h"
+#include "characters/vip/VipController.h"
 #include "data/config/AdsType.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/EntityType.h"
@@ -206,8 +208,13 @@ void GamePlayHudMediator::OnFunctionClick(ButtonType type) {
         hub.CloseGuidStep(16);
         break;
     case ButtonType::Vip:
-        // The VIP guest is not in the game yet: with no VIP there is nothing to show.
+        if (const Level::VipController* vip = _gameManager->Vip; vip != nullptr && vip->View && vip->View->UnitView)
+            ShowOnCamera(&vip->View->UnitView->transform(), GuestVisitSpeed, GuestVisitDwell);
         hub.CloseGuidStep(23);
+        break;
+    case ButtonType::RunBrother:
+        if (const Level::RunBrotherController* courier = _gameManager->RunBrother; courier != nullptr && courier->UnitView)
+            ShowOnCamera(&courier->UnitView->transform(), GuestVisitSpeed, GuestVisitDwell);
         break;
     case ButtonType::Map: {
         const int hotel = _gameManager->Model->Hotel();
@@ -230,7 +237,7 @@ void GamePlayHudMediator::OnFunctionClick(ButtonType type) {
         hub.CloseGuidStep(9);
         break;
     default:
-        // Compass, chicken blood and pet have no press; the courier has no figure to show yet.
+        // Compass, chicken blood and pet have no press.
         break;
     }
 }

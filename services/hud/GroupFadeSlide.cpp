@@ -24,7 +24,8 @@ void GroupFadeSlide::InsertInto(Engine::SequenceHandle& sequence, Engine::Canvas
     }
 }
 
-std::vector<Engine::Vector2> GroupFadeSlide::RestPositions(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups) {
+std::vector<Engine::Vector2>
+GroupFadeSlide::RestPositions(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups) {
     std::vector<Engine::Vector2> rest;
     rest.reserve(groups.size());
     for (const Engine::Ref<Engine::CanvasGroup>& group : groups) {
@@ -41,6 +42,18 @@ void GroupFadeSlide::PlaceAtRest(const std::vector<Engine::Ref<Engine::CanvasGro
         if (auto rect = groups[i]->gameObject().GetComponent<Engine::RectTransform>())
             rect->anchoredPosition = rest[i];
     }
+}
+
+Engine::SequenceHandle GroupFadeSlide::Restart(Engine::SequenceHandle& tween,
+                                               const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
+                                               std::vector<Engine::Vector2>& rest,
+                                               const Engine::SceneObject& owner) {
+    tween.Kill();
+    if (rest.size() != groups.size()) rest = RestPositions(groups);
+    PlaceAtRest(groups, rest);
+    tween = Engine::Tweens::NewSequence();
+    tween.SetTarget(Engine::Tweens::TargetOf(owner));
+    return tween;
 }
 
 void GroupFadeSlide::ShowAtRest(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,

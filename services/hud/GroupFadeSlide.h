@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/SequenceHandle.h"
@@ -26,10 +27,18 @@ struct GroupFadeSlide {
     void InsertInto(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group, Engine::Vector2 rest) const;
 
     // Each group's resting anchored position (zero for a group without a RectTransform).
-    static std::vector<Engine::Vector2> RestPositions(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups);
+    static std::vector<Engine::Vector2>
+    RestPositions(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups);
     // Puts every group's panel back at rest.
     static void PlaceAtRest(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
                             const std::vector<Engine::Vector2>& rest);
+    // A window's animation begins: the running one (`tween`) is killed, every panel is put back
+    // at rest (the rest positions are taken the first time) and a new sequence tied to `owner`
+    // is kept in `tween` and returned.
+    static Engine::SequenceHandle Restart(Engine::SequenceHandle& tween,
+                                          const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
+                                          std::vector<Engine::Vector2>& rest,
+                                          const Engine::SceneObject& owner);
     // Every group fully shown, its panel at rest: how a window waits for its next opening.
     static void ShowAtRest(const std::vector<Engine::Ref<Engine::CanvasGroup>>& groups,
                            const std::vector<Engine::Vector2>& rest);

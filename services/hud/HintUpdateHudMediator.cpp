@@ -104,8 +104,14 @@ void HintUpdateHudMediator::OnProgress(const Game::Content::ContentProgress& rep
 void HintUpdateHudMediator::LoadByKey() {
     const std::string key = updatename;
     SceneLoader loader = LoadScene;
+    Game::Content::IContentService* service = ContentService();
+    if (!loader) {
+        loader = service != nullptr ? SceneLoader([service](const std::string& k) { return service->LoadSceneAsync(k); })
+                                    : DefaultSceneLoader();
+    }
+    // Closing destroys this mediator: what the load needs was taken above.
     _hudManager->HideAdditional<HintUpdateHudMediator>();
-    std::shared_ptr<Engine::AsyncOperation> operation = loader ? loader(key) : nullptr;
+    std::shared_ptr<Engine::AsyncOperation> operation = loader(key);
     if (!operation) return;
     operation->OnCompleted(
         [key](Engine::AsyncOperation&) { Engine::Log::Error("场景-" + key + "-加载结束"); });

@@ -29,13 +29,14 @@ namespace Game::UI::Hud {
 // at most once. The close button returns to the level-loading state, which asks again.
 class HintUpdateHudMediator : public Game::Core::UI::Mediator<HintUpdateHudView> {
 public:
-    // Starts the additive load of the scene of a key (by default the build index it names).
+    // Starts the additive load of the scene of a key.
     using SceneLoader = std::function<std::shared_ptr<Engine::AsyncOperation>(const std::string& key)>;
 
     explicit HintUpdateHudMediator(std::string key) : updatename(std::move(key)) {}
 
     std::string updatename;
-    SceneLoader LoadScene = DefaultSceneLoader();
+    // Empty: the content service's scene of the key (the build's own without a service).
+    SceneLoader LoadScene;
 
     void Show() override;
     void Hide() override;

@@ -9,7 +9,9 @@
 #include "services/hud/LevelUpHudView.h"
 #include "services/hud/RoomSlotView.h"
 #include "services/hud/RoomUpgradeHudView.h"
+#include "services/hud/RunBrotherHudView.h"
 #include "services/hud/SettingsHudView.h"
+#include "services/hud/VipHubView.h"
 
 namespace Game::UI::Hud {
 
@@ -60,6 +62,21 @@ void RegisterPlayWindows() {
         .Field("_yellovfx", &AdsCashPropView::_yellovfx)
         .Field("_bluevfx", &AdsCashPropView::_bluevfx)
         .Field("_panelType", &AdsCashPropView::_panelType);
+    ComponentRegistry::Register<VipHubView>("VipHubView")
+        .Field("_closeButton", &VipHubView::_closeButton)
+        .Field("_buyByGemButton", &VipHubView::_buyByGemButton)
+        .Field("_playAdsButton", &VipHubView::_playAdsButton)
+        .Field("_playShareButton", &VipHubView::_playShareButton)
+        .Field("_payGemNumTest", &VipHubView::_payGemNumTest)
+        .Field("_panelType", &VipHubView::_panelType);
+    ComponentRegistry::Register<RunBrotherHudView>("RunBrotherHudView")
+        .Field("_closeButton", &RunBrotherHudView::_closeButton)
+        .Field("_buyByGemButton", &RunBrotherHudView::_buyByGemButton)
+        .Field("_playAdsButton", &RunBrotherHudView::_playAdsButton)
+        .Field("_playShareButton", &RunBrotherHudView::_playShareButton)
+        .Field("_payGemNumTest", &RunBrotherHudView::_payGemNumTest)
+        .Field("_bgImg", &RunBrotherHudView::_bgImg)
+        .Field("_panelType", &RunBrotherHudView::_panelType);
     ComponentRegistry::Register<HintUpdateHudView>("HintUpdateHudView")
         .Field("_topicnamelab", &HintUpdateHudView::_topicnamelab)
         .Field("_updatemsglab", &HintUpdateHudView::_updatemsglab)

@@ -1,7 +1,7 @@
 #include "services/hud/RoomSlotView.h"
 
-#include "data/tables/progression/AwardType.h"
 #include "data/config/ConstConfig.h"
+#include "data/tables/progression/AwardType.h"
 #include "framework/core/EventManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "services/LoadResourceController.h"
@@ -20,7 +20,8 @@ void RoomSlotView::Initialize(const std::string& icon, int visualIndex, int star
     if (_starNumText) _starNumText->text = "+" + std::to_string(stars);
     if (_cashNumText) _cashNumText->text = "x" + std::to_string(fee);
     if (_cashNumspr) {
-        const std::optional<Sprite> cash = LoadResourceController::GetInstance().GetMoneyIcon(Config::AwardType::Cash, 0);
+        const std::optional<Sprite> cash =
+            LoadResourceController::GetInstance().GetMoneyIcon(Config::AwardType::Cash, 0);
         _cashNumspr->sprite = cash ? cash->path : std::string();
     }
     if (_diabuttonText) _diabuttonText->text = std::to_string(pearlPrice);

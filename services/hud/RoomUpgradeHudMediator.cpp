@@ -54,7 +54,8 @@ const Config::l_RoomLvlConfig* RoomUpgradeHudMediator::LevelRow() const {
 
 void RoomUpgradeHudMediator::Show() {
     *_open = true;
-    if (_room == nullptr || !_room->Model || !_room->View || _gameManager == nullptr || !_gameManager->Model) {
+    if (_room == nullptr || !_room->Model || !_room->View || _gameManager == nullptr ||
+        !_gameManager->Model) {
         // Nothing to upgrade: the window closes at once rather than hold the game.
         if (_hudManager != nullptr) _hudManager->HideAdditional(*this);
         return;
@@ -183,18 +184,21 @@ bool RoomUpgradeHudMediator::PlayPop() const {
 }
 
 void RoomUpgradeHudMediator::OnCloseButtoClick(const ChoiceEnd& end) {
-    SetJoystick(end.gameView, true);
+    // With the level gone meanwhile, the next level's start gives the joystick back.
     GameManager* gameManager = LoadResourceController::GetInstance().mGameManager;
-    if (gameManager == nullptr || !end.roomView) return; // the level is gone meanwhile
+    if (gameManager == nullptr || !end.roomView) return;
+    SetJoystick(end.gameView, true);
     gameManager->FireAddGameProgress(end.roomView->transform().position(), end.stars, end.pass);
     ::CameraController* camera = end.gameView != nullptr ? end.gameView->CameraController.Get() : nullptr;
-    const Level::PlayerView* player = gameManager->Player != nullptr ? gameManager->Player->GetPlayerView() : nullptr;
+    const Level::PlayerView* player =
+        gameManager->Player != nullptr ? gameManager->Player->GetPlayerView() : nullptr;
     if (camera != nullptr && player != nullptr) {
         camera->SetTarget(Engine::Ref<Engine::Transform>(&player->transform()), nullptr, true);
         camera->ZoomIn(true, CameraSpeed, CameraDwell);
         camera->SetbDequeue(true);
     }
-    if (end.roomNumber == GuideRoomNumber) LoadResourceController::GetInstance().OpenGuidStep(GuideStepAfterUpgrade);
+    if (end.roomNumber == GuideRoomNumber)
+        LoadResourceController::GetInstance().OpenGuidStep(GuideStepAfterUpgrade);
 }
 
 void RoomUpgradeHudMediator::FocusCamera() const {

@@ -34,7 +34,7 @@ namespace Game::UI::Hud {
 // there is no other way out. The purchase pads hold back and the joystick is off meanwhile.
 class RoomUpgradeHudMediator : public Game::Core::UI::Mediator<RoomUpgradeHudView> {
 public:
-    static constexpr int GuideRoomNumber = 2;  // choosing in this room opens the guide step below
+    static constexpr int GuideRoomNumber = 2; // choosing in this room opens the guide step below
     static constexpr int GuideStepAfterUpgrade = 7;
 
     explicit RoomUpgradeHudMediator(Game::Level::RoomController* room) : _room(room) {}

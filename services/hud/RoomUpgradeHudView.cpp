@@ -11,17 +11,8 @@ void RoomUpgradeHudView::SetLvl(int level) {
     if (_lvlText) _lvlText->text = std::string(_lvlWord) + std::to_string(level + 1);
 }
 
-Engine::SequenceHandle RoomUpgradeHudView::NewSequence() {
-    _tween.Kill();
-    if (_rest.size() != canvasGroups.size()) _rest = GroupFadeSlide::RestPositions(canvasGroups);
-    GroupFadeSlide::PlaceAtRest(canvasGroups, _rest);
-    _tween = Engine::Tweens::NewSequence();
-    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
-    return _tween;
-}
-
 void RoomUpgradeHudView::TweenOnClick() {
-    Engine::SequenceHandle sequence = NewSequence();
+    Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     const GroupFadeSlide steps[] = {
         {0.0f, 1.0f, 0.0f, 0.0f, BackgroundSeconds, std::nullopt},
         {0.0f, 1.0f, SlideDistance, PanelsDelay, PanelSeconds, std::nullopt},
@@ -32,18 +23,17 @@ void RoomUpgradeHudView::TweenOnClick() {
 }
 
 void RoomUpgradeHudView::TweenOffClick(std::function<void()> onClosed) {
-    Engine::SequenceHandle sequence = NewSequence();
+    Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size() && i < 3; ++i) {
         if (!canvasGroups[i]) continue;
         const float slide = i == 0 ? 0.0f : (i == 1 ? -SlideDistance : SlideDistance);
         const float seconds = i == 0 ? BackgroundSeconds : PanelSeconds;
-        GroupFadeSlide{canvasGroups[i]->alpha, 0.0f, slide, 0.0f, seconds, std::nullopt}
-            .InsertInto(sequence, *canvasGroups[i], _rest[i]);
+        GroupFadeSlide{canvasGroups[i]->alpha, 0.0f, slide, 0.0f, seconds, std::nullopt}.InsertInto(
+            sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this, onClosed = std::move(onClosed)] {
         if (onClosed) onClosed();
-        for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups)
-            if (group) group->alpha = 1.0f;
+        GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
     });
 }
 

@@ -40,8 +40,6 @@ public:
     void OnDisable() override;
 
 private:
-    Engine::SequenceHandle NewSequence();
-
     std::vector<Engine::Vector2> _rest;
     Engine::SequenceHandle _tween;
 };

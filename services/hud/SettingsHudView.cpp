@@ -72,23 +72,9 @@ void SettingsHudView::ShowSettings() {
     if (_settingUI) _settingUI->SetActive(true);
 }
 
-void SettingsHudView::RememberRestPositions() {
-    if (_rest.size() == canvasGroups.size()) return;
-    _rest = GroupFadeSlide::RestPositions(canvasGroups);
-}
-
-Engine::SequenceHandle SettingsHudView::NewPanelSequence() {
-    _tween.Kill();
-    RememberRestPositions();
-    GroupFadeSlide::PlaceAtRest(canvasGroups, _rest);
-    _tween = Engine::Tweens::NewSequence();
-    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
-    return _tween;
-}
-
 // Group 0 is the background; 1 and 2 sit above the middle, 3 below.
 void SettingsHudView::TweenOnClick() {
-    Engine::SequenceHandle sequence = NewPanelSequence();
+    Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size() && i < 4; ++i) {
         if (!canvasGroups[i]) continue;
         const float offset = i == 0 ? 0.0f : (i == 3 ? -SlideDistance : SlideDistance);
@@ -98,7 +84,7 @@ void SettingsHudView::TweenOnClick() {
 }
 
 void SettingsHudView::TweenOffClick(std::function<void()> onClosed) {
-    Engine::SequenceHandle sequence = NewPanelSequence();
+    Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size() && i < 4; ++i) {
         if (!canvasGroups[i]) continue;
         // The panels move into place from the other side while they fade out.
@@ -108,8 +94,7 @@ void SettingsHudView::TweenOffClick(std::function<void()> onClosed) {
     }
     sequence.OnComplete([this, onClosed = std::move(onClosed)] {
         if (onClosed) onClosed();
-        for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups)
-            if (group) group->alpha = 1.0f;
+        GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
     });
 }
 

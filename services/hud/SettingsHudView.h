@@ -80,8 +80,6 @@ public:
 private:
     void CopyContact(const std::string& text);
     void ShowSettings();
-    void RememberRestPositions();
-    Engine::SequenceHandle NewPanelSequence();
 
     std::vector<Engine::Vector2> _rest; // each group's resting anchored position
     Engine::SequenceHandle _tween;

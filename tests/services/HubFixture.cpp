@@ -116,10 +116,10 @@ void HubFixture::LoadOfferRows(const std::string& seasonEnd, const std::string& 
     });
 }
 
-void HubFixture::StartLevel() {
+void HubFixture::StartLevel(GameManagerHooks hooks) {
     LoadResourceController& hub = Hub();
     hub.RefNewScene();
-    manager = std::make_unique<GameManager>(config);
+    manager = std::make_unique<GameManager>(config, std::move(hooks));
     // Windows are injected from the root context, which holds the level's manager while it plays.
     context.Install(*manager, config);
     context.ApplyInstall();

@@ -11,6 +11,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/flow/GameManager.h"
+#include "framework/flow/GameManagerHooks.h"
 #include "framework/flow/GameView.h"
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
@@ -29,8 +30,8 @@ protected:
     ~HubFixture() override;
 
     // Makes the level's game manager and starts the hub on it (RefNewScene, Initialize,
-    // OnSetIncomeAddition).
-    void StartLevel();
+    // OnSetIncomeAddition). Hooks left empty take the game's own (the device clock, ...).
+    void StartLevel(GameManagerHooks hooks = {});
     // Drops the level as the play state does at its end.
     void EndLevel();
 

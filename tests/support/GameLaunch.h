@@ -46,6 +46,8 @@ struct FreshServicesHub {
 class HotelLaunch : private FreshServicesHub, public GameLaunch {
 public:
     explicit HotelLaunch(const std::filesystem::path& dataFolder) : GameLaunch(dataFolder, {}) {}
+    HotelLaunch(const std::filesystem::path& dataFolder, Game::LaunchOptions options)
+        : GameLaunch(dataFolder, std::move(options)) {}
 
     // In the play state with that hotel's scene loaded and its game manager in the hub.
     bool PlayingHotel(int hotel) const;

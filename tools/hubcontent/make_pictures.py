@@ -49,6 +49,9 @@ ICONS.update({f"UITexture/wall/hotel{hotel}wall{wall}": (150 + 30 * hotel, 110 +
 # The room-upgrade window's icon of each room style (the room interior's Icons), 0 as bought.
 ICONS.update({f"UITexture/room/style{style}": (200 - 18 * style, 120 + 14 * style, 90 + 10 * style)
               for style in range(7)})
+# The sign-in boxes (l_SignInConfig.SpriteName) and the daily tasks' button faces.
+ICONS.update({f"UITexture/sign/box{n}": (170 + 20 * n, 110, 60) for n in range(1, 4)})
+ICONS.update({"UITexture/btn_go": (90, 170, 90), "UITexture/btn_ing": (230, 180, 60), "UITexture/btn_yet": (150, 150, 150)})
 SHARES = {f"Share/Share{n}": (200 - 10 * n, 120, 60 + 15 * n) for n in range(1, 11)}
 
 

@@ -712,6 +712,64 @@ def elevator_view(number, area):
     return obj(f"Elevator_{number}", (4.5, 0, -2.5), children, [view], oid=eid)
 
 
+# --- The VIP guest and the courier -------------------------------------------------------------
+
+# The VIP's home in its area (local): in front of the rooms, clear of every pad's reach, and
+# straight in from the exit through the area's door (its drops start at that door).
+VIP_HOME = (1.2, 0, -2.0)
+# The courier's home beside the storeroom, in the storeroom's area (local).
+COURIER_HOME = (5.5, 0, -1.0)
+
+
+def visitor_figure(name, oid, view, colour, **tag):
+    """A visiting figure: its agent (stopping on its point), its trigger body, a capsule and a head."""
+    return obj(name, oid=oid, **tag, components=[
+        comp("NavMeshAgent", speed=2.24, angularSpeed=540, acceleration=12, stoppingDistance=0),
+        box((0, 0.9, 0), (0.6, 1.8, 0.6), trigger=True), view], children=[
+        obj("Model", oid=f"{oid}_model", components=[comp("Animator", controller="Animators/Unit")], children=[
+            obj("Body", components=[look((0.55, 1.7, 0.55), (colour,), 0, (0, 0.85, 0), "Capsule")]),
+            obj("Head", components=[look((0.38, 0.38, 0.38), ("#F2C8A0FF",), 0, (0, 1.88, 0))]),
+            obj("Eyes", (0, 1.9, 0.18), oid=f"{oid}_eyes", active=False,
+                components=[look((0.2, 0.05, 0.05), ("#000000FF",), 0)])]),
+    ])
+
+
+def vip_view(number, area):
+    """The VIP guest: its figure at home (it hides at the exit when the level starts), the marker
+    over home, its loose-coin pile on the figure and the pile's pad (out of the player's reach:
+    the coins are collected one by one where they lie)."""
+    vid = f"vip{number}"
+    hx, _, hz = VIP_HOME
+    unit = comp("VipUnitView", LocalTransform=ref(f"{vid}_unit_model"), eyes=ref(f"{vid}_unit_eyes"))
+    figure = visitor_figure("Unit", f"{vid}_unit", unit, "#D4AC0DFF", tag="VIP")
+    figure["transform"]["position"] = [hx, 0, hz]
+    figure["children"].append(obj("CashPile", oid=f"{vid}_pile", components=[cash_pile(f"{vid}_pile", 10, 1, 1)]))
+    children = [
+        figure,
+        obj("Marker", (hx, 2.6, hz), oid=f"{vid}_marker", active=False,
+            components=[look((0.4, 0.4, 0.4), ("#F4D03FFF",), 0)]),
+        obj("CashPad", (hx, -10, hz), oid=f"{vid}_cashpad", components=[comp("ItemView", _type="CashPile")]),
+    ]
+    view = comp("VipView", _type="VIP", _number=number, UnitView=ref(f"{vid}_unit"), Marker=ref(f"{vid}_marker"),
+                CashPileView=ref(f"{vid}_pile"), ItemCashPileView=ref(f"{vid}_cashpad"))
+    return obj(f"Vip_{number}", (0, 0, 0), children, [view], oid=vid)
+
+
+def courier_view():
+    """The courier: its figure at home beside the storeroom (hidden at the exit until hired) and
+    its marker; the hotel has one when it has a storeroom."""
+    areas = [a for kind, _, a in HOTEL.specials if kind == "Utility"]
+    if not areas:
+        return None
+    x, z = area_origin(areas[0])
+    cx, _, cz = COURIER_HOME
+    unit = comp("RunBrotherUnitView", LocalTransform=ref("courier_unit_model"), InventoryHolder=ref("courier_holder"))
+    figure = visitor_figure("Unit", "courier_unit", unit, "#1ABC9CFF")
+    figure["children"][0]["children"].append(obj("Holder", (0, 1.1, 0.4), oid="courier_holder"))
+    children = [figure, obj("Marker", (0, 2.6, 0), oid="courier_marker", active=False)]
+    view = comp("RunBrotherView", _type="RunBrother", _number=1, UnitView=ref("courier_unit"),
+                Marker=ref("courier_marker"))
+    return obj("RunBrother_1", (x + cx, 0, z + cz), children, [view], oid="courier")
 # --- The horse park (hotel 2) and the bonfire yard (hotel 3) ----------------------------------
 
 VENUE_AT = (-1.0, 0, -3.0)   # a venue's root in its area, in front of the rooms
@@ -865,7 +923,7 @@ def bonfire_view(number, area):
 # The special kinds laid out as places of their own (the others keep a slot), by row Type.
 SPECIAL_VIEWS = {"Utility": storeroom_view, "Stable": parking_view, "Elevator": elevator_view,
                  "Bar": bar_view, "HorsePark": horse_park_view, "Bonfire": bonfire_view,
-                 "Canteen": canteen_view}
+                 "Canteen": canteen_view, "VIP": vip_view}
 # Kinds laid out inside the view of their venue.
 SPECIAL_PARTS = {"CanteenRepast", "HorseMews", "BonfirePlace"}
 
@@ -976,8 +1034,9 @@ def loaders():
 
 def staff():
     waiters = [waiter_view(k, n, a) for k, n, a in HOTEL.specials if k in WAITER_STATION]
+    courier = [c for c in (courier_view(),) if c]
     return obj("Staff", oid="staff", children=[*[cleaner_view(n, a, k) for n, a, k in HOTEL.cleaners], *waiters,
-                                               *loaders()])
+                                               *loaders(), *courier])
 
 
 # --- Goods pools -------------------------------------------------------------------------------

@@ -312,6 +312,56 @@ def hint_update_hud():
     ], w, active=False)
 
 
+def offer_buttons(w):
+    """The pay row of an offer window: pearls (with the price), an advert, a share (one of the two
+    last shows at a time)."""
+    return [
+        node("GemButton", [rect((0.5, 0), None, (-200, 110), (300, 120)),
+                           image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1]), {"type": "Button"}], [
+            node("Label", [rect((0, 0.5), (1, 1)), text("珍珠", 34)]),
+            node("Price", [rect((0, 0), (1, 0.5)), text("3", 34, WHITE)], object_id=w + ".Gem.Price"),
+        ], w + ".Gem"),
+        button("AdsButton", w + ".Ads", "看视频", (200, 110), (300, 120), "UI/Common/ButtonGreen",
+               (0.45, 0.8, 0.35, 1)),
+        button("ShareButton", w + ".Share", "分享", (200, 110), (300, 120), "UI/Common/ButtonGreen",
+               (0.45, 0.8, 0.35, 1)),
+        button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey",
+               (0.75, 0.75, 0.75, 1), (1, 1)),
+    ]
+
+
+def offer_fields(w, view_type, **extra):
+    fields = {"_closeButton": ref(w + ".Close"), "_buyByGemButton": ref(w + ".Gem"),
+              "_playAdsButton": ref(w + ".Ads"), "_playShareButton": ref(w + ".Share"),
+              "_payGemNumTest": ref(w + ".Gem.Price"), "_panelType": 1}
+    fields.update(extra)
+    return {"type": view_type, "fields": fields}
+
+
+def vip_hub():
+    """The VIP offer window (no animation): the god of wealth asks to be served."""
+    w = "VipHub"
+    return node(w, [full(), offer_fields(w, "VipHubView")], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (900, 1000)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("财神到", 52)]),
+            node("Text", [rect((0.5, 0.5), None, (0, 80), (760, 300)), text("招待财神入住，财神离开时会撒下钱币", 38)]),
+        ] + offer_buttons(w)),
+    ], w, active=False)
+
+
+def run_brother_hud():
+    """The courier offer window: its panel slides up from below the screen as the window fades in."""
+    w = "RunBrotherHud"
+    return node(w, [full(), {"type": "CanvasGroup"}, offer_fields(w, "RunBrotherHudView", _bgImg=ref(w + ".Panel"))], [
+        node("Mask", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (900, 1000)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("跑腿小哥", 52)]),
+            node("Text", [rect((0.5, 0.5), None, (0, 80), (760, 300)), text("雇佣跑腿小哥帮你送货", 38)]),
+        ] + offer_buttons(w), w + ".Panel"),
+    ], w, active=False)
+
+
 def room_slot(w, index, paid):
     """One decoration slot (RoomSlotView): the variant's icon (a button: preview), its selected
     mark, the stars and the entrance fee, and the choose button; a paid slot chooses after an
@@ -366,8 +416,187 @@ def room_upgrade_hud():
     ], w, active=False)
 
 
+def top_bar(w):
+    """A window's own top resource bar (DateMesageitem): cash, pearls, fame plates, the hotel's
+    level and its stars, each panel a canvas group that slides in."""
+    t = w + ".Top"
+    group = {"type": "CanvasGroup"}
+
+    def counter(name, x, icon):
+        return node(name, [rect((0, 1), None, (x, -70), (260, 80)), image("UI/Hud/CounterBg", [0, 0, 0, 0.35]),
+                           dict(group)], [
+            node("Icon", [rect((0, 0.5), None, (40, 0), (64, 64)), image(icon)], object_id="%s.%sIcon" % (t, name)),
+            node("Value", [rect((0, 0.5), None, (150, 0), (150, 50)), text("0", 34, WHITE)],
+                 object_id="%s.%sText" % (t, name)),
+        ], "%s.%s" % (t, name))
+
+    panels = [
+        node("Bar", [rect((0.5, 1), None, (0, -70), (1060, 130)), image("UI/Hud/TopBar", [0, 0, 0, 0.45]), dict(group)],
+             object_id=t + ".Bar"),
+        counter("Cash", 150, "UITexture/Money/Cash1"),
+        counter("Pearl", 430, "UITexture/Money/Diamond"),
+        counter("FamePlate", 710, "UITexture/Money/Gold"),
+        node("Level", [rect((0.5, 1), None, (0, -170), (700, 90)), dict(group)], [
+            node("Name", [rect((0, 0.5), None, (90, 18), (180, 40)), text("", 28, WHITE)], object_id=t + ".LvlName"),
+            node("Level", [rect((0, 0.5), None, (90, -20), (180, 36)), text("1", 26, WHITE)], object_id=t + ".Lvl"),
+            node("Fill", [rect((0, 0.5), None, (430, 0), (450, 28)), image("UI/Hud/BarFill", [0.95, 0.75, 0.2, 1])],
+                 object_id=t + ".Fill"),
+            node("Progress", [rect((0, 0.5), None, (430, 0), (300, 36)), text("0/0", 24, WHITE)],
+                 object_id=t + ".Progress"),
+        ], t + ".Level"),
+    ]
+    return node("TopBar", [full(), {"type": "DateMesageitem", "fields": {
+        "_cashText": ref(t + ".CashText"), "_goldText": ref(t + ".FamePlateText"),
+        "_diamondText": ref(t + ".PearlText"), "_lvlNameText": ref(t + ".LvlName"), "_lvlText": ref(t + ".Lvl"),
+        "_progressText": ref(t + ".Progress"), "_progressFillImage": ref(t + ".Fill"),
+        "_cash": ref(t + ".CashIcon"), "_gold": ref(t + ".FamePlateIcon"), "_diamond": ref(t + ".PearlIcon"),
+        "canvasGroups": [ref("%s.%s" % (t, n)) for n in ("Bar", "Cash", "Pearl", "FamePlate", "Level")]}}],
+        panels, t)
+
+
+def daily_head(w, groups, title):
+    """The daily windows' backdrop (group 0), their own top bar and their title with the close
+    button (group 1)."""
+    return [
+        node("Backdrop", [full(), image("UI/Common/Mask", [0, 0, 0, 0.55]), {"type": "CanvasGroup"}],
+             object_id=groups[0]),
+        top_bar(w),
+        node("Title", [rect((0.5, 0.5), None, (0, 640), (900, 140)), image("UI/Common/Panel", PAPER),
+                       {"type": "CanvasGroup"}], [
+            node("Text", [full(), text(title, 52)]),
+            button("CloseButton", w + ".Close", "X", (-60, 0), (100, 100), "UI/Common/ButtonGrey",
+                   (0.75, 0.75, 0.75, 1), (1, 0.5)),
+        ], groups[1]),
+    ]
+
+
+def sign_in_day(w, day):
+    """One day of the week (SignInItemView): reward amount and icon, and its three marks."""
+    d = "%s.Day%d" % (w, day)
+    return node("Day%d" % day, [rect((0.5, 0.5), None, (0, 0), (200, 240)), image("UI/Common/Slot", [0.95, 0.88, 0.72, 1]),
+                                {"type": "SignInItemView", "fields": {
+                                    "_numText": ref(d + ".Num"), "_icon": ref(d + ".Icon"),
+                                    "_todayMark": ref(d + ".Today"), "_signedMark": ref(d + ".Signed"),
+                                    "_comeMark": ref(d + ".Come")}}], [
+        node("Title", [rect((0.5, 1), None, (0, -30), (200, 50)), text("第%d天" % day, 30)]),
+        node("Icon", [rect((0.5, 0.5), None, (0, 10), (110, 110)), image("")], object_id=d + ".Icon"),
+        node("Num", [rect((0.5, 0), None, (0, 35), (200, 50)), text("", 32)], object_id=d + ".Num"),
+        node("Today", [full(), image("UI/Common/Slot", [1.0, 0.85, 0.2, 0.6])], object_id=d + ".Today", active=False),
+        node("Signed", [full(), image("UI/Common/Mask", [0, 0, 0, 0.45])], [
+            node("Tick", [rect((0.5, 0.5), None, (0, 0), (120, 120)), text("已签", 40, WHITE)])],
+             object_id=d + ".Signed", active=False),
+        node("Come", [full(), image("UI/Common/Mask", [0, 0, 0, 0.1])], object_id=d + ".Come", active=False),
+    ], d)
+
+
+def sign_in_box(w, index):
+    b = "%s.Box%d" % (w, index)
+    return node("Box%d" % index, [rect((0.5, 0.5), None, (0, 0), (140, 160)), {"type": "SignInBoxView", "fields": {
+        "_dayText": ref(b + ".Day"), "_button": ref(b + ".Button")}}], [
+        node("Button", [rect((0.5, 1), None, (0, -55), (110, 110)), image(""), {"type": "Button"}],
+             object_id=b + ".Button"),
+        node("Day", [rect((0.5, 0), None, (0, 20), (140, 40)), text("", 30)], object_id=b + ".Day"),
+    ], b)
+
+
+def sign_in_hud():
+    """The sign-in calendar: seven days, the cycle's boxes after its counter, the countdown."""
+    w = "SignInHud"
+    boxes = [sign_in_box(w, i) for i in range(3)]
+    counter = node("Counter", [rect((0.5, 0.5), None, (0, 0), (140, 160))], [
+        node("Label", [rect((0.5, 1), None, (0, -30), (140, 50)), text("累计", 30)]),
+        node("Hint", [rect((0.5, 0.5), None, (0, 0), (140, 40)), text("", 24)], active=False),
+        node("Count", [rect((0.5, 0), None, (0, 30), (140, 60)), text("0", 44)]),
+    ])
+    groups = [w + ".Backdrop", w + ".Title", w + ".Week", w + ".Cycle", w + ".Buttons"]
+    return node(w, [full(), {"type": "SignInHudView", "fields": {
+        "_dateMesageitem": ref(w + ".Top"), "_closeButton": ref(w + ".Close"), "_getButton": ref(w + ".Get"),
+        "_videoButton": ref(w + ".Video"), "_fillImage": ref(w + ".Cycle.Fill"), "_timeText": ref(w + ".Time"),
+        "_itemContainer": ref(w + ".Days"), "_boxContainer": ref(w + ".Boxes"), "panelType": 1,
+        "canvasGroups": [ref(g) for g in groups]}}], [
+        *daily_head(w, groups, "七日签到"),
+        node("Week", [rect((0.5, 0.5), None, (0, 220), (940, 560)), image("UI/Common/Panel", PAPER),
+                      {"type": "CanvasGroup"}], [
+            node("Days", [rect((0.5, 0.5), None, (0, 0), (900, 520)),
+                          {"type": "GridLayoutGroup", "fields": {"cellSize": [200, 240], "spacing": [20, 20],
+                                                                 "constraintCount": 4}}],
+                 [sign_in_day(w, d) for d in range(1, 8)], w + ".Days"),
+        ], groups[2]),
+        node("Cycle", [rect((0.5, 0.5), None, (0, -200), (940, 260)), image("UI/Common/Panel", PAPER),
+                       {"type": "CanvasGroup"}], [
+            node("Bar", [rect((0.5, 1), None, (0, -40), (860, 30)), image("UI/Common/Panel", [0.6, 0.5, 0.4, 1])], [
+                node("Fill", [full(), image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1])],
+                     object_id=w + ".Cycle.Fill")]),
+            node("Boxes", [rect((0.5, 0), None, (0, 100), (860, 170)),
+                           {"type": "HorizontalLayoutGroup", "fields": {"spacing": 40}}],
+                 [counter] + boxes, w + ".Boxes"),
+        ], groups[3]),
+        node("Buttons", [rect((0.5, 0.5), None, (0, -480), (940, 260)), {"type": "CanvasGroup"}], [
+            node("Time", [rect((0.5, 1), None, (0, -30), (700, 50)), text("", 34, WHITE)], object_id=w + ".Time"),
+            button("GetButton", w + ".Get", "领取", (-200, 40), (300, 110)),
+            button("VideoButton", w + ".Video", "看视频双倍", (200, 40), (300, 110), "UI/Common/ButtonGreen",
+                   (0.45, 0.8, 0.35, 1)),
+        ], groups[4]),
+    ], w, active=False)
+
+
+def task_row(w):
+    """The hidden row template of the daily tasks (ToDayTaskItemView)."""
+    r = w + ".Rows.Item"
+    return node("Item", [rect((0.5, 1), None, (0, 0), (880, 150)), image("UI/Common/Slot", [0.95, 0.88, 0.72, 1]),
+                         {"type": "ToDayTaskItemView", "fields": {
+                             "_button": ref(r + ".Button"), "_buttonText": ref(r + ".Button.Label"),
+                             "_taskText": ref(r + ".Text"), "_progressText": ref(r + ".Progress"),
+                             "_awardText": ref(r + ".Award"), "_fillImage": ref(r + ".Fill"),
+                             "_icon": ref(r + ".Icon")}}], [
+        node("Text", [rect((0, 1), None, (260, -40), (480, 50)), text("", 34)], object_id=r + ".Text"),
+        node("Bar", [rect((0, 0), None, (260, 40), (460, 26)), image("UI/Common/Panel", [0.6, 0.5, 0.4, 1])], [
+            node("Fill", [full(), image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1])], object_id=r + ".Fill")]),
+        node("Progress", [rect((0, 0), None, (260, 40), (300, 36)), text("", 26, WHITE)], object_id=r + ".Progress"),
+        node("Icon", [rect((1, 0.5), None, (-330, 0), (80, 80)), image("")], object_id=r + ".Icon"),
+        node("Award", [rect((1, 0.5), None, (-250, 0), (100, 50)), text("", 32)], object_id=r + ".Award"),
+        button("Button", r + ".Button", "前往", (-110, 0), (180, 90), anchor=(1, 0.5)),
+    ], r, active=False)
+
+
+def to_day_task_hud():
+    """The daily tasks: the rows, the countdown to the renewal and the chest of the day."""
+    w = "ToDayTaskHud"
+    groups = [w + ".Backdrop", w + ".Title", w + ".List", w + ".Chest", w + ".Time", w + ".Bottom"]
+    return node(w, [full(), {"type": "ToDayTaskHudView", "fields": {
+        "_dateMesageitem": ref(w + ".Top"), "_closeButton": ref(w + ".Close"), "_container": ref(w + ".Rows"),
+        "_item": ref(w + ".Rows.Item"), "_timeText": ref(w + ".Time.Text"), "_chestButton": ref(w + ".Chest.Button"),
+        "_chestButtonText": ref(w + ".Chest.Button.Label"), "_bar": ref(w + ".Chest.Bar"),
+        "_countText": ref(w + ".Chest.Count"), "_chestAwardText": ref(w + ".Chest.Award"),
+        "_chestImage": ref(w + ".Chest.Image"), "_fillImage": ref(w + ".Chest.Fill"), "panelType": 1,
+        "canvasGroups": [ref(g) for g in groups]}}], [
+        *daily_head(w, groups, "每日任务"),
+        node("List", [rect((0.5, 0.5), None, (0, 80), (940, 860)), image("UI/Common/Panel", PAPER),
+                      {"type": "CanvasGroup"}], [
+            node("Rows", [rect((0.5, 0.5), None, (0, 0), (900, 820)),
+                          {"type": "VerticalLayoutGroup", "fields": {"spacing": 16}}], [task_row(w)], w + ".Rows"),
+        ], groups[2]),
+        node("Chest", [rect((0.5, 0.5), None, (0, -470), (940, 200)), image("UI/Common/Panel", PAPER),
+                       {"type": "CanvasGroup"}], [
+            node("Image", [rect((0, 0.5), None, (100, 0), (130, 130)), image("UITexture/sign/box3")],
+                 object_id=w + ".Chest.Image"),
+            node("Bar", [rect((0.5, 0.5), None, (-40, 20), (460, 30)), image("UI/Common/Panel", [0.6, 0.5, 0.4, 1]),
+                         {"type": "ToDayTaskBarView"}], [
+                node("Fill", [full(), image("UI/Common/ButtonYellow", [1.0, 0.8, 0.25, 1])],
+                     object_id=w + ".Chest.Fill")], w + ".Chest.Bar"),
+            node("Count", [rect((0.5, 0.5), None, (-40, -40), (300, 50)), text("", 32)], object_id=w + ".Chest.Count"),
+            node("Award", [rect((0, 0.5), None, (100, -80), (130, 40)), text("", 30)], object_id=w + ".Chest.Award"),
+            button("ChestButton", w + ".Chest.Button", "未完成", (-130, 0), (200, 100), anchor=(1, 0.5)),
+        ], groups[3]),
+        node("Time", [rect((0.5, 0.5), None, (0, 560), (700, 50)), {"type": "CanvasGroup"}], [
+            node("Text", [full(), text("", 32, WHITE)], object_id=w + ".Time.Text")], groups[4]),
+        node("Bottom", [rect((0.5, 0), None, (0, 60), (900, 60)), {"type": "CanvasGroup"}], [
+            node("Hint", [full(), text("每日9点刷新", 28, WHITE)])], groups[5]),
+    ], w, active=False)
+
+
 WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_window_hud, hint_update_hud,
-           room_upgrade_hud]
+           room_upgrade_hud, sign_in_hud, to_day_task_hud, vip_hub, run_brother_hud]
 
 
 def write_template(tree):

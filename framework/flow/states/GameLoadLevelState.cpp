@@ -59,9 +59,18 @@ void GameLoadLevelState::AskForContent() {
                                       _hudManager->ShowAdditional<Game::UI::Hud::HintUpdateHudMediator>(key);
                                       return;
                                   }
-                                  if (!Game::UI::Hud::HintUpdateHudMediator::DefaultSceneLoader()(key))
-                                      Engine::Log::Error("no scene could be loaded for hotel " + key);
+                                  HotLoadScene(key);
                               }});
+}
+
+void GameLoadLevelState::HotLoadScene(const std::string& key) {
+    auto& service = _context->Get<Game::Content::IContentService>();
+    std::shared_ptr<Engine::AsyncOperation> operation = service.LoadSceneAsync(key);
+    if (!operation) {
+        Engine::Log::Error("no scene could be loaded for hotel " + key);
+        return;
+    }
+    operation->OnCompleted([key](Engine::AsyncOperation&) { Engine::Log::Error("场景-" + key + "-加载结束"); });
 }
 
 void GameLoadLevelState::InitializeClick() {

@@ -31,6 +31,8 @@ public:
     void InitializeClick();
     // The downloadable path: the content key is the hotel number in decimal.
     void AskForContent();
+    // Loads the delivered scene of the key additively; its end is logged ("场景-{0}-加载结束").
+    void HotLoadScene(const std::string& key);
     virtual void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
     virtual void LoadScene();
 

@@ -41,10 +41,13 @@
 #include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
+#include "progression/signin/SignInHudMediator.h"
+#include "progression/task/ToDayTaskHudMediator.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
 #include "services/hud/LevelUpHudMediator.h"
+#include "services/hud/RoomUpgradeHudMediator.h"
 #include "services/modules/UINotificationModule.h"
 #include "services/modules/UISpritesModule.h"
 
@@ -314,8 +317,12 @@ void GamePlayState::OnOneSecond() {
 
 void GamePlayState::Dispose() {
     // The main HUD (and a skip window still up) close with play, before the level they show goes;
-    // so does a level-up window still open (its closing redraws the level's progress).
+    // so does a level-up window still open (its closing redraws the level's progress), and the
+    // windows that keep the level's game manager or a room of it.
     if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::SignInHudMediator>();
+        _hudManager->HideAdditional<UI::Hud::ToDayTaskHudMediator>();
+        _hudManager->HideAdditional<UI::Hud::RoomUpgradeHudMediator>();
         _hudManager->HideAdditional<UI::Hud::LevelUpHudMediator>();
         _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
         _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();

@@ -132,6 +132,10 @@ TEST_F(HorseParkPlayTest, BoughtByThePlayerItStocksSaddlesLendsAHorseAndWaitsFor
     // It rides the stall's horse out and back; then the stall waits for the horse to be fed.
     ASSERT_TRUE(RunUntil(1200, [&] { return IsIn<Level::Unit::UnitInHorseMewsState>(first); }));
     const Engine::Vector3 home = stall.View->Item->HorseUnitView()->transform().position();
+    const Engine::Vector3 mount = first.View->Position();
+    Engine::Transform& horseModel = *stall.View->Item->HorseUnitView()->LocalTransform;
+    const Engine::Vector3 horsePose = horseModel.localPosition();
+    const Engine::Vector3 horseTurn = horseModel.localEulerAngles();
     float farthest = 0.0f;
     ASSERT_TRUE(RunUntil(3000, [&] {
         farthest = std::max(farthest, Engine::Vector3::Distance(
@@ -139,6 +143,9 @@ TEST_F(HorseParkPlayTest, BoughtByThePlayerItStocksSaddlesLendsAHorseAndWaitsFor
         return IsIn<StallStates::HorseMewsUsedState>(stall);
     }));
     EXPECT_GT(farthest, 1.5f) << "the horse walked its way points";
+    EXPECT_LT(Engine::Vector3::Distance(first.View->Position(), mount), 1e-4f) << "the rider is back where it mounted";
+    EXPECT_LT(Engine::Vector3::Distance(horseModel.localPosition(), horsePose), 1e-4f);
+    EXPECT_LT(Engine::Vector3::Distance(horseModel.localEulerAngles(), horseTurn), 1e-3f);
     Level::ItemHorseMewsController& stallPad = *stall.Item;
     EXPECT_TRUE(manager->ContainsItem(&stallPad));
     const float feeding = config.GetPlayerCleaningTime(manager->Model->PersonPowerAndPifuStorage().addition_CleraSpeed);

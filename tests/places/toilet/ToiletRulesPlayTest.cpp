@@ -10,7 +10,10 @@
 #include "characters/guests/UnitInToiletCabineState.h"
 #include "characters/guests/UnitWalkToRemoveState.h"
 #include "characters/guests/UnitWalkToToiletState.h"
+#include "characters/player/PlayerPauseState.h"
 #include "data/config/ConstConfig.h"
+#include "engine/audio/AudioBackend.h"
+#include "framework/sound/SoundLoaderManager.h"
 #include "data/model/GameModel.h"
 #include "framework/core/MathUtil.h"
 #include "framework/core/EventManager.h"
@@ -68,6 +71,30 @@ TEST_F(ToiletRulesPlayTest, AToiletThatNeedsACleanerWaitsForOneHiredInItsArea) {
     here->Model->IsPurchased = true;
     manager->FireCleanerPurchased(here);
     EXPECT_TRUE(IsIn<ToiletState::ToiletReadyToPurchaseState>(toilet));
+}
+
+TEST_F(ToiletRulesPlayTest, TheLastChunkPlaysTheBuildSoundAndPausesThePlayer) {
+    Play();
+    Engine::AudioBackend::Clear();
+    Engine::Ref<SoundLoaderManager> sound = SoundLoaderManager::I();
+    sound->InitializeSoundManager(Engine::Ref<Engine::GameObject>(&sound->gameObject()), 1.0f, 1.0f);
+    Level::PlayerController& player = MakePlayer(levelView->transform().position());
+    manager->Model->SetCash(1000);
+    manager->Model->SaveStar(2);
+    manager->FireProgressChanged(2);
+    ToiletController& toilet = Toilet(1);
+    ASSERT_TRUE(IsIn<ToiletState::ToiletReadyToPurchaseState>(toilet));
+    const auto built = [] {
+        const auto& played = Engine::AudioBackend::Events();
+        return std::count_if(played.begin(), played.end(), [](const auto& e) { return e.clip == "room_build"; });
+    };
+    worker->Pay(*toilet.ItemBuyUpdate());
+    RunFrames(5);
+    EXPECT_EQ(built(), 0) << "not while paying";
+    ASSERT_TRUE(RunUntil(2000, [&] { return IsIn<ToiletState::ToiletPurchasedState>(toilet); }));
+    worker->Leave();
+    EXPECT_EQ(built(), 1);
+    EXPECT_NE(dynamic_cast<Level::Player::PlayerPauseState*>(player.CurrentState()), nullptr);
 }
 
 TEST_F(ToiletRulesPlayTest, AtLevelStartEveryDryCabinWaitsOnTheRegistryButOnlyADryLastOneIsAnnounced) {

@@ -133,7 +133,9 @@ protected:
         view->MeshesHolder = meshes;
         return view;
     }
-    HorseParkController& BuildPark() {
+    // wallTowardItsOwnArea: a first hiding wall, toward the park's own area, before the one
+    // toward the neighbour.
+    HorseParkController& BuildPark(bool wallTowardItsOwnArea = false) {
         auto view = MakePlace<Level::HorseParkView>("Park", EntityType::HorsePark, 1);
         auto hidden = Engine::GameObject::Create("HiddenWalls");
         hidden->transform().SetParent(&view->transform());
@@ -142,6 +144,13 @@ protected:
         auto hiding = Engine::GameObject::Create("HidingWalls");
         hiding->transform().SetParent(&view->transform());
         view->_hidingWallsHolder = hiding;
+        if (wallTowardItsOwnArea) {
+            auto own = Engine::GameObject::Create("TowardArea2");
+            own->transform().SetParent(&hiding->transform());
+            auto ownView = own->AddComponent<Level::HotelWallView>();
+            ownView->HideOnArea = ParkArea;
+            ownView->Walls = ownWall = MakePiece(own);
+        }
         auto wall = Engine::GameObject::Create("TowardArea3");
         wall->transform().SetParent(&hiding->transform());
         auto wallView = wall->AddComponent<Level::HotelWallView>();
@@ -175,6 +184,7 @@ protected:
     Engine::Ref<Level::HorseParkView> parkView;
     Engine::Ref<Level::ConstructionItemView> hiddenWall;
     Engine::Ref<Level::ConstructionItemView> hidingWall;
+    Engine::Ref<Level::ConstructionItemView> ownWall;
     std::vector<int> starsFlown;
     std::vector<int> starsAnnounced;
     std::vector<EntityType> entitiesBought;
@@ -271,6 +281,21 @@ TEST_F(VenueStatesTest, AVenueSavedAsBoughtInAnUnboughtAreaIsNeverOfferedAndOpen
     EXPECT_TRUE(IsIn<ParkStates::HorseParkPurchasedState>(venue));
     EXPECT_TRUE(IsIn<StallStates::HorseMewsAvailableState>(stall));
     EXPECT_EQ(manager->Model->Cash(), 1000) << "nothing paid";
+}
+
+TEST_F(VenueStatesTest, ABoughtParkKeepsEachWallTowardABoughtAreaHiddenWhateverTheWallsOrder) {
+    BuyArea(ParkArea, false);
+    SavePurchased(2, 1, EntityType::HorsePark, 1);
+    manager->Model->SaveLvl(1);
+    HorseParkController& venue = BuildPark(true);
+    ASSERT_TRUE(IsIn<ParkStates::HorseParkPurchasedState>(venue));
+    EXPECT_EQ(ShownVariant(*ownWall), 0) << "its area is bought";
+    EXPECT_EQ(ShownVariant(*hidingWall), 1) << "toward an unbought area: by the hotel level";
+    manager->FireLevelChanged(2);
+    EXPECT_EQ(ShownVariant(*hidingWall), 1) << "a bought venue's walls keep their level";
+    BuyArea(NeighbourArea);
+    EXPECT_EQ(ShownVariant(*hidingWall), 0);
+    EXPECT_EQ(ShownVariant(*ownWall), 0);
 }
 
 TEST_F(VenueStatesTest, TheParkIsPaidOffInChunksAndGrantsItsStarsFromThePlayer) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "services/content/IContentService.h"
+#include "services/hud/HintUpdateHudMediator.h"
 
 namespace Game::Testing {
 
@@ -19,6 +20,11 @@ public:
             unanswered.push_back(std::move(request));
     }
     void GetLoadAsset(Content::ContentRequest request) override { downloads.push_back(std::move(request)); }
+    // The build's own scene of the key stands in for the delivered one.
+    std::shared_ptr<Engine::AsyncOperation> LoadSceneAsync(const std::string& key) override {
+        sceneLoads.push_back(key);
+        return UI::Hud::HintUpdateHudMediator::DefaultSceneLoader()(key);
+    }
 
     // A report of the latest download while it runs.
     void Progress(const std::string& content, float percent) { downloads.back().action({false, true, content, percent}); }
@@ -29,6 +35,7 @@ public:
     bool needsUpdate = true;
     std::vector<std::vector<std::string>> sizeQueries;
     std::vector<Content::ContentRequest> downloads;
+    std::vector<std::string> sceneLoads;
     std::vector<Content::ContentRequest> unanswered; // size queries kept while answerSizeQueries is off
 };
 

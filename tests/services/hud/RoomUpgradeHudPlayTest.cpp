@@ -52,7 +52,8 @@ protected:
     }
     static bool CanPress(const Engine::Component& window, const std::string& path) {
         Engine::Ref<Engine::GameObject> object = At(window, path);
-        return object && object->activeInHierarchy() && object->GetComponent<Engine::Button>()->IsInteractable();
+        return object && object->activeInHierarchy() &&
+               object->GetComponent<Engine::Button>()->IsInteractable();
     }
     static std::string TextAt(const Engine::Component& window, const std::string& path) {
         Engine::Ref<Engine::GameObject> object = At(window, path);
