@@ -125,6 +125,17 @@ bool UnitView::IsAIArrival() const {
            agent->velocity().sqrMagnitude() < 0.1f;
 }
 
+bool UnitView::HoldsArrival(bool arrived, float& timeAtDestination, float deltaTime) const {
+    if (!arrived) {
+        timeAtDestination = 0.0f;
+        return false;
+    }
+    timeAtDestination += deltaTime;
+    if (timeAtDestination < requiredStableTime) return false;
+    timeAtDestination = 0.0f;
+    return true;
+}
+
 void UnitView::Walk(int inventories) {
     SetLayerWeight(inventories);
     PlayAnimation(AnimationType::Walk, GetRandomTime());

@@ -74,6 +74,9 @@ public:
     // The agent has its path, is within its stopping distance + arrivalThreshold and is
     // (nearly) at rest. False without an enabled agent on the mesh.
     bool IsAIArrival() const;
+    // An arrival counts once it has held for requiredStableTime: true on that frame (the count
+    // then restarts); a frame without arrival restarts the count.
+    bool HoldsArrival(bool arrived, float& timeAtDestination, float deltaTime) const;
     void SetLayerWeight(int inventories);
     // The ride layer pair of a ride kind (the services hub's RideType value); -1 outside 0..7.
     static int RideIndexOf(int rideType);

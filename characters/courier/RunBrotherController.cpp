@@ -84,6 +84,11 @@ void RunBrotherController::WalkToItem(Engine::Vector3 position) {
     SwitchToState(std::make_unique<RunBrotherWalkToItemState>(position));
 }
 
+void RunBrotherController::WalkToGuest(Engine::Vector3 position) {
+    IsWalkToItem = true;
+    SwitchToState(std::make_unique<RunBrotherWalkToItemState>(position, true));
+}
+
 void RunBrotherController::WalkHome() {
     IsWalkToItem = false;
     SwitchToState(std::make_unique<RunBrotherWalkToHomeState>(InitialPosition));

@@ -63,6 +63,9 @@ public:
     void WalkToUtility(Engine::Vector3 position) override;
     void Hidden() override;
 
+    // To a waiting guest with its special good: of all walks, only this one ends when the
+    // guest's need marker touches the courier.
+    void WalkToGuest(Engine::Vector3 position);
     // Out of the hotel: to the level's exit point, where it hides.
     void WalkToRemove();
     void HideMarker();

@@ -32,9 +32,14 @@ void RunBrotherWalkState::OnTick() {
     if (!_listening || !figure) return;
     const Engine::NavMeshAgent* agent = figure->agent().Get();
     if (!agent || !agent->isActiveAndEnabled()) return;
-    if (!figure->IsAIArrival() && !_gameManager->IsRunSpecial) return;
-    _gameManager->IsRunSpecial = false;
-    OnReachDistance();
+    if (_gameManager->IsRunSpecial) {
+        _gameManager->IsRunSpecial = false;
+        if (EndsOnNeedContact()) {
+            OnReachDistance();
+            return;
+        }
+    }
+    if (figure->IsAIArrival()) OnReachDistance();
 }
 
 } // namespace Game::Level::RunBrother::RunBrotherStates

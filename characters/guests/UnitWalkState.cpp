@@ -72,14 +72,7 @@ void UnitWalkState::OnTick() {
     const Engine::NavMeshAgent* agent = view->agent().Get();
     if (agent && !agent->isActiveAndEnabled()) return;
     const bool arrived = agent ? view->IsAIArrival() : StepStraight(*view);
-    if (!arrived) {
-        timeAtDestination = 0.0f;
-        return;
-    }
-    timeAtDestination += _timer->DeltaTime();
-    if (timeAtDestination < view->requiredStableTime) return;
-    timeAtDestination = 0.0f;
-    OnReachDistance();
+    if (view->HoldsArrival(arrived, timeAtDestination, _timer->DeltaTime())) OnReachDistance();
 }
 
 void UnitWalkState::OnReachDistance() {

@@ -14,7 +14,7 @@
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
 #include "places/common/ItemController.h"
-#include "places/common/PaymentStep.h"
+#include "places/common/UpgradeOffer.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level::Cleaner::CleanerState {
@@ -28,30 +28,17 @@ CleanerUpdateState::~CleanerUpdateState() = default;
 
 void CleanerUpdateState::Initialize() {
     CleanerModel& model = *_cleaner->Model;
-    Price = model.PriceUpdate;
     EntityHudView* hud = _cleaner->View->HudView.Get();
-    if (hud) hud->ReadyToUpdate();
-    _updateActive = true;
-    CheckIsUpdatable(BuildStars());
-    if (ItemController* buy = _cleaner->ItemBuyUpdate()) {
-        _payment = std::make_unique<PaymentStep>(
-            *_gameManager, model, *buy, PaymentStep::UpdateResidueName(model.ID), PaymentStep::PriceKind::Update,
-            hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _cleaner->Transform());
-        _payment->Begin([this] { OnUpgradePaid(); }, [this] { return _updateActive && IsUpdatableNow(BuildStars()); },
-                        PaymentStep::AtZero::CompleteAndContinue, PaymentStep::Registration::ListenOnly);
-    }
-    _gameManager->PROGRESS_CHANGED += {this, &CleanerUpdateState::CheckIsUpdatable};
-    EventManager::Instance().onEvent(ConstConfig::Event_InputFloodNums, this,
-                                     [this](const std::any& payload) { FloodNumClick(payload); });
+    _offer = std::make_unique<UpgradeOffer>(*_gameManager, _gameView, model, _cleaner->ItemBuyUpdate(), hud,
+                                            hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _cleaner->Transform(),
+                                            _cleaner->Transform());
+    _offer->Begin([this](int stars) { return IsUpdatableNow(stars); }, [this] { OnUpgradePaid(); });
+    Price = _offer->Price();
 }
 
 void CleanerUpdateState::Dispose() {
-    if (!_updateActive) return;
-    _updateActive = false;
     // The upgrade pad stays registered until a later test withdraws it.
-    if (_payment) _payment->End();
-    _gameManager->PROGRESS_CHANGED -= {this, &CleanerUpdateState::CheckIsUpdatable};
-    EventManager::Instance().offEvent(ConstConfig::Event_InputFloodNums, this);
+    if (_offer) _offer->End();
 }
 
 bool CleanerUpdateState::IsUpdatableNow(int stars) const {
@@ -61,22 +48,7 @@ bool CleanerUpdateState::IsUpdatableNow(int stars) const {
 }
 
 void CleanerUpdateState::CheckIsUpdatable(int stars) {
-    if (!_updateActive) return;
-    const bool open = IsUpdatableNow(stars);
-    EntityHudView* hud = _cleaner->View->HudView.Get();
-    const bool wasShown = hud && hud->gameObject().activeSelf();
-    if (hud) hud->gameObject().SetActive(open);
-    ItemController* buy = _cleaner->ItemBuyUpdate();
-    if (!open) {
-        _gameManager->RemoveItem(buy);
-        return;
-    }
-    _gameManager->AddItem(buy, true);
-    if (wasShown || !hud) return;
-    if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
-        camera->SetTarget(_cleaner->Transform(), nullptr, false);
-        camera->ZoomIn(true, 10.0f, 0.8f);
-    }
+    if (_offer) _offer->Check(stars);
 }
 
 void CleanerUpdateState::OnUpgradePaid() {
@@ -104,12 +76,6 @@ void CleanerUpdateState::OnUpgradePaid() {
                                                          : model.IsBonfireCleaner ? TaskType::UpBonfireWaiter
                                                                                   : TaskType::UpCleaner);
     _gameManager->FireProgressChanged(BuildStars());
-}
-
-void CleanerUpdateState::FloodNumClick(const std::any&) {
-    EntityHudView* hud = _cleaner->View->HudView.Get();
-    if (_updateActive && hud && hud->gameObject().activeInHierarchy())
-        LoadResourceController::GetInstance().InputFloodNums(_cleaner->Model->PriceUpdate);
 }
 
 } // namespace Game::Level::Cleaner::CleanerState

@@ -76,14 +76,7 @@ void CleanerWalkState::OnTick() {
         if (agent) agent->speed = _cleaner->Model->Speed;
     }
     if (!agent || !agent->isActiveAndEnabled()) return;
-    if (!figure->IsAIArrival()) {
-        timeAtDestination = 0.0f;
-        return;
-    }
-    timeAtDestination += _timer->DeltaTime();
-    if (timeAtDestination < figure->requiredStableTime) return;
-    timeAtDestination = 0.0f;
-    OnReachDistance();
+    if (figure->HoldsArrival(figure->IsAIArrival(), timeAtDestination, _timer->DeltaTime())) OnReachDistance();
 }
 
 } // namespace Game::Level::Cleaner::CleanerState

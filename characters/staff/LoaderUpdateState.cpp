@@ -17,7 +17,7 @@
 #include "places/common/ItemController.h"
 #include "places/common/LoaderController.h"
 #include "places/common/LoaderView.h"
-#include "places/common/PaymentStep.h"
+#include "places/common/UpgradeOffer.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level::Loader::LoaderStates {
@@ -31,30 +31,16 @@ LoaderUpdateState::~LoaderUpdateState() = default;
 
 void LoaderUpdateState::Initialize() {
     LoaderModel& model = *_loader->Model;
-    Price = model.PriceUpdate;
     EntityHudView* hud = _loader->View->HudView.Get();
-    if (hud) hud->ReadyToUpdate();
-    _updateActive = true;
-    CheckIsUpdatable(BuildStars());
-    if (ItemController* buy = _loader->ItemBuyUpdate()) {
-        _payment = std::make_unique<PaymentStep>(
-            *_gameManager, model, *buy, PaymentStep::UpdateResidueName(model.ID), PaymentStep::PriceKind::Update,
-            hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _loader->Transform());
-        _payment->Begin([this] { OnUpgradePaid(); }, [this] { return _updateActive && IsUpdatableNow(BuildStars()); },
-                        PaymentStep::AtZero::CompleteAndContinue, PaymentStep::Registration::ListenOnly);
-    }
-    _gameManager->PROGRESS_CHANGED += {this, &LoaderUpdateState::CheckIsUpdatable};
-    EventManager::Instance().onEvent(ConstConfig::Event_InputFloodNums, this,
-                                     [this](const std::any& payload) { FloodNumClick(payload); });
+    const Engine::Ref<Engine::Transform> sign = hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _loader->Transform();
+    _offer = std::make_unique<UpgradeOffer>(*_gameManager, _gameView, model, _loader->ItemBuyUpdate(), hud, sign, sign);
+    _offer->Begin([this](int stars) { return IsUpdatableNow(stars); }, [this] { OnUpgradePaid(); });
+    Price = _offer->Price();
 }
 
 void LoaderUpdateState::Dispose() {
-    if (!_updateActive) return;
-    _updateActive = false;
     // The upgrade pad stays registered until a later test withdraws it.
-    if (_payment) _payment->End();
-    _gameManager->PROGRESS_CHANGED -= {this, &LoaderUpdateState::CheckIsUpdatable};
-    EventManager::Instance().offEvent(ConstConfig::Event_InputFloodNums, this);
+    if (_offer) _offer->End();
 }
 
 bool LoaderUpdateState::IsUpdatableNow(int stars) const {
@@ -65,22 +51,7 @@ bool LoaderUpdateState::IsUpdatableNow(int stars) const {
 }
 
 void LoaderUpdateState::CheckIsUpdatable(int stars) {
-    if (!_updateActive) return;
-    const bool open = IsUpdatableNow(stars);
-    EntityHudView* hud = _loader->View->HudView.Get();
-    const bool wasShown = hud && hud->gameObject().activeSelf();
-    if (hud) hud->gameObject().SetActive(open);
-    ItemController* buy = _loader->ItemBuyUpdate();
-    if (!open) {
-        _gameManager->RemoveItem(buy);
-        return;
-    }
-    _gameManager->AddItem(buy, true);
-    if (wasShown || !hud) return;
-    if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
-        camera->SetTarget(Engine::Ref<Engine::Transform>(&hud->transform()), nullptr, false);
-        camera->ZoomIn(true, 10.0f, 0.8f);
-    }
+    if (_offer) _offer->Check(stars);
 }
 
 void LoaderUpdateState::OnUpgradePaid() {
@@ -120,12 +91,6 @@ void LoaderUpdateState::OnUpgradePaid() {
     // The payment step has deleted the upgrade residue.
     LoadResourceController::GetInstance().AwaitToDayTask(model.IsCanteenWriter ? TaskType::UpWaiter
                                                                                : TaskType::UpLoader);
-}
-
-void LoaderUpdateState::FloodNumClick(const std::any&) {
-    EntityHudView* hud = _loader->View->HudView.Get();
-    if (_updateActive && hud && hud->gameObject().activeInHierarchy())
-        LoadResourceController::GetInstance().InputFloodNums(_loader->Model->PriceUpdate);
 }
 
 } // namespace Game::Level::Loader::LoaderStates

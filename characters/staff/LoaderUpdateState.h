@@ -1,12 +1,11 @@
 #pragma once
 
-#include <any>
 #include <memory>
 
 #include "characters/staff/LoaderState.h"
 
 namespace Game::Level {
-class PaymentStep;
+class UpgradeOffer;
 }
 
 namespace Game::Level::Loader::LoaderStates {
@@ -24,7 +23,6 @@ public:
     void Dispose() override;
 
     void CheckIsUpdatable(int stars);
-    void FloodNumClick(const std::any& payload);
 
     // The upgrade price still to pay when the state began (the chunk rule's full price).
     int Price = 0;
@@ -35,8 +33,7 @@ protected:
 private:
     void OnUpgradePaid();
 
-    std::unique_ptr<PaymentStep> _payment;
-    bool _updateActive = false;
+    std::unique_ptr<UpgradeOffer> _offer;
 };
 
 } // namespace Game::Level::Loader::LoaderStates

@@ -36,14 +36,7 @@ void LoaderWalkState::OnTick() {
     if (!figure) return;
     const Engine::NavMeshAgent* agent = figure->agent().Get();
     if (!agent || !agent->isActiveAndEnabled()) return;
-    if (!figure->IsAIArrival()) {
-        timeAtDestination = 0.0f;
-        return;
-    }
-    timeAtDestination += _timer->DeltaTime();
-    if (timeAtDestination < figure->requiredStableTime) return;
-    timeAtDestination = 0.0f;
-    OnReachDistance();
+    if (figure->HoldsArrival(figure->IsAIArrival(), timeAtDestination, _timer->DeltaTime())) OnReachDistance();
 }
 
 } // namespace Game::Level::Loader::LoaderStates

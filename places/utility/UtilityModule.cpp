@@ -166,14 +166,14 @@ void UtilityModule::Dispose() {
     }
     for (const auto& loader : _loaders)
         _gameManager->RemoveItem(loader->ItemBuyUpdate());
-    _staff.clear();
-    _gameManager->Loaders.clear();
-    if (_gameManager->RunBrother == _runBrother) _gameManager->RunBrother = nullptr;
-    _runBrother = nullptr;
     // Goods in flight end here too: their views go at once, so no flight ends after the module.
     DestroyAllGoods();
     _pendingAreaDeliveries.clear();
     QueueIdle.clear();
+    _staff.clear();
+    _gameManager->Loaders.clear();
+    if (_gameManager->RunBrother == _runBrother) _gameManager->RunBrother = nullptr;
+    _runBrother = nullptr;
 
     // Goods carried when a level is left are lost.
     _gameManager->Model->InventoryTypes().clear();
@@ -555,7 +555,7 @@ void UtilityModule::OnStaffGetInventory(InventoryController* good) {
             Lists::SetKey(_runWithUnit, staff, guest);
             Subscribe(staff->ON_ARRIVED_TO_ITEM,
                       Engine::Delegate<void(StaffController*)>(this, &UtilityModule::OnStaffArrivedToItem));
-            staff->WalkToItem(guest->View ? guest->View->transform().position() : Engine::Vector3::zero());
+            _runBrother->WalkToGuest(guest->View ? guest->View->transform().position() : Engine::Vector3::zero());
             return;
         }
         // Nobody needs it any more.

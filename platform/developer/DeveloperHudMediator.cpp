@@ -5,6 +5,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/StarType.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,17 @@ void DeveloperHudMediator::Show() {
     SetJoystickEnabled(false);
     _isDeveloperDevice = GameConstants::IsDeveloperDevice();
     DeveloperHudView* view = View();
+    if (!_isDeveloperDevice) {
+        // The developer tools are for developer devices only: reached any other way, the panel
+        // shows nothing and closes itself on the next frame.
+        Engine::Log::Warning("developer panel: this is no developer device; the panel closes");
+        for (const auto* button : {&view->_closeButton, &view->_addCashButton, &view->_addDiamondButton,
+                                   &view->_addGoldButton, &view->_loadGameplayButton, &view->_resetButton})
+            SetShown(*button, false);
+        Game::Managers::HudManager* huds = _hudManager;
+        Engine::MainThreadQueue::Post([huds] { huds->HideAdditional<DeveloperHudMediator>(); });
+        return;
+    }
     for (const auto* button :
          {&view->_addCashButton, &view->_addDiamondButton, &view->_addGoldButton, &view->_resetButton})
         SetShown(*button, _isDeveloperDevice);

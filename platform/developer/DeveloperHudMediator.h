@@ -17,10 +17,10 @@ class GameView;
 
 namespace Game::UI::Hud {
 
-// The developer panel, opened from the main HUD's developer button. It edits the current
-// hotel's stars and level (saved at every pointer release on it), and on a developer device
-// adds currencies and resets the save; loading the game again starts over at the start scene.
-// The joystick is off while it is open.
+// The developer panel, opened from the main HUD's developer button on a developer device (on
+// any other it closes itself at once). It edits the current hotel's stars and level (saved at
+// every pointer release on it), adds currencies and resets the save; loading the game again
+// starts over at the start scene. The joystick is off while it is open.
 class DeveloperHudMediator : public Game::Core::UI::Mediator<DeveloperHudView> {
 public:
     static constexpr int _cash = 10000;

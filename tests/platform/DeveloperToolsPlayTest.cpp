@@ -107,19 +107,22 @@ TEST_F(DeveloperToolsPlayTest, AListedDevicesPanelEditsLevelAndStarsAndRaisesBot
     manager.LEVEL_CHANGED.Clear();
 }
 
-TEST_F(DeveloperToolsPlayTest, APlainDeviceSeesOnlyTheSlidersCloseAndLoadGame) {
+TEST_F(DeveloperToolsPlayTest, OnAPlainDeviceThePanelOffersNothingAndClosesItself) {
+    Game::Domain::GameModel& model = *launch.Manager().Model;
+    const int level = model.LoadLvl(0);
     DeveloperHudMediator* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     const DeveloperHudView& view = *panel->View();
     EXPECT_FALSE(panel->IsDeveloperDevice());
     EXPECT_FALSE(Shown(view._addCashButton) || Shown(view._addDiamondButton) || Shown(view._addGoldButton) ||
-                 Shown(view._resetButton));
-    EXPECT_TRUE(Shown(view._closeButton) && Shown(view._loadGameplayButton));
-    EXPECT_TRUE(view._lvlSlider->gameObject().activeInHierarchy());
-    EXPECT_TRUE(view._progressSlider->gameObject().activeInHierarchy());
+                 Shown(view._resetButton) || Shown(view._loadGameplayButton));
+    ASSERT_TRUE(launch.RunUntil([] { return !HotelLaunch::Hub().IsWindowOpen<DeveloperHudMediator>(); }, 3));
+    EXPECT_TRUE(JoystickEnabled());
+    EXPECT_EQ(model.LoadLvl(0), level);
 }
 
 TEST_F(DeveloperToolsPlayTest, TheProgressBoundNeverLiesBelowTheStoredStars) {
+    ListThisDevice();
     Game::Domain::GameModel& model = *launch.Manager().Model;
     const int maxProgress = launch.Manager().MaxProgress(model.LoadLvl(0));
     model.SaveStar(maxProgress + 7 - model.LoadStar(StarType::None));

@@ -1,6 +1,7 @@
 // The courier on the authored hotel 1: its hire counted down once a second on the HUD button, the
 // walk out when the hire ends, a hire saved by an earlier run resumed, and the need marker that
-// ends a walk wherever the courier stands.
+// ends the walk to a waiting guest wherever the courier stands.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -173,20 +174,34 @@ TEST_F(RunBrotherControllerTest, HidingAtTheExitThrowsAwayWhatItCarries) {
     EXPECT_FALSE(run.View->Marker->activeSelf());
 }
 
-TEST_F(RunBrotherControllerTest, ANeedMarkerEndsAWalkWhereverTheCourierStands) {
+TEST_F(RunBrotherControllerTest, ANeedMarkerEndsOnlyTheWalkToTheGuestBeingServed) {
     Play();
     RunBrotherController& run = MakeCourier();
     Hire();
-    int atShelf = 0;
-    run.ON_ARRIVED_TO_UTILITY += {this, [&atShelf](Level::StaffController*) { ++atShelf; }};
-    run.WalkToUtility(home);
-    EXPECT_FLOAT_EQ(run.UnitView->agent()->speed, Config::GameConfig::Load().RunSpeed);
-    RunFrames(2);
-    ASSERT_TRUE(In<States::RunBrotherWalkToUtilityState>());
-    manager->IsRunSpecial = true;
-    RunFrames(1);
-    EXPECT_EQ(atShelf, 1) << "counted as arrived at the shelf";
-    EXPECT_FALSE(manager->IsRunSpecial) << "the flag is consumed";
+    struct Case {
+        const char* walk;
+        std::function<void()> start;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"to the shelf", [&] { run.WalkToUtility(home); }, false},
+        {"to a pad", [&] { run.WalkToItem(home); }, false},
+        {"to a waiting guest", [&] { run.WalkToGuest(home); }, true},
+    };
+    for (const Case& c : cases) {
+        int arrivals = 0;
+        run.ON_ARRIVED_TO_UTILITY += {this, [&arrivals](Level::StaffController*) { ++arrivals; }};
+        run.ON_ARRIVED_TO_ITEM += {this, [&arrivals](Level::StaffController*) { ++arrivals; }};
+        c.start();
+        EXPECT_FLOAT_EQ(run.UnitView->agent()->speed, Config::GameConfig::Load().RunSpeed) << c.walk;
+        RunFrames(2);
+        manager->IsRunSpecial = true;
+        RunFrames(1);
+        EXPECT_EQ(arrivals, c.ends ? 1 : 0) << c.walk;
+        EXPECT_FALSE(manager->IsRunSpecial) << c.walk << ": the flag is consumed";
+        run.ON_ARRIVED_TO_UTILITY -= {this, [](Level::StaffController*) {}};
+        run.ON_ARRIVED_TO_ITEM -= {this, [](Level::StaffController*) {}};
+    }
 }
 
 TEST_F(RunBrotherControllerTest, ItRunsHomeAndWaitsFacingTheHall) {

@@ -44,13 +44,6 @@ namespace LoaderStates = Level::Loader::LoaderStates;
 
 class LoaderPlayTest : public HotelPlacesFixture {
 protected:
-    LoaderController& Loader(int number) const {
-        return **std::find_if(manager->Loaders.begin(), manager->Loaders.end(),
-                              [number](LoaderController* loader) { return loader->Model->Number == number; });
-    }
-    template <class State> static bool IsIn(const LoaderController& loader) {
-        return dynamic_cast<State*>(loader.CurrentState()) != nullptr;
-    }
     static std::string Id(int hotel, EntityType type, int number) {
         return MathUtil::GenerateEntityID(hotel, 1, type, number);
     }

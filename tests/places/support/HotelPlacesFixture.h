@@ -21,6 +21,7 @@
 #include "framework/flow/LevelModules.h"
 #include "framework/flow/LevelView.h"
 #include "framework/ui/HudManager.h"
+#include "places/common/LoaderController.h"
 #include "places/entity/EntityModule.h"
 #include "data/tables/l_RestConfig.h"
 #include "places/common/ItemToiletController.h"
@@ -143,6 +144,11 @@ protected:
     }
     static Level::ItemToiletController& Cabine(Level::ToiletController& toilet, int index) {
         return *toilet.CabinesMap[static_cast<size_t>(index)].first;
+    }
+    // The level's loader (or canteen waiter) of that number.
+    Level::LoaderController& Loader(int number) const {
+        return **std::find_if(manager->Loaders.begin(), manager->Loaders.end(),
+                              [number](Level::LoaderController* loader) { return loader->Model->Number == number; });
     }
 
     // Runs on the loaded scene just before the places are built (a test may break a view).

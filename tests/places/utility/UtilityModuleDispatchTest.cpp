@@ -40,13 +40,6 @@ namespace LoaderStates = Level::Loader::LoaderStates;
 
 class UtilityModuleDispatchTest : public HotelPlacesFixture {
 protected:
-    LoaderController& Loader(int number) const {
-        return **std::find_if(manager->Loaders.begin(), manager->Loaders.end(),
-                              [number](LoaderController* loader) { return loader->Model->Number == number; });
-    }
-    template <class State> static bool IsIn(const LoaderController& loader) {
-        return dynamic_cast<State*>(loader.CurrentState()) != nullptr;
-    }
     static std::string Id(EntityType type, int number) { return MathUtil::GenerateEntityID(1, 1, type, number); }
     Level::ItemToiletController& Cabin(int index) const {
         return *manager->Toilets.front()->CabinesMap[static_cast<std::size_t>(index)].first;
