@@ -48,23 +48,26 @@ void UnitInRoomState::Initialize() {
     _subscribed = true;
 }
 
-void UnitInRoomState::LieDown() {
-    UnitView& view = *_unit->View;
-    const RoomView* room = _room ? _room->View.Get() : nullptr;
+Engine::Transform* UnitInRoomState::BedPose(const RoomController* room) {
+    const RoomView* view = room ? room->View.Get() : nullptr;
     Engine::Ref<Engine::Transform> sleepPoint;
-    if (room)
-        for (const auto& item : room->Items)
+    if (view)
+        for (const auto& item : view->Items)
             if (item && item->gameObject().name.find("Bed") != std::string::npos) {
                 if (auto points = item->gameObject().GetComponent<ItemReusablePointsView>())
                     sleepPoint = points->SleepPoint();
                 break;
             }
-    const int level = _room && _room->Model ? _room->Model->Lvl : 0;
-    const int side = PoseSide(room ? room->CameraAngleSign : 0);
+    const int level = room && room->Model ? room->Model->Lvl : 0;
+    const int side = PoseSide(view ? view->CameraAngleSign : 0);
     Engine::Transform* sideRoot =
         sleepPoint && side < sleepPoint->childCount() ? &sleepPoint->GetChild(side) : nullptr;
-    Engine::Transform* pose =
-        sideRoot && level >= 0 && level < sideRoot->childCount() ? &sideRoot->GetChild(level) : nullptr;
+    return sideRoot && level >= 0 && level < sideRoot->childCount() ? &sideRoot->GetChild(level) : nullptr;
+}
+
+void UnitInRoomState::LieDown() {
+    UnitView& view = *_unit->View;
+    Engine::Transform* pose = BedPose(_room);
     Engine::Transform* model = view.LocalTransform.Get();
     if (!pose || !model) {
         // The stay still counts; the guest just keeps its place.

@@ -32,6 +32,9 @@ public:
 
     // The pose side of a bed's sleep point: 0 for camera signs -1/-2, 1 for 1/2, else 2.
     static int PoseSide(int cameraAngleSign);
+    // The pose a sleeper of the room takes: of the first bed's sleep point, the child of the
+    // room's camera side, then of that the child of the room's level; null when there is none.
+    static Engine::Transform* BedPose(const RoomController* room);
     // The index of the action a draw r in 0 .. sum - 1 picks (running weight total above r).
     static int PickIndex(const std::vector<int>& weights, int r);
 

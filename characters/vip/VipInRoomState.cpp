@@ -1,7 +1,6 @@
 #include "characters/vip/VipInRoomState.h"
 
 #include <memory>
-#include <string>
 
 #include "characters/guests/UnitInRoomState.h"
 #include "characters/vip/VipController.h"
@@ -10,8 +9,6 @@
 #include "engine/core/Log.h"
 #include "framework/core/Timer.h"
 #include "framework/flow/GameManager.h"
-#include "places/common/ItemReusablePointsView.h"
-#include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
 
 namespace Game::Level::Vip {
@@ -30,21 +27,7 @@ void VipInRoomState::Initialize() {
 
 void VipInRoomState::LieDown() {
     VipUnitView& figure = *Figure();
-    const RoomView* room = _room ? _room->View.Get() : nullptr;
-    Engine::Ref<Engine::Transform> sleepPoint;
-    if (room)
-        for (const auto& item : room->Items)
-            if (item && item->gameObject().name.find("Bed") != std::string::npos) {
-                if (auto points = item->gameObject().GetComponent<ItemReusablePointsView>())
-                    sleepPoint = points->SleepPoint();
-                break;
-            }
-    const int level = _room && _room->Model ? _room->Model->Lvl : 0;
-    const int side = Unit::UnitInRoomState::PoseSide(room ? room->CameraAngleSign : 0);
-    Engine::Transform* sideRoot =
-        sleepPoint && side < sleepPoint->childCount() ? &sleepPoint->GetChild(side) : nullptr;
-    Engine::Transform* pose =
-        sideRoot && level >= 0 && level < sideRoot->childCount() ? &sideRoot->GetChild(level) : nullptr;
+    Engine::Transform* pose = Unit::UnitInRoomState::BedPose(_room);
     Engine::Transform* model = figure.LocalTransform.Get();
     if (!pose || !model) {
         // Its stay still counts: a VIP kept in the room for good would never leave.
