@@ -13,6 +13,7 @@
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
 #include "progression/DailyWindows.h"
+#include "progression/activity/OfferWindows.h"
 #include "progression/person/PersonHudView.h"
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
@@ -195,6 +196,7 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterOfferWindows();
 }
 
 } // namespace Game::UI::Hud
