@@ -13,6 +13,7 @@
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
+#include "data/model/ToDayTaskStorage.h"
 #include "engine/core/Log.h"
 #include "engine/core/StatusLine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -130,6 +131,11 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
     Engine::StatusLine::Set("person", [manager] { return std::to_string(manager->Model->LoadPersonLvl()); });
     Engine::StatusLine::Set("skin", [manager] { return std::to_string(manager->Model->PiFuId()); });
+    // Today's tasks as claimed/total (0/0 before the first draw of the day).
+    Engine::StatusLine::Set("tasks", [manager] {
+        const Config::ToDayTaskStorage& tasks = manager->Model->ToDayTaskStorage();
+        return std::to_string(tasks.receivedTask.size()) + "/" + std::to_string(tasks.dayTaskData.size());
+    });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
     const Level::Reception::ReceptionModule* reception = _receptionModule;
     Engine::StatusLine::Set(
