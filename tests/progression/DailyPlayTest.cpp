@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,16 +45,11 @@ using Config::TaskType;
 using UI::Hud::SignInHudMediator;
 using UI::Hud::ToDayTaskHudMediator;
 
-std::tm InDecember(int day, int hour, int minute, int second) {
-    std::tm when{};
-    when.tm_year = 2026 - 1900;
-    when.tm_mon = 11;
-    when.tm_mday = day;
-    when.tm_hour = hour;
-    when.tm_min = minute;
-    when.tm_sec = second;
-    when.tm_isdst = -1;
-    return when;
+// Pins the device's calendar at a local moment "yyyy-MM-dd HH:mm:ss"; it runs on with game time.
+void PinClock(const char* moment) {
+    const std::optional<std::time_t> at = Engine::LocalClock::ParseLocal(moment);
+    ASSERT_TRUE(at) << moment;
+    Engine::LocalClock::Pin(*at);
 }
 
 std::string RoomId(int number) {
@@ -134,7 +130,7 @@ protected:
 
 TEST_F(DailyPlayTest, AtNineTheTasksRenewTheCleaningCountsAndClaimsAndTheChestPay) {
     // Yesterday's list, drawn at ten; rooms 1 to 3 bought and waiting to be cleaned.
-    Engine::LocalClock::Pin(InDecember(4, 10, 0, 0));
+    PinClock("2026-12-04 10:00:00");
     ASSERT_TRUE(launch.PlayHotelOnePastItsGuide());
     ASSERT_EQ(Tasks().taskInDay, Stamp(4));
     for (int room = 1; room <= 3; ++room) {
@@ -146,10 +142,10 @@ TEST_F(DailyPlayTest, AtNineTheTasksRenewTheCleaningCountsAndClaimsAndTheChestPa
     Model().Save();
 
     // Just before nine the next morning: yesterday's list stays.
-    Engine::LocalClock::Pin(InDecember(5, 8, 59, 0));
+    PinClock("2026-12-05 08:59:00");
     ASSERT_TRUE(launch.LoadHotel(1));
     EXPECT_EQ(Tasks().taskInDay, Stamp(4)) << "renewed from 09:00 only";
-    Engine::LocalClock::Pin(InDecember(5, 8, 59, 30));
+    PinClock("2026-12-05 08:59:30");
     ToDayTaskHudMediator& window = OpenTasks();
     EXPECT_EQ(window.View()->_timeText->text, "0时0分30秒");
     ASSERT_TRUE(launch.RunUntil([&] { return window.View()->_timeText->text == "24时0分0秒"; }, 60 * 32))
@@ -167,7 +163,13 @@ TEST_F(DailyPlayTest, AtNineTheTasksRenewTheCleaningCountsAndClaimsAndTheChestPa
     // The days go by until the cleaning task heads the list (its target then is one step).
     for (int next = 6; Tasks().dayTaskData.at(0).TaskCode != TaskType::CleanRoom; ++next) {
         ASSERT_LT(next, 6 + 300) << "no day began with the cleaning task";
-        Engine::LocalClock::Pin(InDecember(next, 9, 0, 5));
+        std::tm morning{}; // 09:00:05 on day `next` from December on
+        morning.tm_year = 2026 - 1900;
+        morning.tm_mon = 11;
+        morning.tm_mday = next;
+        morning.tm_hour = 9;
+        morning.tm_sec = 5;
+        Engine::LocalClock::Pin(morning);
         RegainFocus();
     }
     Huds().ClearAdditional();
@@ -213,7 +215,7 @@ TEST_F(DailyPlayTest, AtNineTheTasksRenewTheCleaningCountsAndClaimsAndTheChestPa
 }
 
 TEST_F(DailyPlayTest, AfterMidnightTheSignInOpensByItselfInHotelOneAboveLevelThree) {
-    Engine::LocalClock::Pin(InDecember(5, 23, 59, 40));
+    PinClock("2026-12-05 23:59:40");
     ASSERT_TRUE(launch.PlayHotelOnePastItsGuide());
     Model().SaveLvl(4);
     Model().SignInStorage().signInDay = Stamp(5); // signed in today already
@@ -233,7 +235,7 @@ TEST_F(DailyPlayTest, AfterMidnightTheSignInOpensByItselfInHotelOneAboveLevelThr
     EXPECT_EQ(Saved()->SignInStorage().signInDay, Stamp(6));
 
     Model().SaveLvl(3);
-    Engine::LocalClock::Pin(InDecember(7, 0, 0, 5));
+    PinClock("2026-12-07 00:00:05");
     RegainFocus();
     RunSeconds(1.0f);
     EXPECT_EQ(Window<SignInHudMediator>(), nullptr) << "in hotel 1 at level 3 the new day asks nothing";

@@ -58,14 +58,10 @@ def survey_hud():
     ], w, active=False)
 
 
-WINDOWS = [survey_hud]
-
-
 def main():
-    trees = [make() for make in WINDOWS]
-    for tree in trees:
-        write_template(tree)
-    place_in_start(trees)
+    tree = survey_hud()
+    write_template(tree)
+    place_in_start([tree])
 
 
 if __name__ == "__main__":
