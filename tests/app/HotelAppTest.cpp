@@ -189,10 +189,12 @@ TEST_F(HotelApp, TheShippedPlacesSaveShowsGuestsAtTheCabinsAndHorsesPassing) {
     EXPECT_EQ(StatusField(last, "cash"), 100) << "nobody collected or spent: " << last;
 }
 
-// The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters bought:
-// left alone, guests the reception sends to the bar are served there and pay, and guests who
-// go on to the canteen are brought their dishes by the waiters, eat and pay at their table.
-TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
+// The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters, and the
+// horse park with its stalls, saddles and stable hand bought: left alone, guests the reception
+// sends to the bar are served there and pay, guests who go on to the canteen are brought their
+// dishes by the waiters, eat and pay at their table, and guests sent to the park take a saddle,
+// pay and ride.
+TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarTheCanteenAndTheHorsePark) {
     const std::string writer = "'" + (BuildFolder() / "tools" / "savegen").string() +
                                "' tests/fixtures/saves/hotel2-venues '" + data.path().string() + "'";
     ASSERT_EQ(std::system(writer.c_str()), 0);
@@ -202,6 +204,7 @@ TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
     EXPECT_EQ(StatusField(last, "hotel"), 2) << last;
     EXPECT_GE(StatusField(last, "bar"), 8) << "a guest was served at the bar and paid: " << last;
     EXPECT_GE(StatusField(last, "canteen"), 15) << "a guest ate at a table and paid: " << last;
+    EXPECT_GE(StatusField(last, "horse"), 15) << "a guest took a saddle and rode: " << last;
     EXPECT_EQ(run.out.find("not built"), std::string::npos) << "every place was built";
 }
 
