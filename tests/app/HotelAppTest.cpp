@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -221,6 +222,25 @@ TEST_F(HotelApp, TheShippedLoaderSaveShowsAHiredLoaderRefillingTheDryCabins) {
     const std::string last = run.out.substr(run.out.rfind("frame "));
     EXPECT_EQ(StatusField(last, "dry"), 0) << "the loader restocked them: " << last;
     EXPECT_GE(StatusField(last, "toilets"), 3) << "a guest used a restocked cabin: " << last;
+}
+
+// The developers' downloadable-content scene runs alone against the build's own content server:
+// it checks the sizes of the hotel scenes, downloads the "Hotel" set at a tap and, at the next,
+// places the downloaded cube. Only developer scenes of the build list can be started so.
+TEST_F(HotelApp, TheDownloadTestSceneRunsAloneAndOnlyDeveloperScenesStartSo) {
+    const std::filesystem::path taps = data.path() / "taps.txt";
+    std::ofstream(taps) << "1.0 click Canvas/Update1\n2.0 click Canvas/Begin\n";
+    const Result run =
+        RunHotel("--headless --scene TestDemo --seconds 4 --input '" + taps.string() + "' " + DataDir(), "", true);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* line : {"Hotel isupdate true", "hotel1 isrequest true", "hotel2 isrequest true", "开始游戏"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+    EXPECT_EQ(run.out.find("资源加载失败"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("skipped"), std::string::npos) << "every tap found its button: " << run.out;
+
+    const Result hotel = RunHotel("--headless --scene Hotel1 --frames 10 " + DataDir(), "", true);
+    EXPECT_EQ(hotel.exitCode, 1);
+    EXPECT_NE(hotel.out.find("Hotel1 is no developer scene"), std::string::npos) << hotel.out;
 }
 
 TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {
