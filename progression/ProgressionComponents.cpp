@@ -17,6 +17,7 @@
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
 #include "progression/person/personPifuView.h"
+#include "progression/showcase/ShowcaseComponents.h"
 
 namespace Game::UI::Hud {
 
@@ -195,6 +196,7 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterShowcases();
 }
 
 } // namespace Game::UI::Hud
