@@ -18,6 +18,8 @@
 #include "progression/person/PersonPowerView.h"
 #include "progression/person/personPifuView.h"
 #include "progression/shop/ShopWindows.h"
+#include "progression/showcase/ShowcaseComponents.h"
+#include "progression/survey/SurveyWindow.h"
 
 namespace Game::UI::Hud {
 
@@ -197,6 +199,8 @@ void RegisterProgressionComponents() {
     RegisterHotelSwitch();
     RegisterDailyWindows();
     RegisterShopWindows();
+    RegisterShowcases();
+    RegisterSurveyWindow();
 }
 
 } // namespace Game::UI::Hud
