@@ -12,6 +12,7 @@
 #include "progression/map/MapPopHudView.h"
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
+#include "progression/passcard/PassCardWindows.h"
 #include "progression/DailyWindows.h"
 #include "progression/person/PersonHudView.h"
 #include "progression/person/PersonPowerScrollViewMgr.h"
@@ -195,6 +196,7 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterPassCardWindows();
 }
 
 } // namespace Game::UI::Hud

@@ -90,6 +90,10 @@ const BrokenCase kBroken[] = {
      "more than one HighGift"},
     {"FirstSkinNotFree", "l_PersonPifuConfig", "1,", "1,1,Buy,a,0,0,None,0,None,0,0,None,x,y,z",
      "Type must be Free"},
+    // Points level the pass card by one table while the advert pass card shows the other.
+    {"AdvertPassCardPriceOff", "l_ADPassCardConfig", "3,", "3,3,1,Cash,900,Pearl,8,170,None",
+     "l_ADPassCardConfig level row 3 (Level 3, LevelPrice 170) differs"},
+    {"AdvertPassCardLevelMissing", "l_ADPassCardConfig", "20,", "", "has 19 pass-card levels, l_PassCardConfig 20"},
     {"PartialSystemVariables", "l_SystemVariable", "Id,", "Id,Data,Type,Desc\n1,100,System.Int32,cash",
      "code 2: no such row"},
 };
