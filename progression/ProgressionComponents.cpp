@@ -18,6 +18,8 @@
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
 #include "progression/person/personPifuView.h"
+#include "progression/showcase/ShowcaseComponents.h"
+#include "progression/survey/SurveyWindow.h"
 
 namespace Game::UI::Hud {
 
@@ -196,6 +198,8 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterShowcases();
+    RegisterSurveyWindow();
     RegisterPassCardWindows();
 }
 

@@ -13,6 +13,7 @@
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
+#include "data/model/ToDayTaskStorage.h"
 #include "engine/core/Log.h"
 #include "engine/core/StatusLine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -33,6 +34,7 @@
 #include "places/common/CleanerController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/entity/EntityModule.h"
+#include "places/horse/HorseParkController.h"
 #include "places/parking/ParkingController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
@@ -131,6 +133,11 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
     Engine::StatusLine::Set("person", [manager] { return std::to_string(manager->Model->LoadPersonLvl()); });
     Engine::StatusLine::Set("skin", [manager] { return std::to_string(manager->Model->PiFuId()); });
+    // Today's tasks as claimed/total (0/0 before the first draw of the day).
+    Engine::StatusLine::Set("tasks", [manager] {
+        const Config::ToDayTaskStorage& tasks = manager->Model->ToDayTaskStorage();
+        return std::to_string(tasks.receivedTask.size()) + "/" + std::to_string(tasks.dayTaskData.size());
+    });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
     const Level::Reception::ReceptionModule* reception = _receptionModule;
     Engine::StatusLine::Set(
@@ -161,9 +168,13 @@ void GamePlayState::ShowStatus() {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
                                                            : std::string("-");
     });
-    // The cash lying at the bar and at the canteen's tables.
+    // The cash lying at the bar, at the horse park and at the canteen's tables.
     Engine::StatusLine::Set("bar", [manager] {
         return manager->Bar && manager->Bar->Model ? std::to_string(manager->Bar->Model->Cash) : std::string("-");
+    });
+    Engine::StatusLine::Set("horse", [manager] {
+        return manager->HorsePark && manager->HorsePark->Model ? std::to_string(manager->HorsePark->Model->Cash)
+                                                               : std::string("-");
     });
     Engine::StatusLine::Set("canteen", [manager] {
         if (!manager->Canteen) return std::string("-");
@@ -350,7 +361,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "hotels", "person", "skin", "guests", "checkins",
-          "reception", "rooms", "toilets", "dry", "parking", "bar", "canteen"})
+          "reception", "rooms", "toilets", "dry", "parking", "bar", "horse", "canteen"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

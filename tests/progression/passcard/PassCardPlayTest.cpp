@@ -24,6 +24,7 @@
 #include "places/room/RoomController.h"
 #include "places/room/RoomReadyToPurchaseState.h"
 #include "progression/passcard/AdsVerPassCardHudMediator.h"
+#include "progression/passcard/PassCardButtonitem.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/GamePlayButtonView.h"
 #include "services/hud/GamePlayHudView.h"
@@ -98,6 +99,11 @@ TEST_F(PassCardPlayTest, ABoughtRoomsPassIconsLevelTheCardAndAClaimedRewardIsOnD
     EXPECT_GE(Card().guangAll - pointsBefore, 1);
     EXPECT_EQ(Card().guangAll - pointsBefore, room->Model->PurchaseProgressReward) << "one point per star";
     StandAt({0.0f, 0.0f, 0.0f});
+    auto progress = button->gameObject().GetComponent<UI::Hud::PassCardButtonitem>();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->_passlv->text, "2") << "the button shows the new level";
+    EXPECT_FLOAT_EQ(progress->_imgFill->fillAmount(),
+                    static_cast<float>(Card().guangNow) / static_cast<float>(levels[1]->LevelPrice));
 
     ASSERT_TRUE(button->_thisButton);
     button->_thisButton->onClick.Invoke();
