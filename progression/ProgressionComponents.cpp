@@ -18,6 +18,7 @@
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
 #include "progression/person/personPifuView.h"
+#include "progression/shop/ShopWindows.h"
 #include "progression/showcase/ShowcaseComponents.h"
 #include "progression/survey/SurveyWindow.h"
 
@@ -198,6 +199,7 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterShopWindows();
     RegisterShowcases();
     RegisterSurveyWindow();
     RegisterPassCardWindows();

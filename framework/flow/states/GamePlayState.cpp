@@ -43,9 +43,11 @@
 #include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
+#include "progression/shop/ShoppingHudMediator.h"
 #include "progression/signin/SignInHudMediator.h"
 #include "progression/task/ToDayTaskHudMediator.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
 #include "services/hud/LevelUpHudMediator.h"
@@ -335,6 +337,8 @@ void GamePlayState::Dispose() {
     // so does a level-up window still open (its closing redraws the level's progress), and the
     // windows that keep the level's game manager or a room of it.
     if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::ComAwardHudMediator>(); // its closing redraws the shop
+        _hudManager->HideAdditional<UI::Hud::ShoppingHudMediator>();
         _hudManager->HideAdditional<UI::Hud::SignInHudMediator>();
         _hudManager->HideAdditional<UI::Hud::ToDayTaskHudMediator>();
         _hudManager->HideAdditional<UI::Hud::RoomUpgradeHudMediator>();
