@@ -11,7 +11,9 @@
 
 #include "data/tables/progression/l_PersonPifuConfig.h"
 #include "framework/core/TimeUtil.h"
+#include "progression/shop/ShopWindows.h"
 #include "progression/shop/ShoppingHudMediator.h"
+#include "progression/shop/ShoppingHudView.h"
 #include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/ComAwardHudView.h"
 #include "tests/progression/passcard/PassCardWindowFixture.h"
@@ -152,8 +154,8 @@ TEST_F(PassCardHudTest, AStoredLevelAboveTheTableShowsAsTheLastLevel) {
 }
 
 TEST_F(PassCardHudTest, ShortOfPearlsTheLevelUpOpensTheShopAtItsPearlPacksAndChangesNothing) {
-    Engine::Ref<Engine::GameObject> shop = Engine::GameObject::Create("ShoppingHud");
-    gameView->Huds.push_back(shop->AddComponent<UI::Hud::ShoppingHudView>());
+    UI::Hud::RegisterShopWindows();
+    AddWindow<UI::Hud::ShoppingHudView>("ShoppingHud");
     Model().SetPearl(2);
     Open();
     ASSERT_TRUE(Press(view->_buyUpButton));
@@ -161,7 +163,7 @@ TEST_F(PassCardHudTest, ShortOfPearlsTheLevelUpOpensTheShopAtItsPearlPacksAndCha
     EXPECT_EQ(Card().lvl, 1);
     const auto* opened = dynamic_cast<const UI::Hud::ShoppingHudMediator*>(hudManager.AdditionalAt(1));
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->Tab, PassCardHudMediator::ShopPearlTab);
+    EXPECT_EQ(opened->WhichOne, PassCardHudMediator::ShopPearlTab);
 }
 
 TEST_F(PassCardHudTest, ALevelWithoutAPriceShowsAFullBar) {

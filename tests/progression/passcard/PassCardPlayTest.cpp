@@ -118,6 +118,7 @@ TEST_F(PassCardPlayTest, ABoughtRoomsPassIconsLevelTheCardAndAClaimedRewardIsOnD
     EXPECT_EQ(StoredCash(), cash + free.AwardConfig.AwardCount) << "on disk while the coins fly";
     EXPECT_EQ(Card().freeCards, std::vector<int>{levels[0]->Id});
 
+    Huds().ClearAdditional(); // as a hotel switch closes the windows before the level goes
     ASSERT_TRUE(launch.LoadHotel(1));
     EXPECT_EQ(Card().lvl, 2);
     EXPECT_EQ(Card().freeCards, std::vector<int>{levels[0]->Id});
