@@ -4,6 +4,7 @@
 #include "progression/knapsack/KnapsackHudView.h"
 #include "progression/knapsack/SlotUI.h"
 #include "progression/knapsack/TooltipSystem.h"
+#include "progression/levelprogress/FundWindows.h"
 #include "progression/map/HotelSlotView.h"
 #include "progression/map/HotelsHudView.h"
 #include "progression/map/Map3DController.h"
@@ -195,6 +196,7 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterFundWindows();
 }
 
 } // namespace Game::UI::Hud

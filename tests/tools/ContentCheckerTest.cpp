@@ -90,6 +90,11 @@ const BrokenCase kBroken[] = {
      "more than one HighGift"},
     {"FirstSkinNotFree", "l_PersonPifuConfig", "1,", "1,1,Buy,a,0,0,None,0,None,0,0,None,x,y,z",
      "Type must be Free"},
+    // Both growth funds keep a hotel's claimed ids in one list.
+    {"AdvertFundIdIsARewardId", "l_ADLevelProConfig", "1002,", "30,1,1,2,FamePlate,2,None,1001,d",
+     "also an l_AwardConfig Id"},
+    {"AdvertFundPreIdNamesNoRow", "l_ADLevelProConfig", "1002,", "1002,1,1,2,FamePlate,2,None,1001{comma}999,d",
+     "PreId entry 999 names no row"},
     {"PartialSystemVariables", "l_SystemVariable", "Id,", "Id,Data,Type,Desc\n1,100,System.Int32,cash",
      "code 2: no such row"},
 };
