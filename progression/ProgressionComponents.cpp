@@ -18,6 +18,7 @@
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
 #include "progression/person/personPifuView.h"
+#include "progression/showcase/ShowcaseComponents.h"
 
 namespace Game::UI::Hud {
 
@@ -197,6 +198,7 @@ void RegisterProgressionComponents() {
     RegisterHotelSwitch();
     RegisterDailyWindows();
     RegisterFundWindows();
+    RegisterShowcases();
 }
 
 } // namespace Game::UI::Hud

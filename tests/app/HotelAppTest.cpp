@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -189,10 +190,12 @@ TEST_F(HotelApp, TheShippedPlacesSaveShowsGuestsAtTheCabinsAndHorsesPassing) {
     EXPECT_EQ(StatusField(last, "cash"), 100) << "nobody collected or spent: " << last;
 }
 
-// The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters bought:
-// left alone, guests the reception sends to the bar are served there and pay, and guests who
-// go on to the canteen are brought their dishes by the waiters, eat and pay at their table.
-TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
+// The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters, and the
+// horse park with its stalls, saddles and stable hand bought: left alone, guests the reception
+// sends to the bar are served there and pay, guests who go on to the canteen are brought their
+// dishes by the waiters, eat and pay at their table, and guests sent to the park take a saddle,
+// pay and ride.
+TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarTheCanteenAndTheHorsePark) {
     const std::string writer = "'" + (BuildFolder() / "tools" / "savegen").string() +
                                "' tests/fixtures/saves/hotel2-venues '" + data.path().string() + "'";
     ASSERT_EQ(std::system(writer.c_str()), 0);
@@ -202,6 +205,7 @@ TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
     EXPECT_EQ(StatusField(last, "hotel"), 2) << last;
     EXPECT_GE(StatusField(last, "bar"), 8) << "a guest was served at the bar and paid: " << last;
     EXPECT_GE(StatusField(last, "canteen"), 15) << "a guest ate at a table and paid: " << last;
+    EXPECT_GE(StatusField(last, "horse"), 15) << "a guest took a saddle and rode: " << last;
     EXPECT_EQ(run.out.find("not built"), std::string::npos) << "every place was built";
 }
 
@@ -218,6 +222,25 @@ TEST_F(HotelApp, TheShippedLoaderSaveShowsAHiredLoaderRefillingTheDryCabins) {
     const std::string last = run.out.substr(run.out.rfind("frame "));
     EXPECT_EQ(StatusField(last, "dry"), 0) << "the loader restocked them: " << last;
     EXPECT_GE(StatusField(last, "toilets"), 3) << "a guest used a restocked cabin: " << last;
+}
+
+// The developers' downloadable-content scene runs alone against the build's own content server:
+// it checks the sizes of the hotel scenes, downloads the "Hotel" set at a tap and, at the next,
+// places the downloaded cube. Only developer scenes of the build list can be started so.
+TEST_F(HotelApp, TheDownloadTestSceneRunsAloneAndOnlyDeveloperScenesStartSo) {
+    const std::filesystem::path taps = data.path() / "taps.txt";
+    std::ofstream(taps) << "1.0 click Canvas/Update1\n2.0 click Canvas/Begin\n";
+    const Result run =
+        RunHotel("--headless --scene TestDemo --seconds 4 --input '" + taps.string() + "' " + DataDir(), "", true);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* line : {"Hotel isupdate true", "hotel1 isrequest true", "hotel2 isrequest true", "开始游戏"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+    EXPECT_EQ(run.out.find("资源加载失败"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("skipped"), std::string::npos) << "every tap found its button: " << run.out;
+
+    const Result hotel = RunHotel("--headless --scene Hotel1 --frames 10 " + DataDir(), "", true);
+    EXPECT_EQ(hotel.exitCode, 1);
+    EXPECT_NE(hotel.out.find("Hotel1 is no developer scene"), std::string::npos) << hotel.out;
 }
 
 TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {

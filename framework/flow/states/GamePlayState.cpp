@@ -33,6 +33,7 @@
 #include "places/common/CleanerController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/entity/EntityModule.h"
+#include "places/horse/HorseParkController.h"
 #include "places/parking/ParkingController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
@@ -160,9 +161,13 @@ void GamePlayState::ShowStatus() {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
                                                            : std::string("-");
     });
-    // The cash lying at the bar and at the canteen's tables.
+    // The cash lying at the bar, at the horse park and at the canteen's tables.
     Engine::StatusLine::Set("bar", [manager] {
         return manager->Bar && manager->Bar->Model ? std::to_string(manager->Bar->Model->Cash) : std::string("-");
+    });
+    Engine::StatusLine::Set("horse", [manager] {
+        return manager->HorsePark && manager->HorsePark->Model ? std::to_string(manager->HorsePark->Model->Cash)
+                                                               : std::string("-");
     });
     Engine::StatusLine::Set("canteen", [manager] {
         if (!manager->Canteen) return std::string("-");
@@ -349,7 +354,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "hotels", "person", "skin", "guests", "checkins",
-          "reception", "rooms", "toilets", "dry", "parking", "bar", "canteen"})
+          "reception", "rooms", "toilets", "dry", "parking", "bar", "horse", "canteen"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

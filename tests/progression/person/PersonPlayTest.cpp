@@ -17,6 +17,7 @@
 #include "framework/ui/HudManager.h"
 #include "places/reception/ReceptionModule.h"
 #include "progression/person/PersonHudMediator.h"
+#include "progression/showcase/Role3DController.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/AffirmHudView.h"
 #include "tests/support/GameLaunch.h"
@@ -77,8 +78,18 @@ TEST_F(PersonPlayTest, BuyingAndWearingSkinTwoRebuildsThePlayerFromItsTemplateOn
     EXPECT_EQ(window->pifuview, window->_slots_pifu[0]);
     EXPECT_FALSE(window->View()->_buyButton->gameObject().activeSelf()) << "no skin chosen yet";
 
+    // The preview: the character showcase's picture, showing the worn skin's model.
+    Engine::Ref<UI::Hud::Role3DController> showcase =
+        Engine::SceneObject::FindObjectOfType<UI::Hud::Role3DController>(true);
+    ASSERT_TRUE(showcase);
+    EXPECT_EQ(window->View()->_rolerayImg->texture, "RoleTexture");
+    EXPECT_TRUE(showcase->_build->activeInHierarchy());
+    EXPECT_TRUE(showcase->_showRoleArray[0]->activeSelf());
+
     window->_slots_pifu[1]->_button->onClick.Invoke();
     ASSERT_EQ(window->pifuview->Config->Id, 2);
+    EXPECT_TRUE(showcase->_showRoleArray[1]->activeSelf()) << "the chosen skin's model";
+    EXPECT_FALSE(showcase->_showRoleArray[0]->activeSelf());
     ASSERT_TRUE(window->View()->_buyButton->gameObject().activeInHierarchy());
     window->View()->_buyButton->onClick.Invoke();
     Engine::Ref<UI::Hud::AffirmHudView> dialog = Engine::SceneObject::FindObjectOfType<UI::Hud::AffirmHudView>();
@@ -93,6 +104,7 @@ TEST_F(PersonPlayTest, BuyingAndWearingSkinTwoRebuildsThePlayerFromItsTemplateOn
     Run(1.2f);
     Events::EventManager::Instance().offEvent(Config::ConstConfig::Event_AlreadySwitchPifu, &switched);
     EXPECT_EQ(switched, 1);
+    EXPECT_FALSE(showcase->_build->activeSelf()) << "off again once the screen is closed";
     ASSERT_NE(launch.Manager().Player, nullptr);
     EXPECT_EQ(launch.Manager().Player->View->gameObject().name.rfind("Player2", 0), 0u)
         << launch.Manager().Player->View->gameObject().name;
