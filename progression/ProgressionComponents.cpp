@@ -18,7 +18,9 @@
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
 #include "progression/person/personPifuView.h"
+#include "progression/shop/ShopWindows.h"
 #include "progression/showcase/ShowcaseComponents.h"
+#include "progression/survey/SurveyWindow.h"
 
 namespace Game::UI::Hud {
 
@@ -198,7 +200,9 @@ void RegisterProgressionComponents() {
     RegisterHotelSwitch();
     RegisterDailyWindows();
     RegisterFundWindows();
+    RegisterShopWindows();
     RegisterShowcases();
+    RegisterSurveyWindow();
 }
 
 } // namespace Game::UI::Hud

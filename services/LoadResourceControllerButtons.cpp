@@ -317,7 +317,7 @@ void LoadResourceController::RefActionBtn_Survey(int roomId) {
     if (model == nullptr) return;
     if (const Config::l_SurveyConfig* row =
             Config::l_SurveyConfig::ForRoom(roomId, CurrentHotel(), model->SurveyList()))
-        OpenWindow<UI::Hud::SurveyHudMediator>(row);
+        OpenWindow<UI::Hud::SurveyHudMediator>(*row);
 }
 
 // --- Growth fund ----------------------------------------------------------------------------
