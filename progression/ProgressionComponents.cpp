@@ -4,6 +4,7 @@
 #include "progression/knapsack/KnapsackHudView.h"
 #include "progression/knapsack/SlotUI.h"
 #include "progression/knapsack/TooltipSystem.h"
+#include "progression/levelprogress/FundWindows.h"
 #include "progression/map/HotelSlotView.h"
 #include "progression/map/HotelsHudView.h"
 #include "progression/map/Map3DController.h"
@@ -199,6 +200,7 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterFundWindows();
     RegisterShopWindows();
     RegisterShowcases();
     RegisterSurveyWindow();

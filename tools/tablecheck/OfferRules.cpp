@@ -53,6 +53,7 @@ public:
         CheckShop();
         CheckLevelUps();
         CheckFunds();
+        CheckAdvertFund();
         CheckSurvey();
         CheckPassCards();
     }
@@ -257,6 +258,37 @@ private:
             if (!kinds.count(kind))
                 context_.report.Error("l_FundLevelConfig needs the " + kLevelTypes[kind] +
                                       " track of hotel 1");
+    }
+
+    // The two growth funds keep the claimed ids of a hotel in one list (l_AwardConfig ids of the
+    // growth fund, l_ADLevelProConfig ids of the advert fund): an advert reward whose id is also a
+    // reward row's id would be claimed, or shown claimed, along with it. PreId names rows of its table.
+    void CheckAdvertFund() {
+        const auto* rows = context_.Rows("l_ADLevelProConfig");
+        if (!rows) return;
+        std::set<int> awardIds;
+        ForRows("l_AwardConfig", [&](const CSVRow& row) {
+            if (const auto id = context_.Int("l_AwardConfig", row, "Id")) awardIds.insert(*id);
+        });
+        std::set<int> ids;
+        for (const CSVRow& row : *rows)
+            if (const auto id = context_.Int("l_ADLevelProConfig", row, "Id")) ids.insert(*id);
+        for (const CSVRow& row : *rows) {
+            const auto id = context_.Int("l_ADLevelProConfig", row, "Id");
+            if (id && awardIds.count(*id))
+                Fail("l_ADLevelProConfig", row, "Id is also an l_AwardConfig Id (both funds share the claimed list)");
+            const std::string preIds = Game::Config::DecodeTableText(context_.Text(row, "PreId"));
+            std::string_view rest = preIds;
+            for (std::string_view part; !rest.empty();) {
+                const auto comma = rest.find(',');
+                part = Game::Config::TrimBlanks(rest.substr(0, comma));
+                rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+                int pre = 0;
+                if (part.empty()) continue;
+                if (!Game::Config::TryParseTableInt(part, pre) || !ids.count(pre))
+                    Fail("l_ADLevelProConfig", row, "PreId entry " + std::string(part) + " names no row");
+            }
+        }
     }
 
     // The survey's PreRoom names a room row (not a room level row).
