@@ -14,6 +14,7 @@
 #include "framework/flow/GameView.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
 #include "services/LoadResourceController.h"
@@ -78,9 +79,7 @@ void CleanerReadyToPurchaseState::UnlockOnItem() {
     CleanerModel& model = *_cleaner->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
     _gameManager->FireProgressChanged(BuildStars());
     LoadResourceController::GetInstance().AwaitToDayTask(model.IsHorseParkCleaner ? TaskType::HireHorseWaiter
                                                          : model.IsBonfireCleaner ? TaskType::HireBonfireWaiter

@@ -13,6 +13,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
+#include "places/common/EntityController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemController.h"
 #include "places/common/LoaderController.h"
@@ -96,9 +97,7 @@ void LoaderReadyToPurchaseState::UnlockOnItem() {
         saved.SavePlaceLvl(model.ID, model.Lvl);
         model.UpdateModel();
     }
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
     if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
         LoaderController* loader = _loader;
         camera->SetTarget(HudTransform(),
