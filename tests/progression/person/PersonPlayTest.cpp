@@ -11,6 +11,7 @@
 #include "characters/common/UnitView.h"
 #include "data/config/ConstConfig.h"
 #include "data/model/GameModel.h"
+#include "data/tables/progression/l_PersonPifuConfig.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
@@ -108,6 +109,50 @@ TEST_F(PersonPlayTest, BuyingAndWearingSkinTwoRebuildsThePlayerFromItsTemplateOn
     ASSERT_NE(launch.Manager().Player, nullptr);
     EXPECT_EQ(launch.Manager().Player->View->gameObject().name.rfind("Player2", 0), 0u)
         << launch.Manager().Player->View->gameObject().name;
+}
+
+// A skin table of `count` rows: skin 1 free, the others 50 pearls each.
+std::string SkinRows(int count) {
+    std::string csv =
+        "Id,Uid,Type,Name,RoleLv,UpValue,NeedCode1,NeedCount1,NeedCode2,NeedCount2,TypeAddition,Style,"
+        "DescExtractColor,DescExtract,Desc\n";
+    for (int id = 1; id <= count; ++id)
+        csv += std::to_string(id) + "," + std::to_string(id) + (id == 1 ? ",Free" : ",Buy") + ",skin" +
+               std::to_string(id) + ",0,0," + (id == 1 ? "None,0" : "Pearl,50") +
+               ",None,0,0,None,green,,skin\n";
+    return csv;
+}
+
+TEST_F(PersonPlayTest, EveryOpeningShowsOneCellPerSkinInDisplayOrderReusingTheCellsOfEarlierOpenings) {
+    auto openAndClose = [this](int skins) {
+        Config::l_PersonPifuConfig::LoadFromCSV(SkinRows(skins));
+        PersonHudMediator* window = Open(PersonHudMediator::SkinTab);
+        EXPECT_NE(window, nullptr);
+        std::vector<Engine::Ref<UI::Hud::personPifuView>> cells = window->_slots_pifu;
+        // What the container shows: its active cells, top to bottom.
+        std::vector<int> shown;
+        Engine::Transform& container = *window->View()->_containerPifu;
+        for (int i = 0; i < container.childCount(); ++i) {
+            Engine::Ref<UI::Hud::personPifuView> cell =
+                container.GetChild(i).GetComponent<UI::Hud::personPifuView>();
+            if (cell && cell->gameObject().activeSelf()) shown.push_back(cell->Config->Id);
+        }
+        window->View()->_closeButton->onClick.Invoke();
+        Run(1.0f);
+        for (const auto& cell : cells)
+            EXPECT_TRUE(cell && !cell->gameObject().activeSelf()) << "kept, hidden";
+        return std::pair{cells, shown};
+    };
+    Model().PersonPowerAndPifuStorage().PersonPifuList = {1, 4};
+
+    const auto [first, firstShown] = openAndClose(5);
+    EXPECT_EQ(firstShown, (std::vector<int>{1, 4, 2, 3, 5})) << "owned skins first";
+    const auto [fewer, fewerShown] = openAndClose(3);
+    EXPECT_EQ(fewerShown, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(fewer, std::vector(first.begin(), first.begin() + 3)) << "the cells of the first opening";
+    const auto [more, moreShown] = openAndClose(7);
+    EXPECT_EQ(moreShown, (std::vector<int>{1, 4, 2, 3, 5, 6, 7}));
+    EXPECT_EQ(std::vector(more.begin(), more.begin() + 5), first) << "two more cells made, the others reused";
 }
 
 } // namespace
