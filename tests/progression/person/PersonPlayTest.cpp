@@ -1,6 +1,7 @@
 // Play tests of the character screen on the authored hotel 1: a power step paid with exactly
-// the plates it costs and the check-in income its bonus gives, and a skin bought, worn and put
-// on the character when the screen closes.
+// the plates it costs and the income of the next guest the player checks in at the desk, and a
+// skin bought, worn and put on the character when the screen closes.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,15 @@
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
 #include "framework/ui/HudManager.h"
-#include "places/reception/ReceptionModule.h"
+#include "characters/common/UnitController.h"
+#include "characters/player/PlayerIdleState.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "places/common/ItemReceptionController.h"
+#include "places/common/LineController.h"
+#include "places/common/ReceptionModel.h"
+#include "places/common/RoomModel.h"
+#include "places/reception/ReceptionController.h"
+#include "places/room/RoomController.h"
 #include "progression/person/PersonHudMediator.h"
 #include "progression/showcase/Role3DController.h"
 #include "services/LoadResourceController.h"
@@ -40,6 +49,14 @@ protected:
         return window;
     }
     void Run(float seconds) { launch.RunUntil([] { return false; }, static_cast<int>(seconds * 60.0f)); }
+    // The player put down at a point and coming to a stand there, as after a walk: the state it
+    // was in (standing on a pad of the spawn point) is left, as the joystick would leave it.
+    void StandAt(Engine::Vector3 at) {
+        Level::PlayerController& player = *launch.Manager().Player;
+        player.View->transform().SetPosition(at);
+        if (auto agent = player.View->gameObject().GetComponent<Engine::NavMeshAgent>()) agent->Warp(at);
+        player.SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
+    }
 
     TestSupport::TempDataFolder data;
     TestSupport::HotelLaunch launch{data.path()};
@@ -63,8 +80,20 @@ TEST_F(PersonPlayTest, AStepWithExactlyItsPlatesRaisesTheLevelAndTheNextCheckInP
     Run(1.0f);
     ASSERT_FALSE(LoadResourceController::GetInstance().IsWindowOpen<PersonHudMediator>());
 
-    // What the reception pays at the next check-in of a level-1 room (fee 5): 5 + trunc(5 x 0.55).
-    EXPECT_EQ(Level::Reception::ReceptionModule::EntranceIncome(5, Model().PersonPowerAndPifuStorage().addition_Income), 7);
+    // The next guest served at the desk by the player pays the room's fee and the bonus on it.
+    Level::ReceptionController& reception = *launch.Manager().Reception;
+    ASSERT_FALSE(reception.Items().empty());
+    ASSERT_FALSE(reception.Lines().empty());
+    Level::LineController& queue = *reception.Lines().front();
+    ASSERT_TRUE(launch.RunUntil([&] { return queue.GetFirstCustomer() && queue.GetFirstCustomer()->IsIdle; }, 1800))
+        << "a guest waits at the desk";
+    Level::UnitController* guest = queue.GetFirstCustomer();
+    const int before = reception.Model->Cash;
+    StandAt(reception.Items().front()->Transform()->position());
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Manager().CustomerRoomMap.count(guest) == 1; }, 600))
+        << "the player checks the guest in";
+    const int fee = launch.Manager().CustomerRoomMap.at(guest)->Model->EntranceFee;
+    EXPECT_EQ(reception.Model->Cash - before, fee + static_cast<int>(std::trunc(fee * 0.55f)));
 }
 
 TEST_F(PersonPlayTest, BuyingAndWearingSkinTwoRebuildsThePlayerFromItsTemplateOnClosing) {
