@@ -9,12 +9,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "data/tables/progression/l_TaskConfig.h"
+#include "engine/device/LocalClock.h"
+#include "engine/device/Settings.h"
+#include "engine/files/Files.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/PlayTest.h"
 
@@ -38,6 +43,14 @@ std::filesystem::path HotelBinary() {
 long StatusField(const std::string& line, const std::string& field) {
     const std::size_t at = line.find(" " + field + " ");
     return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + field.size() + 2, nullptr, 10);
+}
+
+// The text after " <field> " in a status line up to the next space, or empty.
+std::string StatusText(const std::string& line, const std::string& field) {
+    const std::size_t at = line.find(" " + field + " ");
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + field.size() + 2;
+    return line.substr(start, line.find_first_of(" \n", start) - start);
 }
 
 // Without a display, so a run on a desktop (or under the window tests' virtual display) stays
@@ -267,6 +280,33 @@ TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {
         RunHotel("--frames 60 --input '" + (data.path() / "none.txt").string() + "' " + DataDir(), "", true);
     EXPECT_EQ(missing.exitCode, 0);
     EXPECT_NE(missing.out.find("running without input"), std::string::npos) << missing.out;
+}
+
+// The status line counts today's tasks as claimed/total: none before the day's draw at 09:00,
+// the table's day of tasks once drawn, none of them claimed yet. The device's clock is set in
+// the data folder's settings.
+TEST_F(HotelApp, TheStatusLineCountsTodaysClaimedTasks) {
+    const std::optional<std::string> tasks = Engine::Files::ReadText("content/tables/l_TaskConfig.csv");
+    ASSERT_TRUE(tasks);
+    Game::Config::l_TaskConfig::LoadFromCSV(*tasks);
+    const Game::Config::l_TaskConfig* day = Game::Config::l_TaskConfig::DayRow();
+    ASSERT_NE(day, nullptr);
+    const std::pair<const char*, std::string> cases[] = {
+        {"2026-12-05 08:30:00", "0/0"},
+        {"2026-12-05 10:00:00", "0/" + std::to_string(day->MaxRate)},
+    };
+    for (const auto& [clock, expected] : cases) {
+        SCOPED_TRACE(clock);
+        TestSupport::TempDataFolder folder;
+        ASSERT_TRUE(Engine::Files::WriteText(folder.path() / Engine::Settings::FileName,
+                                             std::string("{\"") + Engine::LocalClock::Setting + "\": \"" + clock +
+                                                 "\"}"));
+        const Result run = RunHotel("--headless --seconds 15 --data-dir '" + folder.path().string() + "'");
+        ASSERT_EQ(run.exitCode, 0);
+        const std::string last = run.out.substr(run.out.rfind("frame "));
+        EXPECT_EQ(StatusText(last, "tasks"), expected) << last;
+    }
+    Game::Config::l_TaskConfig::Clear();
 }
 
 } // namespace

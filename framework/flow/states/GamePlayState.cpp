@@ -13,6 +13,7 @@
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
+#include "data/model/ToDayTaskStorage.h"
 #include "engine/core/Log.h"
 #include "engine/core/StatusLine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -42,9 +43,11 @@
 #include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
+#include "progression/shop/ShoppingHudMediator.h"
 #include "progression/signin/SignInHudMediator.h"
 #include "progression/task/ToDayTaskHudMediator.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
 #include "services/hud/LevelUpHudMediator.h"
@@ -126,11 +129,17 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
     Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
     Engine::StatusLine::Set("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
+    Engine::StatusLine::Set("pass", [manager] { return std::to_string(manager->Model->PassCardStorage().lvl); });
     Engine::StatusLine::Set(
         "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
     Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
     Engine::StatusLine::Set("person", [manager] { return std::to_string(manager->Model->LoadPersonLvl()); });
     Engine::StatusLine::Set("skin", [manager] { return std::to_string(manager->Model->PiFuId()); });
+    // Today's tasks as claimed/total (0/0 before the first draw of the day).
+    Engine::StatusLine::Set("tasks", [manager] {
+        const Config::ToDayTaskStorage& tasks = manager->Model->ToDayTaskStorage();
+        return std::to_string(tasks.receivedTask.size()) + "/" + std::to_string(tasks.dayTaskData.size());
+    });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
     const Level::Reception::ReceptionModule* reception = _receptionModule;
     Engine::StatusLine::Set(
@@ -328,6 +337,8 @@ void GamePlayState::Dispose() {
     // so does a level-up window still open (its closing redraws the level's progress), and the
     // windows that keep the level's game manager or a room of it.
     if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::ComAwardHudMediator>(); // its closing redraws the shop
+        _hudManager->HideAdditional<UI::Hud::ShoppingHudMediator>();
         _hudManager->HideAdditional<UI::Hud::SignInHudMediator>();
         _hudManager->HideAdditional<UI::Hud::ToDayTaskHudMediator>();
         _hudManager->HideAdditional<UI::Hud::RoomUpgradeHudMediator>();

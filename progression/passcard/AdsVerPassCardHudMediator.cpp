@@ -1,0 +1,93 @@
+#include "progression/passcard/AdsVerPassCardHudMediator.h"
+
+#include <any>
+
+#include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
+#include "data/model/PassCardStorage.h"
+#include "framework/core/EventManager.h"
+#include "framework/flow/GameManager.h"
+#include "framework/ui/HudManager.h"
+#include "framework/ui/WidgetBinding.h"
+#include "services/LoadResourceController.h"
+
+namespace Game::UI::Hud {
+
+using Game::Config::ConstConfig;
+
+Injection::InjectFieldList AdsVerPassCardHudMediator::InjectFields() const {
+    return Injection::Inject<&AdsVerPassCardHudMediator::_hudManager, &AdsVerPassCardHudMediator::_gameManager>();
+}
+
+void AdsVerPassCardHudMediator::Show() {
+    Events::EventManager::Instance().onEvent(ConstConfig::Event_UiPanelState, this, [this](const std::any&) {
+        if (View() != nullptr && View()->_panelType == PanelType::CoerceClose) CloseButtonClick();
+    });
+    PassCardData = PassCardTrack::Advert();
+    AdsVerPassCardHudView& view = *View();
+    if (view._progressLock) view._progressLock->SetActive(false);
+    if (_gameManager == nullptr || !_gameManager->Model) return;
+    UpdateMaxProgress(_gameManager->Model->LoadLvl(0));
+    _gameManager->LEVEL_CHANGED += {this, &AdsVerPassCardHudMediator::UpdateMaxProgress};
+    Subscribe(true);
+
+    Storage = &_gameManager->Model->PassCardStorage();
+    Storage->isGetHigh = true; // written by the model's next save
+    view.Configs = PassCardData.Levels();
+    view.DrawTrackNames();
+    view.RefGameViewLv(PassCardData, *Storage);
+    _slots.Build(view, PassCardData, *Storage, {this, &AdsVerPassCardHudMediator::OnGetAwardBackClick});
+    _slots.RefTargetPos_power(Storage->lvl);
+}
+
+void AdsVerPassCardHudMediator::Subscribe(bool on) {
+    AdsVerPassCardHudView& view = *View();
+    BindClick(view._closeButton, on, this, &AdsVerPassCardHudMediator::CloseButtonClick);
+    BindClick(view._buyUpButton, on, this, &AdsVerPassCardHudMediator::BuyUpCardClick);
+}
+
+void AdsVerPassCardHudMediator::UpdateMaxProgress(int level) {
+    AdsVerPassCardHudView& view = *View();
+    if (view._dateMesageitem) {
+        view._dateMesageitem->SetMaxLevels(_gameManager->MaxLevels());
+        view._dateMesageitem->SetMaxProgress(_gameManager->MaxProgress(level));
+    }
+    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, _gameManager->Model.get());
+}
+
+void AdsVerPassCardHudMediator::OnGetAwardBackClick(PassCardItemItemView* item, bool) {
+    if (item == nullptr || Storage == nullptr) return;
+    if (_slots.Claim(*item, *_gameManager->Model)) _slots.RefreshHighAbove(*item, *Storage);
+}
+
+void AdsVerPassCardHudMediator::BuyUpCardClick() {
+    if (isBuyUpIng || Storage == nullptr || !PassCardData.CanLevelUp(Storage->lvl)) return;
+    LoadResourceController& hub = LoadResourceController::GetInstance();
+    if (_gameManager->Model->Pearl() < PassCardList::LevelUpPearls) {
+        hub.OnCommonHintClick("珍珠不足!");
+        return;
+    }
+    isBuyUpIng = true;
+    _slots.BuyLevel(*_gameManager->Model, [this] {
+        isBuyUpIng = false;
+        View()->RefGameViewLv(PassCardData, *Storage);
+        LoadResourceController::GetInstance().OnCommonHintClick("解锁成功!");
+    });
+}
+
+void AdsVerPassCardHudMediator::CloseButtonClick() {
+    AdsVerPassCardHudView* view = View();
+    if (view == nullptr) return;
+    view->TweenOffClick([hud = _hudManager, this] {
+        if (hud != nullptr) hud->HideAdditional(*this);
+    });
+}
+
+void AdsVerPassCardHudMediator::Hide() {
+    Events::EventManager::Instance().offEvent(ConstConfig::Event_UiPanelState, this);
+    if (_gameManager != nullptr) _gameManager->LEVEL_CHANGED -= {this, &AdsVerPassCardHudMediator::UpdateMaxProgress};
+    Subscribe(false);
+    _slots.Clear();
+}
+
+} // namespace Game::UI::Hud
