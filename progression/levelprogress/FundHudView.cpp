@@ -48,7 +48,8 @@ void FundHudView::RefTopBar(const GameManager& gameManager, int level) {
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, gameManager.Model.get());
 }
 
-void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameManager& gameManager, int level) {
+void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameManager& gameManager,
+                            int level) {
     if (row != nullptr) {
         if (_btnBanner)
             if (auto picture = _btnBanner->gameObject().GetComponent<Engine::Image>())
@@ -60,9 +61,9 @@ void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameMan
     for (int stage = 1; stage <= StageCount; ++stage)
         caps[stage - 1] = gameManager.IndexLevels(stage);
     if (_sliderBanner)
-        _sliderBanner->SetFillAmount(caps[StageCount - 1] > 0
-                                         ? static_cast<float>(level) / static_cast<float>(caps[StageCount - 1])
-                                         : 0.0f);
+        _sliderBanner->SetFillAmount(caps[StageCount - 1] > 0 ? static_cast<float>(level) /
+                                                                    static_cast<float>(caps[StageCount - 1])
+                                                              : 0.0f);
     for (int k = 0; k < StageCount && k < static_cast<int>(_sliderlv.size()); ++k) {
         Engine::Image* lantern = _sliderlv[static_cast<size_t>(k)].Get();
         if (lantern == nullptr) continue;
@@ -72,7 +73,8 @@ void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameMan
             if (auto label = lantern->transform().GetChild(0).gameObject().GetComponent<Engine::Text>())
                 label->text = std::to_string(caps[k]);
     }
-    if (_wanghint) _wanghint->SetActive(gameManager.IsMaxLevels() && gameManager.Model->HotelList().size() > 1);
+    if (_wanghint)
+        _wanghint->SetActive(gameManager.IsMaxLevels() && gameManager.Model->HotelList().size() > 1);
 }
 
 Engine::Ref<Engine::GameObject> FundHudView::AddRow() {
@@ -120,8 +122,9 @@ void FundHudView::TweenOnClick() {
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
         const GroupFadeSlide step =
-            i == 0 ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, BackdropInSeconds, std::nullopt}
-                   : GroupFadeSlide{0.0f, 1.0f, PanelSlide(i), PanelsDelay, PanelSeconds, Engine::Ease::OutExpo};
+            i == 0
+                ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, BackdropInSeconds, std::nullopt}
+                : GroupFadeSlide{0.0f, 1.0f, PanelSlide(i), PanelsDelay, PanelSeconds, Engine::Ease::OutExpo};
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this] { _tweening = false; });

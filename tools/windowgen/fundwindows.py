@@ -10,27 +10,15 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from playwindows import (INK, PAPER, WHITE, button, full, image, node, place_in_start, rect, ref,  # noqa: E402
-                         text, top_bar, write_template)
+from playwindows import (PAPER, WHITE, button, full, image, node, place_in_start, rect, ref, text,  # noqa: E402
+                         top_bar, write_template)
+from progressionwindows import GREY, group, label, picture  # noqa: E402
 
-GREY = (0.75, 0.75, 0.75, 1)
 YELLOW = (1.0, 0.8, 0.25, 1)
 GREEN = (0.45, 0.8, 0.35, 1)
 DIM = [0.55, 0.55, 0.55, 1]
 CELL = (240, 240)
 ROW = (900, 280)  # rows stand 300 apart: 280 high, 20 between
-
-
-def group(name, object_id, components, children):
-    return node(name, components + [{"type": "CanvasGroup"}], children, object_id)
-
-
-def label(name, object_id, pos, size, value="", font=36, color=INK, anchor=(0.5, 0.5)):
-    return node(name, [rect(anchor, None, pos, size), text(value, font, color)], object_id=object_id)
-
-
-def picture(name, object_id, pos, size, sprite="", anchor=(0.5, 0.5)):
-    return node(name, [rect(anchor, None, pos, size), image(sprite)], object_id=object_id)
 
 
 def passive(component):
