@@ -107,8 +107,12 @@ void FundHudView::PlaceList(int level) {
 }
 
 void FundHudView::ClearRows(std::vector<Engine::Ref<Engine::GameObject>>& rows) {
-    for (const Engine::Ref<Engine::GameObject>& row : rows)
-        if (row) Engine::SceneObject::Destroy(row);
+    // Hidden at once (their cells stop listening), gone at the end of the frame.
+    for (const Engine::Ref<Engine::GameObject>& row : rows) {
+        if (!row) continue;
+        row->SetActive(false);
+        Engine::SceneObject::Destroy(row);
+    }
     rows.clear();
     if (!_progressLock) return;
     if (_content && _content->transform().parent())
@@ -117,7 +121,6 @@ void FundHudView::ClearRows(std::vector<Engine::Ref<Engine::GameObject>>& rows) 
 }
 
 void FundHudView::TweenOnClick() {
-    _tweening = true;
     Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
@@ -127,11 +130,9 @@ void FundHudView::TweenOnClick() {
                 : GroupFadeSlide{0.0f, 1.0f, PanelSlide(i), PanelsDelay, PanelSeconds, Engine::Ease::OutExpo};
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
-    sequence.OnComplete([this] { _tweening = false; });
 }
 
 void FundHudView::TweenOffClick(std::function<void()> closed) {
-    _tweening = true;
     Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
@@ -142,7 +143,6 @@ void FundHudView::TweenOffClick(std::function<void()> closed) {
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this, closed = std::move(closed)] {
-        _tweening = false;
         if (closed) closed();
         GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
     });
@@ -156,7 +156,6 @@ void FundHudView::OnEnable() {
 
 void FundHudView::OnDisable() {
     _tween.Kill();
-    _tweening = false;
     GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
 }
 
