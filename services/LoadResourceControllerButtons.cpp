@@ -213,11 +213,12 @@ void LoadResourceController::OnPassCardBecaming(int points) {
     auto priceAt = [&levels, count](int lvl) {
         return levels[static_cast<std::size_t>(std::clamp(lvl - 1, 0, count - 1))]->LevelPrice;
     };
-    if (priceAt(card.lvl) <= 0) {
-        // A level without a price reads as full.
+    // A level without a price costs nothing: it is passed by the next call (one level a call)
+    // and its bar reads full.
+    if (priceAt(card.lvl) <= 0)
         LogOnce("passcard-price",
                 "services hub: the pass-card level " + std::to_string(card.lvl) + " has no price");
-    } else if (card.guangNow >= priceAt(card.lvl)) {
+    if (card.guangNow >= priceAt(card.lvl)) {
         card.guangNow -= priceAt(card.lvl);
         card.lvl = std::min(card.lvl + 1, count);
         model->Save();

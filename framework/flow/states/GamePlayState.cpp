@@ -43,9 +43,11 @@
 #include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
+#include "progression/shop/ShoppingHudMediator.h"
 #include "progression/signin/SignInHudMediator.h"
 #include "progression/task/ToDayTaskHudMediator.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
 #include "services/hud/LevelUpHudMediator.h"
@@ -127,6 +129,7 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
     Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
     Engine::StatusLine::Set("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
+    Engine::StatusLine::Set("pass", [manager] { return std::to_string(manager->Model->PassCardStorage().lvl); });
     Engine::StatusLine::Set(
         "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
     Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
@@ -334,6 +337,8 @@ void GamePlayState::Dispose() {
     // so does a level-up window still open (its closing redraws the level's progress), and the
     // windows that keep the level's game manager or a room of it.
     if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::ComAwardHudMediator>(); // its closing redraws the shop
+        _hudManager->HideAdditional<UI::Hud::ShoppingHudMediator>();
         _hudManager->HideAdditional<UI::Hud::SignInHudMediator>();
         _hudManager->HideAdditional<UI::Hud::ToDayTaskHudMediator>();
         _hudManager->HideAdditional<UI::Hud::RoomUpgradeHudMediator>();
