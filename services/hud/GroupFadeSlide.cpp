@@ -19,7 +19,7 @@ void GroupFadeSlide::InsertInto(Engine::SequenceHandle& sequence, Engine::Canvas
     sequence.Insert(at, Eased(Engine::Tweens::DOFade(group, toAlpha, seconds), ease));
     if (slide == 0.0f) return;
     if (auto rect = group.gameObject().GetComponent<Engine::RectTransform>()) {
-        rect->anchoredPosition = rest + Engine::Vector2(0.0f, slide);
+        rect->anchoredPosition = rest + (sideways ? Engine::Vector2(slide, 0.0f) : Engine::Vector2(0.0f, slide));
         sequence.Insert(at, Eased(Engine::Tweens::DOAnchorPos(*rect, rest, seconds), ease));
     }
 }
