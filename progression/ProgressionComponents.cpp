@@ -13,6 +13,7 @@
 #include "progression/map/MapPopHudView.h"
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
+#include "progression/passcard/PassCardWindows.h"
 #include "progression/DailyWindows.h"
 #include "progression/person/PersonHudView.h"
 #include "progression/person/PersonPowerScrollViewMgr.h"
@@ -203,6 +204,7 @@ void RegisterProgressionComponents() {
     RegisterShopWindows();
     RegisterShowcases();
     RegisterSurveyWindow();
+    RegisterPassCardWindows();
 }
 
 } // namespace Game::UI::Hud

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/model/GameModel.h"
-#include "engine/camera/Camera.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -160,9 +159,8 @@ void PersonHudView::TweenOffClick(std::function<void()> onClosed) {
 
 void PersonHudView::RefPifuMsg(Domain::GameModel& model, const Config::l_PersonPifuConfig& row) {
     if (_rolerayImg) {
-        Engine::Ref<Engine::GameObject> preview = Engine::GameObject::Find(PreviewObject);
-        Engine::Ref<Engine::Camera> camera = preview ? preview->GetComponentInChildren<Engine::Camera>(true) : nullptr;
-        if (camera && camera->targetTexture) _rolerayImg->texture = camera->targetTexture->name;
+        const Engine::Camera* camera = PreviewCamera();
+        if (camera != nullptr && camera->targetTexture) _rolerayImg->texture = camera->targetTexture->name;
     }
     if (_roleNameText) _roleNameText->text = row.Name;
     if (_roleContentText) _roleContentText->text = Description(row, iscanbuy);
@@ -170,6 +168,15 @@ void PersonHudView::RefPifuMsg(Domain::GameModel& model, const Config::l_PersonP
     const bool has = std::find(owned.begin(), owned.end(), row.Id) != owned.end();
     if (_rolelock) _rolelock->SetActive(!has);
     if (_roleContent) _roleContent->SetActive(!has);
+}
+
+Engine::Camera* PersonHudView::PreviewCamera() {
+    // A search of the whole scene costs more than the rest of an opening: done once per stage.
+    if (!_previewCamera) {
+        Engine::Ref<Engine::GameObject> preview = Engine::GameObject::Find(PreviewObject);
+        if (preview) _previewCamera = preview->GetComponentInChildren<Engine::Camera>(true);
+    }
+    return _previewCamera.Get();
 }
 
 void PersonHudView::RefBuyTypeClick(const Config::l_PersonPifuConfig& row, const Domain::GameModel& model) {

@@ -157,6 +157,14 @@ def side_button(kind, index):
             id_=key + ".RedDot", active=False),
     ]
     extra = []
+    if kind == "PassCard":
+        # The pass progress (PassCardButtonitem): the fill toward the next level and the level.
+        children.append(obj("PassFill", [rect((0.5, 0), (0, -44), (100, 14)), image("UI/Hud/BarFill", (0.95, 0.75, 0.2, 1),
+                                                                                   fillAmount=0)],
+                            id_=key + ".PassFill"))
+        children.append(label("PassLevel", "1", (0, 1), (16, -16), (40, 32), 22, key + ".PassLevel"))
+        extra.append({"type": "PassCardButtonitem", "fields": {"_imgFill": ref(key + ".PassFill"),
+                                                               "_passlv": ref(key + ".PassLevel")}})
     if kind in ARROWS:
         children.append(obj("Arrow", [rect((0.5, 1), (0, 40), (50, 60)), image("UI/Guide/Arrow")],
                             id_=key + ".Arrow", active=False))

@@ -55,6 +55,7 @@ public:
         CheckFunds();
         CheckAdvertFund();
         CheckSurvey();
+        CheckPassCards();
     }
 
 private:
@@ -297,6 +298,33 @@ private:
             if (room != 0 && !Game::Config::l_RoomConfig::FindById(room))
                 Fail("l_SurveyConfig", row, "PreRoom names no l_RoomConfig row");
         });
+    }
+
+    // Points level the pass card by l_PassCardConfig while the advert pass card shows the levels
+    // and prices of l_ADPassCardConfig: both must list the same levels at the same prices.
+    void CheckPassCards() {
+        const auto levelsOf = [&](const std::string& table) {
+            std::vector<std::pair<std::string, std::string>> levels;
+            ForRows(table, [&](const CSVRow& row) {
+                if (context_.Int(table, row, "Period").value_or(0) == 1)
+                    levels.emplace_back(context_.Text(row, "Level"), context_.Text(row, "LevelPrice"));
+            });
+            return levels;
+        };
+        if (!context_.Rows("l_PassCardConfig") || !context_.Rows("l_ADPassCardConfig")) return;
+        const auto standard = levelsOf("l_PassCardConfig");
+        const auto advert = levelsOf("l_ADPassCardConfig");
+        if (standard.size() != advert.size()) {
+            context_.report.Error("l_ADPassCardConfig has " + std::to_string(advert.size()) +
+                                  " pass-card levels, l_PassCardConfig " + std::to_string(standard.size()));
+            return;
+        }
+        for (std::size_t i = 0; i < standard.size(); ++i)
+            if (standard[i] != advert[i])
+                context_.report.Error("l_ADPassCardConfig level row " + std::to_string(i + 1) + " (Level " +
+                                      advert[i].first + ", LevelPrice " + advert[i].second +
+                                      ") differs from l_PassCardConfig (Level " + standard[i].first +
+                                      ", LevelPrice " + standard[i].second + ")");
     }
 
     CheckContext& context_;

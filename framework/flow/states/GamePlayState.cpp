@@ -129,6 +129,7 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
     Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
     Engine::StatusLine::Set("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
+    Engine::StatusLine::Set("pass", [manager] { return std::to_string(manager->Model->PassCardStorage().lvl); });
     Engine::StatusLine::Set(
         "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
     Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
