@@ -8,6 +8,7 @@
 #include "data/tables/progression/l_ShopConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PrefsCommitScope.h"
 #include "engine/tween/Tweens.h"
 #include "framework/flow/GameManager.h"
 #include "progression/shop/ShopWidgets.h"
@@ -40,6 +41,8 @@ int RandomRange(int min, int max) {
 // --- Sections -------------------------------------------------------------------------------
 
 void ShoppingHudView::RefUIClick(Game::Config::ShoppingStorage& storage) {
+    // Pricing a row stores its ratio and saves the model: one write for the whole redraw.
+    Engine::PrefsCommitScope commit;
     const int box = LoadResourceController::GetInstance().GetABoxMoney();
     DrawGifts(storage);
     DrawCash(storage, box);

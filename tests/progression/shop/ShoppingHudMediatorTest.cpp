@@ -73,9 +73,9 @@ protected:
         LoadResourceController::IsCloseAds = false;
     }
 
-    // Three cash packs, three pearl packs and three daily deals: as many rows as the template
-    // has row views. `cashShown` is the cash section's flag, `pearlsShown` the pearl section's.
-    static void LoadShop(const std::string& pearlsShown = "1") {
+    // Three cash packs, three pearl packs and three daily deals (two without `thirdDeal`): as
+    // many rows as the template has row views. `pearlsShown` is the pearl section's flag.
+    static void LoadShop(const std::string& pearlsShown = "1", bool thirdDeal = true) {
         auto cash = [](const char* id, const char* price, const char* ratio) {
             return Row{{"Id", id},          {"CurrencyCode", "Pearl"},      {"Price", price},
                        {"PriceRatio", "0.8"}, {"CanBuyCount", "2"},           {"AwardCode", "Cash"},
@@ -91,7 +91,7 @@ protected:
             return Row{{"Id", id},         {"CurrencyCode", "Adv"}, {"Price", "1"},      {"CanBuyCount", "3"},
                        {"AwardCode", award}, {"AwardCount", count}, {"ShopCode", "AdvFree"}, {"IsShow", "1"}};
         };
-        LoadRows<Config::l_ShopConfig>({
+        std::vector<Row> rows{
             {{"Id", "1"}, {"CurrencyCode", "Adv"}, {"Price", "5"}, {"AdvPrice", "5"}, {"PriceRatio", "0.6"},
              {"AwardGroup", "40"}, {"ShopCode", "HighGift"}, {"IsShow", "1"}, {"DurationTime", "24"},
              {"RefreshTime", "48"}},
@@ -100,8 +100,10 @@ protected:
              {"IsOpenActivity", "1"}},
             cash("3", "10", "0.7"), cash("4", "10", "1.3"), cash("5", "20", "1"),
             pearl("6", "Yuan", "60"), pearl("7", "Yuan", "330"), pearl("8", "Adv", "10"),
-            deal("12", "FamePlate", "2"), deal("13", "Pearl", "5"), deal("20", "Cash", "0"),
-        });
+            deal("12", "FamePlate", "2"), deal("13", "Pearl", "5"),
+        };
+        if (thirdDeal) rows.push_back(deal("20", "Cash", "0"));
+        LoadRows<Config::l_ShopConfig>(rows);
     }
 
     ShoppingHudMediator* Open(int whichOne = 0) { return hudManager.ShowAdditional<ShoppingHudMediator>(whichOne); }
@@ -320,6 +322,14 @@ TEST_F(ShoppingHudTest, TheThirdDealFollowsTheMoneyBoxAndGivesWhatItShowedAtTheP
     ASSERT_TRUE(Press(*view, Deals + "Deal2/BuyButton"));
     EXPECT_EQ(Model().LoadCash(), cash + BoxMoney + 7);
     EXPECT_EQ(TextAt(*view, Deals + "Deal2/Num"), std::to_string(BoxMoney + 8)) << "drawn anew by the redraw";
+}
+
+TEST_F(ShoppingHudTest, DealsTheWindowHasNoViewsForAreNotDrawnTheOtherSectionsAre) {
+    LoadShop("1", false);
+    Hub().Initialize();
+    Open();
+    EXPECT_EQ(TextAt(*view, Deals + "Deal0/Num"), "") << "as the template left it";
+    EXPECT_EQ(TextAt(*view, Cash + "Cash0/Num"), "49");
 }
 
 TEST_F(ShoppingHudTest, TheDiscountLineCountsTheCashOfferDown) {
