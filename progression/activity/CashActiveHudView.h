@@ -22,15 +22,10 @@ struct ShoppingStorage;
 namespace Game::UI::Hud {
 
 // The cash exchange's view: the discount line, the cash packs (one shop cash row view per
-// ExchangeCash row of the table) and the close button. It opens as the shop does: the backdrop
-// (group 0) fades in, from 0.2 s the two panels slide in from the sides (200 units, 0.5 s,
-// OutExpo); closing fades and slides them out, then the completion runs.
+// ExchangeCash row of the table) and the close button. It opens and closes as the shop does
+// (SidePanelsTween over its three canvas groups).
 class CashActiveHudView : public BaseHud {
 public:
-    static constexpr float TweenSeconds = 0.5f;
-    static constexpr float SideDelay = 0.2f;
-    static constexpr float SideOffset = 200.0f;
-
     Engine::Ref<Engine::Text> _youHuiTime;
     Engine::Ref<Engine::GameObject> _cashItemParent;
     std::vector<Engine::Ref<ShoppingItemView>> _cashItemView;
