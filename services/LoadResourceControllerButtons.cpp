@@ -315,7 +315,8 @@ void LoadResourceController::HasRunBrotherUnlockGuest(int seconds) {
 
 void LoadResourceController::RefActionBtn_Survey(int roomId) {
     Domain::GameModel* model = Model();
-    if (model == nullptr) return;
+    // One question at a time: a second window on the one view would take both answers at once.
+    if (model == nullptr || IsWindowOpen<UI::Hud::SurveyHudMediator>()) return;
     if (const Config::l_SurveyConfig* row =
             Config::l_SurveyConfig::ForRoom(roomId, CurrentHotel(), model->SurveyList()))
         OpenWindow<UI::Hud::SurveyHudMediator>(*row);

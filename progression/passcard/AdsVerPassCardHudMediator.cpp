@@ -47,12 +47,7 @@ void AdsVerPassCardHudMediator::Subscribe(bool on) {
 }
 
 void AdsVerPassCardHudMediator::UpdateMaxProgress(int level) {
-    AdsVerPassCardHudView& view = *View();
-    if (view._dateMesageitem) {
-        view._dateMesageitem->SetMaxLevels(_gameManager->MaxLevels());
-        view._dateMesageitem->SetMaxProgress(_gameManager->MaxProgress(level));
-    }
-    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, _gameManager->Model.get());
+    View()->UpdateMaxProgress(*_gameManager, level);
 }
 
 void AdsVerPassCardHudMediator::OnGetAwardBackClick(PassCardItemItemView* item, bool) {
@@ -61,18 +56,12 @@ void AdsVerPassCardHudMediator::OnGetAwardBackClick(PassCardItemItemView* item, 
 }
 
 void AdsVerPassCardHudMediator::BuyUpCardClick() {
-    if (isBuyUpIng || Storage == nullptr || !PassCardData.CanLevelUp(Storage->lvl)) return;
-    LoadResourceController& hub = LoadResourceController::GetInstance();
+    if (Storage == nullptr || !_slots.CanBuyLevel(*Storage)) return;
     if (_gameManager->Model->Pearl() < PassCardList::LevelUpPearls) {
-        hub.OnCommonHintClick("珍珠不足!");
+        LoadResourceController::GetInstance().OnCommonHintClick("珍珠不足!");
         return;
     }
-    isBuyUpIng = true;
-    _slots.BuyLevel(*_gameManager->Model, [this] {
-        isBuyUpIng = false;
-        View()->RefGameViewLv(PassCardData, *Storage);
-        LoadResourceController::GetInstance().OnCommonHintClick("解锁成功!");
-    });
+    _slots.BuyLevel(*_gameManager->Model);
 }
 
 void AdsVerPassCardHudMediator::CloseButtonClick() {

@@ -56,12 +56,7 @@ void PassCardHudMediator::Subscribe(bool on) {
 }
 
 void PassCardHudMediator::UpdateMaxProgress(int level) {
-    PassCardHudView& view = *View();
-    if (view._dateMesageitem) {
-        view._dateMesageitem->SetMaxLevels(_gameManager->MaxLevels());
-        view._dateMesageitem->SetMaxProgress(_gameManager->MaxProgress(level));
-    }
-    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, _gameManager->Model.get());
+    View()->UpdateMaxProgress(*_gameManager, level);
 }
 
 void PassCardHudMediator::UpdateTimeClick() {
@@ -75,17 +70,12 @@ void PassCardHudMediator::OnGetAwardBackClick(PassCardItemItemView* item, bool) 
 }
 
 void PassCardHudMediator::BuyUpCardClick() {
-    if (isBuyUpIng || Storage == nullptr || !PassCardData.CanLevelUp(Storage->lvl)) return;
+    if (Storage == nullptr || !_slots.CanBuyLevel(*Storage)) return;
     if (_gameManager->Model->Pearl() < PassCardList::LevelUpPearls) {
         LoadResourceController::GetInstance().OpenWindow<ShoppingHudMediator>(ShopPearlTab);
         return;
     }
-    isBuyUpIng = true;
-    _slots.BuyLevel(*_gameManager->Model, [this] {
-        isBuyUpIng = false;
-        View()->RefGameViewLv(PassCardData, *Storage);
-        LoadResourceController::GetInstance().OnCommonHintClick("解锁成功!");
-    });
+    _slots.BuyLevel(*_gameManager->Model);
 }
 
 void PassCardHudMediator::OnGetAward() {

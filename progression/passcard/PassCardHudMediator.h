@@ -43,7 +43,7 @@ public:
     void UpdateTimeClick();
 
     const PassCardList& List() const { return _slots; }
-    bool isBuyUpIng = false; // a level-up animation is running
+    bool isBuyUpIng() const { return _slots.IsBuyingLevel(); } // a level-up animation is running
     PassCardTrack PassCardData{{}};
     Game::Config::PassCardStorage* Storage = nullptr;
 

@@ -71,6 +71,7 @@ void PassCardList::Build(PassCardWindowView& view, const PassCardTrack& track,
 void PassCardList::Clear() {
     _scroll.Kill();
     _levelUp.Kill();
+    _buyingLevel = false;
     for (const Engine::Ref<PassCardItemView>& row : _slots) {
         if (!row) continue;
         SubscribeItems(*row, _onItemClick, false);
@@ -162,8 +163,13 @@ void PassCardList::RefreshHighAbove(const PassCardItemItemView& item, const Game
     }
 }
 
-void PassCardList::BuyLevel(Domain::GameModel& model, std::function<void()> onDone) {
+bool PassCardList::CanBuyLevel(const Game::Config::PassCardStorage& card) const {
+    return _track != nullptr && _view != nullptr && !_buyingLevel && _track->CanLevelUp(card.lvl);
+}
+
+void PassCardList::BuyLevel(Domain::GameModel& model) {
     if (_track == nullptr || _view == nullptr) return;
+    _buyingLevel = true;
     Game::Config::PassCardStorage& card = model.PassCardStorage();
     {
         Engine::PrefsCommitScope commit;
@@ -178,7 +184,12 @@ void PassCardList::BuyLevel(Domain::GameModel& model, std::function<void()> onDo
     bus.dispacthEvent(ConstConfig::Event_PassCardStatus, PassCardTrack::Fill(card.guangNow, _track->PriceAt(card.lvl)));
     LoadResourceController::GetInstance().RefActionBtn_PassCard();
     _view->RefGameViewLv(*_track, card);
-    PlayLevelUp(card, std::move(onDone));
+    const Game::Config::PassCardStorage* record = &card;
+    PlayLevelUp(card, [this, record] {
+        _buyingLevel = false;
+        _view->RefGameViewLv(*_track, *record);
+        LoadResourceController::GetInstance().OnCommonHintClick("解锁成功!");
+    });
 }
 
 void PassCardList::PlayLevelUp(const Game::Config::PassCardStorage& card, std::function<void()> onDone) {

@@ -52,10 +52,15 @@ public:
     // is drawn again: its claim may have opened.
     void RefreshHighAbove(const PassCardItemItemView& item, const Game::Config::PassCardStorage& card);
 
+    // Whether a level can be bought now: below the last level and not while the row animation
+    // of the last one runs.
+    bool CanBuyLevel(const Game::Config::PassCardStorage& card) const;
+    bool IsBuyingLevel() const { return _buyingLevel; }
     // Buys the next level for `LevelUpPearls` pearls (the caller has checked the balance): the
     // pearls, the level and the points toward the next level (dropped) are saved together; the
-    // HUD's pass button and the header follow, then the row animation plays and `onDone` runs.
-    void BuyLevel(Domain::GameModel& model, std::function<void()> onDone);
+    // HUD's pass button and the header follow, then the row animation plays, the header is drawn
+    // again and "解锁成功!" shows.
+    void BuyLevel(Domain::GameModel& model);
 
     // The level just bought: the strip of its row fills in `LevelUpSeconds`, then the marker
     // moves above it, every row is drawn again, `onDone` runs and the list scrolls to the level.
@@ -73,6 +78,7 @@ private:
     std::vector<Engine::Ref<PassCardItemView>> _slots;
     Engine::TweenHandle _scroll;
     Engine::TweenHandle _levelUp;
+    bool _buyingLevel = false;
 };
 
 } // namespace Game::UI::Hud

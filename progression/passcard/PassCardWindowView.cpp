@@ -1,6 +1,10 @@
 #include "progression/passcard/PassCardWindowView.h"
 
+#include "data/config/ConstConfig.h"
+#include "data/model/GameModel.h"
 #include "data/model/PassCardStorage.h"
+#include "framework/core/EventManager.h"
+#include "framework/flow/GameManager.h"
 #include "engine/tween/Tweens.h"
 #include "services/hud/GroupFadeSlide.h"
 
@@ -12,6 +16,14 @@ float SlideOf(size_t group, float slide) {
     return group == 2 ? -slide : slide;
 }
 } // namespace
+
+void PassCardWindowView::UpdateMaxProgress(const GameManager& manager, int level) {
+    if (_dateMesageitem) {
+        _dateMesageitem->SetMaxLevels(manager.MaxLevels());
+        _dateMesageitem->SetMaxProgress(manager.MaxProgress(level));
+    }
+    Events::EventManager::Instance().dispacthEvent(Game::Config::ConstConfig::Event_DateMesage, manager.Model.get());
+}
 
 void PassCardWindowView::DrawTrackNames() {
     if (_freeImgName) _freeImgName->text = "免费版";

@@ -18,6 +18,9 @@
 #include "progression/passcard/PassCardTrack.h"
 #include "services/hud/DateMesageitem.h"
 
+namespace Game {
+class GameManager;
+}
 namespace Game::Config {
 struct PassCardStorage;
 }
@@ -51,6 +54,9 @@ public:
     PanelType _panelType = PanelType::None;
     std::vector<Engine::Ref<Engine::CanvasGroup>> canvasGroups;
 
+    // The window's top bar for the hotel's level: its level cap and star target, then
+    // "DateMesage" so it redraws.
+    void UpdateMaxProgress(const GameManager& manager, int level);
     // The captions of the two tracks.
     void DrawTrackNames();
     // The header from the record: the fill and "{points}/{price}" toward the next level, the next

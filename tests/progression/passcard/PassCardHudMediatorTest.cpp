@@ -198,6 +198,27 @@ TEST_F(PassCardHudTest, TheCloseButtonClosesTheWindowAfterItsOneSecondAnimation)
     PassCardHudMediator& again = Open();
     EXPECT_EQ(again.List().Slots().size(), static_cast<size_t>(Levels)) << "the rows are made afresh";
     EXPECT_EQ(view->_content->transform().childCount(), Levels + 1);
+
+    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_UiPanelState, true);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(IsOpen()) << "closed by a window asking the others to close";
+}
+
+TEST_F(PassCardHudTest, TheHelpButtonTurnsTheMainPanelIntoTheHelpAndBackTurnsItBack) {
+    Open();
+    const auto scaleX = [](const Engine::Ref<Engine::RectTransform>& panel) {
+        return panel->transform().localScale().x;
+    };
+    EXPECT_FLOAT_EQ(scaleX(view->_bgImg), 1.0f);
+    EXPECT_FLOAT_EQ(scaleX(view->_innotationImg), 0.0f) << "the main panel shows at the opening";
+    ASSERT_TRUE(Press(view->_hintButton1));
+    RunSeconds(1.05f);
+    EXPECT_FLOAT_EQ(scaleX(view->_bgImg), 0.0f);
+    EXPECT_FLOAT_EQ(scaleX(view->_innotationImg), 1.0f);
+    ASSERT_TRUE(Press(view->_backHintButton));
+    RunSeconds(1.05f);
+    EXPECT_FLOAT_EQ(scaleX(view->_bgImg), 1.0f);
+    EXPECT_FLOAT_EQ(scaleX(view->_innotationImg), 0.0f);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "data/model/PassCardStorage.h"
 #include "data/tables/progression/l_PassCardConfig.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StatusLine.h"
+#include "engine/device/LocalClock.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -36,6 +38,12 @@ namespace {
 
 using Config::ButtonType;
 using UI::Hud::AdsVerPassCardHudMediator;
+
+// A December day inside the shipped pass-card season.
+struct SeasonDay {
+    SeasonDay() { Engine::LocalClock::Pin(*Engine::LocalClock::ParseLocal("2026-12-20 10:00:00")); }
+    ~SeasonDay() { Engine::LocalClock::Unpin(); }
+};
 
 class PassCardPlayTest : public ::testing::Test {
 protected:
@@ -74,6 +82,7 @@ protected:
         return value ? std::get<int>(*value) : -1;
     }
 
+    SeasonDay day;
     TestSupport::TempDataFolder data;
     TestSupport::HotelLaunch launch{data.path()};
 };
@@ -102,6 +111,7 @@ TEST_F(PassCardPlayTest, ABoughtRoomsPassIconsLevelTheCardAndAClaimedRewardIsOnD
     auto progress = button->gameObject().GetComponent<UI::Hud::PassCardButtonitem>();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->_passlv->text, "2") << "the button shows the new level";
+    EXPECT_NE(Engine::StatusLine::Compose(0, 0.0).find(" pass 2 "), std::string::npos) << "the status line";
     EXPECT_FLOAT_EQ(progress->_imgFill->fillAmount(),
                     static_cast<float>(Card().guangNow) / static_cast<float>(levels[1]->LevelPrice));
 

@@ -86,6 +86,11 @@ TEST_F(SurveyHudTest, ABoughtRoomAsksItsFirstUnansweredQuestionOfThisHotel) {
     EXPECT_EQ(AskRoom(1101), nullptr) << "a room without a question";
     ASSERT_NE(AskRoom(), nullptr);
     EXPECT_EQ(Survey()->SurveyConfig.Id, 1) << "the first of two rows for the room";
+    Model().SurveyList() = {1};
+    AskRoom();
+    EXPECT_EQ(hudManager.AdditionalCount(), 1) << "a room bought while a question is open asks nothing";
+    EXPECT_EQ(Survey()->SurveyConfig.Id, 1);
+    Model().SurveyList().clear();
     hudManager.ClearAdditional();
 
     Model().SurveyList() = {1};
