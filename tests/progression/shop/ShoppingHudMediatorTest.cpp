@@ -19,6 +19,11 @@
 #include "data/tables/progression/l_ShopConfig.h"
 #include "engine/device/Application.h"
 #include "framework/core/Timer.h"
+#include "progression/activity/ActivityHudMediator.h"
+#include "progression/activity/ActivityHudView.h"
+#include "progression/activity/OfferWindows.h"
+#include "progression/activity/SpecialOfferHudMediator.h"
+#include "progression/activity/SpecialOfferHudView.h"
 #include "progression/shop/ShopWindows.h"
 #include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/ComAwardHudView.h"
@@ -46,8 +51,11 @@ protected:
     ShoppingHudTest() {
         Level::Interface::RegisterInterfaceComponents();
         UI::Hud::RegisterShopWindows();
+        UI::Hud::RegisterOfferWindows();
         view = AddWindow<ShoppingHudView>("ShoppingHud");
         AddWindow<UI::Hud::ComAwardHudView>("ComAwardHud");
+        AddWindow<UI::Hud::ActivityHudView>("ActivityHud");
+        AddWindow<UI::Hud::SpecialOfferHudView>("SpecialOfferHud");
         LoadShop();
         LoadRows<Config::l_AwardConfig>({{{"Id", "1"}, {"Group", "40"}, {"AwardCode", "Pearl"}, {"AwardCount", "10"}},
                                          {{"Id", "2"}, {"Group", "40"}, {"AwardCode", "FamePlate"}, {"AwardCount", "20"}},
@@ -357,6 +365,27 @@ TEST_F(ShoppingHudTest, GiftCardsShowTheirPacksTheSurpriseBonusAndATakenHighGift
     EXPECT_EQ(TextAt(*view, surprise + "BuyButton/Label"), "获取");
     ASSERT_TRUE(Shown(*view, surprise + "Discount")) << "its offer runs with 0.8";
     EXPECT_EQ(TextAt(*view, surprise + "Discount/Line0"), "20%");
+}
+
+TEST_F(ShoppingHudTest, AGiftCardOpensItsOfferWindowOnceTheGuideHasReachedTheShop) {
+    struct Case {
+        const char* card;
+        bool (*open)(const Managers::HudManager&);
+    };
+    const Case cases[] = {
+        {"Gift0", [](const Managers::HudManager& huds) { return huds.IsAdditionalHud<UI::Hud::ActivityHudMediator>(); }},
+        {"Gift1",
+         [](const Managers::HudManager& huds) { return huds.IsAdditionalHud<UI::Hud::SpecialOfferHudMediator>(); }},
+    };
+    Open();
+    for (const bool guideAhead : {true, false}) {
+        LoadResourceController::IsGuidPattern = guideAhead; // on: the shop step is not settled yet
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.card) + (guideAhead ? " before the guide's shop step" : ""));
+            ASSERT_TRUE(Press(*view, std::string("Scroll/Content/Gifts/") + c.card + "/BuyButton"));
+            EXPECT_EQ(c.open(hudManager), !guideAhead);
+        }
+    }
 }
 
 TEST_F(ShoppingHudTest, UntilTheGuidesShopStepIsSettledNoRowIsTakenAndWhileItRunsTheShopStaysOpen) {
