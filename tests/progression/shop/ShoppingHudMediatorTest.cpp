@@ -359,17 +359,21 @@ TEST_F(ShoppingHudTest, GiftCardsShowTheirPacksTheSurpriseBonusAndATakenHighGift
     EXPECT_EQ(TextAt(*view, surprise + "Discount/Line0"), "20%");
 }
 
-TEST_F(ShoppingHudTest, UntilTheGuidesShopStepIsSettledNoPressIsTakenAndTheShopStaysOpen) {
+TEST_F(ShoppingHudTest, UntilTheGuidesShopStepIsSettledNoRowIsTakenAndWhileItRunsTheShopStaysOpen) {
     LoadResourceController::IsGuidPattern = true;
     const int pearls = Model().Pearl();
-    Open();
+    Open(2); // the cash button opens it before the guide has come to the shop
     ASSERT_TRUE(Press(*view, Pearls + "Pearl0/BuyButton"));
+    ASSERT_TRUE(Press(*view, Deals + "Deal0/BuyButton"));
+    EXPECT_EQ(Model().Pearl(), pearls);
+    EXPECT_EQ(Storage().advShopBuyCount, (std::vector<int>{0, 0, 0}));
+
+    Hub().IngGuidStepList.push_back(ShoppingHudMediator::GuideStep); // the guide points at the shop
     ASSERT_TRUE(Press(*view, "Head/CloseButton"));
     RunSeconds(1.0f);
-    EXPECT_EQ(Model().Pearl(), pearls);
     EXPECT_TRUE(IsOpen());
 
-    LoadResourceController::IsGuidPattern = false; // the guide is off: every step counts as settled
+    Hub().IngGuidStepList.clear(); // not running: the shop can be left
     ASSERT_TRUE(Press(*view, "Head/CloseButton"));
     EXPECT_TRUE(IsOpen()) << "until the closing has played";
     RunSeconds(0.6f);
