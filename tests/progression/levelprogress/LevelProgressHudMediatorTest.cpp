@@ -12,7 +12,11 @@
 #include "data/tables/progression/l_AwardConfig.h"
 #include "data/tables/progression/l_FundLevelConfig.h"
 #include "data/tables/progression/l_ShopConfig.h"
+#include "framework/flow/states/GameState.h"
+#include "progression/ProgressionComponents.h"
 #include "progression/levelprogress/LevelProgressPopMediator.h"
+#include "progression/map/MapHudMediator.h"
+#include "progression/map/MapPopHudMediator.h"
 #include "tests/progression/levelprogress/FundWindowFixture.h"
 
 namespace Game::Testing {
@@ -84,6 +88,7 @@ protected:
 
     Engine::Ref<LevelProgressHudView> view;
     Engine::Ref<LevelProgressPopView> pop;
+    States::GameStateManager states; // the hotel card travels through it
 };
 
 TEST_F(LevelProgressHudTest, TheFirstLookMakesARecordForEveryHotelUpToTheCurrentOneWithTheFreeTrackOpen) {
@@ -268,6 +273,35 @@ TEST_F(LevelProgressHudTest, TheLanternsAndTheFillFollowTheStageCaps) {
     EXPECT_EQ(view->_sliderlv[2]->sprite, "UITexture/Lantern/lanternan3");
     EXPECT_EQ(TextAt(*view, "Banner/Lantern3/Cap"), "7");
     EXPECT_FALSE(Shown(view->_wanghint)) << "one hotel unlocked";
+}
+
+TEST_F(LevelProgressHudTest, TheLockAndBannerButtonsOpenTheMapAndTheCardOnlyAtTheCapWithAnotherHotel) {
+    UI::Hud::RegisterProgressionComponents();
+    AddWindow<UI::Hud::MapHudView>("MapHud");
+    AddWindow<UI::Hud::MapPopHudView>("MapPopHud");
+    context.Install(states);
+    context.ApplyInstall();
+    StartLevel();
+    LoadResourceController::OpeningHotel = 1;
+    struct Case {
+        int level;
+        bool secondHotel;
+        bool opens;
+    };
+    const Case cases[] = {{2, true, false}, {3, false, false}, {3, true, true}, {4, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.secondHotel ? ", two hotels" : ", one hotel"));
+        Model().SaveLvl(c.level);
+        Model().HotelList() = c.secondHotel ? std::vector<int>{1, 2} : std::vector<int>{1};
+        for (const char* button : {"List/Viewport/Content/Lock", "Banner/Picture"}) {
+            ASSERT_NE(Open(), nullptr);
+            EXPECT_EQ(Shown(view->_wanghint), c.opens);
+            ASSERT_TRUE(Press(*view, button)) << button;
+            EXPECT_EQ(hudManager.IsAdditionalHud<UI::Hud::MapHudMediator>(), c.opens) << button;
+            EXPECT_EQ(hudManager.IsAdditionalHud<UI::Hud::MapPopHudMediator>(), c.opens) << button;
+            hudManager.ClearAdditional();
+        }
+    }
 }
 
 } // namespace
