@@ -29,6 +29,8 @@ const char* CommandLine::Usage() {
            "  --offline         start as a device without network (cached tables, no login)\n"
            "  --content-url URL the download server (file:// or http://; default: the settings,\n"
            "                    else the content server this build generated)\n"
+           "  --scene NAME      start in a developer scene of the build list (TestDemo: the\n"
+           "                    downloadable-content test) instead of the game\n"
            "  --help, --version\n"
            "hotel simulate --frames N runs N frames as fast as it can and prints a checksum\n"
            "of the stored preferences.\n";
@@ -105,6 +107,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             if (const std::string* value = needValue(option)) {
                 if (value->empty()) error = "--content-url needs an address";
                 line.contentUrl = *value;
+            }
+        } else if (option == "--scene") {
+            if (const std::string* value = needValue(option)) {
+                if (value->empty()) error = "--scene needs a scene name";
+                line.scene = *value;
             }
         } else if (option == "--seed") {
             if (const std::string* value = needValue(option)) {

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> inputScript; // a file of timed touches (engine/input/README.md)
     bool offline = false;                   // start as a device without network
     std::optional<std::string> contentUrl;  // the download server (default: settings, else the build's own)
+    std::optional<std::string> scene;       // a developer scene to start in instead of the start scene
     int width = 720;  // the window, portrait as a phone
     int height = 1280;
     std::optional<std::string> screenshot; // a PNG written after the last frame

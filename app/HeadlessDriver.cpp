@@ -97,8 +97,13 @@ int HeadlessDriver::Run() {
         Engine::World world;
         world.MakeCurrent();
         if (script) Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(*script)));
-        if (!Engine::SceneManager::LoadScene(0)) {
-            std::fprintf(stderr, "hotel: the start scene did not load\n");
+        if (options_.scene && !Engine::SceneManager::IsDeveloperScene(*options_.scene)) {
+            std::fprintf(stderr, "hotel: %s is no developer scene of the build list\n", options_.scene->c_str());
+            Engine::PlayerPrefs::Close();
+            return 1;
+        }
+        if (!(options_.scene ? Engine::SceneManager::LoadScene(*options_.scene) : Engine::SceneManager::LoadScene(0))) {
+            std::fprintf(stderr, "hotel: the %s scene did not load\n", options_.scene ? options_.scene->c_str() : "start");
             Engine::PlayerPrefs::Close();
             return 1;
         }

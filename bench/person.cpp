@@ -1,7 +1,7 @@
 // Cost of opening and closing the character screen (goal: under 2 ms): hotel 1 played from the
 // real launch, a power ladder of 200 steps and 50 skins, the screen opened on the power tab and
-// closed again. The recycling list makes only the rows in view; the skin cells are made anew
-// at every opening.
+// closed again. The recycling list makes only the rows in view; the skin cells are kept, hidden,
+// between openings, and the preview camera is looked up once.
 #include <benchmark/benchmark.h>
 
 #include <memory>

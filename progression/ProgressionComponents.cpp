@@ -4,6 +4,7 @@
 #include "progression/knapsack/KnapsackHudView.h"
 #include "progression/knapsack/SlotUI.h"
 #include "progression/knapsack/TooltipSystem.h"
+#include "progression/levelprogress/FundWindows.h"
 #include "progression/map/HotelSlotView.h"
 #include "progression/map/HotelsHudView.h"
 #include "progression/map/Map3DController.h"
@@ -12,11 +13,16 @@
 #include "progression/map/MapPopHudView.h"
 #include "progression/map/MapPopIncomeItemView.h"
 #include "progression/map/mapObjItem.h"
+#include "progression/passcard/PassCardWindows.h"
 #include "progression/DailyWindows.h"
+#include "progression/activity/OfferWindows.h"
 #include "progression/person/PersonHudView.h"
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
 #include "progression/person/personPifuView.h"
+#include "progression/shop/ShopWindows.h"
+#include "progression/showcase/ShowcaseComponents.h"
+#include "progression/survey/SurveyWindow.h"
 
 namespace Game::UI::Hud {
 
@@ -195,6 +201,12 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterOfferWindows();
+    RegisterFundWindows();
+    RegisterShopWindows();
+    RegisterShowcases();
+    RegisterSurveyWindow();
+    RegisterPassCardWindows();
 }
 
 } // namespace Game::UI::Hud

@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/LocalClock.h"
 #include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/LevelView.h"
@@ -86,7 +87,7 @@ Engine::Vector3 LoadResourceController::PlayerPosition() const {
 }
 
 std::time_t LoadResourceController::Now() const {
-    return Hooks.Now ? Hooks.Now() : std::time(nullptr);
+    return Hooks.Now ? Hooks.Now() : Engine::LocalClock::Time();
 }
 
 void LoadResourceController::DispatchDateMesage() const {

@@ -213,11 +213,12 @@ void LoadResourceController::OnPassCardBecaming(int points) {
     auto priceAt = [&levels, count](int lvl) {
         return levels[static_cast<std::size_t>(std::clamp(lvl - 1, 0, count - 1))]->LevelPrice;
     };
-    if (priceAt(card.lvl) <= 0) {
-        // A level without a price reads as full.
+    // A level without a price costs nothing: it is passed by the next call (one level a call)
+    // and its bar reads full.
+    if (priceAt(card.lvl) <= 0)
         LogOnce("passcard-price",
                 "services hub: the pass-card level " + std::to_string(card.lvl) + " has no price");
-    } else if (card.guangNow >= priceAt(card.lvl)) {
+    if (card.guangNow >= priceAt(card.lvl)) {
         card.guangNow -= priceAt(card.lvl);
         card.lvl = std::min(card.lvl + 1, count);
         model->Save();
@@ -314,10 +315,11 @@ void LoadResourceController::HasRunBrotherUnlockGuest(int seconds) {
 
 void LoadResourceController::RefActionBtn_Survey(int roomId) {
     Domain::GameModel* model = Model();
-    if (model == nullptr) return;
+    // One question at a time: a second window on the one view would take both answers at once.
+    if (model == nullptr || IsWindowOpen<UI::Hud::SurveyHudMediator>()) return;
     if (const Config::l_SurveyConfig* row =
             Config::l_SurveyConfig::ForRoom(roomId, CurrentHotel(), model->SurveyList()))
-        OpenWindow<UI::Hud::SurveyHudMediator>(row);
+        OpenWindow<UI::Hud::SurveyHudMediator>(*row);
 }
 
 // --- Growth fund ----------------------------------------------------------------------------

@@ -57,7 +57,7 @@ struct ServicesHubHooks {
     // The level's boxes of one kind, in list order. Absent: the game manager's AdsBoxViews.
     std::function<std::vector<AdsBox>(Config::AdsType)> AdsBoxesOfKind;
 
-    // The device's clock. Absent: the system clock.
+    // The device's clock. Absent: the device's calendar clock (Engine::LocalClock).
     std::function<std::time_t()> Now;
 
     // The hired courier is at work. Absent: not at work.

@@ -17,6 +17,12 @@ CashController::CashController(Engine::Ref<CashView> view, Engine::Vector3 posit
     _context = std::make_unique<Injection::Context>(&context);
     _injector = std::make_unique<Injection::Injector>(*_context);
     _context->Install(*this, *_injector);
+    _pileFlight = std::make_unique<CashFlyToPileState>(Engine::Vector3::zero());
+    _playerFlight = std::make_unique<CashFlyToPlayerState>();
+    _idle = std::make_unique<CashIdleState>();
+    _injector->Inject(*_pileFlight);
+    _injector->Inject(*_playerFlight);
+    _injector->Inject(*_idle);
     _stateManager = std::make_unique<Core::StateManager<CashState>>();
     _injector->Inject(*_stateManager);
 }
@@ -33,17 +39,16 @@ void CashController::Reset(Engine::Ref<CashView> view, Engine::Vector3 position)
 }
 
 void CashController::FlyToPlayer(bool isPet) {
-    auto flight = std::make_unique<CashFlyToPlayerState>();
-    flight->IsPet = isPet;
-    _stateManager->SwitchToState(std::move(flight));
+    _playerFlight->IsPet = isPet;
+    _stateManager->SwitchToKeptState(*_playerFlight);
 }
 
 void CashController::FlyToPile(Engine::Vector3 endPosition, bool isVip, bool isRemove) {
-    auto flight = std::make_unique<CashFlyToPileState>(endPosition);
-    flight->elapsedTime = 0.0f;
-    flight->IsVip = isVip;
-    flight->IsRemove = isRemove;
-    _stateManager->SwitchToState(std::move(flight));
+    _pileFlight->EndPosition = endPosition;
+    _pileFlight->elapsedTime = 0.0f;
+    _pileFlight->IsVip = isVip;
+    _pileFlight->IsRemove = isRemove;
+    _stateManager->SwitchToKeptState(*_pileFlight);
 }
 
 void CashController::FlyToRemove(Engine::Vector3 endPosition) {
@@ -51,7 +56,7 @@ void CashController::FlyToRemove(Engine::Vector3 endPosition) {
 }
 
 void CashController::Idle() {
-    _stateManager->SwitchToState(std::make_unique<CashIdleState>());
+    _stateManager->SwitchToKeptState(*_idle);
 }
 
 void CashController::FireRemoveCash() {

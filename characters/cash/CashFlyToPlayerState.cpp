@@ -24,6 +24,9 @@ constexpr float kCatchHeight = 0.5f;
 } // namespace
 
 void CashFlyToPlayerState::Initialize() {
+    // The pack keeps this state for all its flights: the effect of an earlier one is over.
+    effectTimer = 0.0f;
+    iscashtweening = false;
     TossCoin();
 }
 

@@ -1,28 +1,23 @@
 #include "characters/staff/CleanerReadyToPurchaseState.h"
 
-#include "characters/camera/CameraController.h"
 #include "characters/common/CleanerUnitView.h"
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerPauseState.h"
 #include "characters/staff/CleanerIdleState.h"
-#include "data/config/ConstConfig.h"
+#include "characters/staff/StaffHireOffer.h"
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
-#include "places/common/PaymentStep.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level::Cleaner::CleanerState {
 
-using Config::ConstConfig;
 using Config::TaskType;
-using Events::EventManager;
 
 CleanerReadyToPurchaseState::CleanerReadyToPurchaseState() = default;
 CleanerReadyToPurchaseState::~CleanerReadyToPurchaseState() = default;
@@ -35,32 +30,16 @@ void CleanerReadyToPurchaseState::Initialize() {
         hud->ReadyToPuchase();
     }
     if (CleanerUnitView* figure = _cleaner->UnitView()) figure->Hide();
-    _active = true;
-    ItemController* buy = _cleaner->ItemBuyUpdate();
+    _offer = std::make_unique<Staff::StaffHireOffer>(*_gameManager, model, _cleaner->ItemBuyUpdate(),
+                                                     _cleaner->View->HudView.Get(), HudTransform());
     // The pad is offered before the camera shows the sign.
-    if (buy) _gameManager->AddItem(buy, true);
-    if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
-        camera->SetTarget(HudTransform(), nullptr, true);
-        camera->ZoomIn(true, 10.0f, 0.8f);
-    }
-    EventManager::Instance().onEvent(ConstConfig::Event_InputFloodNums, this,
-                                     [this](const std::any& payload) { FloodNumClick(payload); });
-    if (buy) {
-        _payment = std::make_unique<PaymentStep>(*_gameManager, model, *buy, model.ID,
-                                                 PaymentStep::PriceKind::Purchase, HudTransform());
-        _payment->Begin([this] { UnlockOnItem(); }, {}, PaymentStep::AtZero::Complete,
-                        PaymentStep::Registration::ListenOnly);
-    } else if (model.PricePurchase <= 0) {
-        UnlockOnItem();
-    }
+    _offer->OfferPad();
+    Staff::StaffHireOffer::VisitSign(_gameView, HudTransform());
+    _offer->Begin([this] { UnlockOnItem(); });
 }
 
 void CleanerReadyToPurchaseState::Dispose() {
-    if (!_active) return;
-    _active = false;
-    EventManager::Instance().offEvent(ConstConfig::Event_InputFloodNums, this);
-    if (_payment) _payment->End();
-    _gameManager->RemoveItem(_cleaner->ItemBuyUpdate());
+    if (_offer) _offer->End();
 }
 
 Engine::Ref<Engine::Transform> CleanerReadyToPurchaseState::HudTransform() const {
@@ -68,33 +47,22 @@ Engine::Ref<Engine::Transform> CleanerReadyToPurchaseState::HudTransform() const
     return hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _cleaner->Transform();
 }
 
-void CleanerReadyToPurchaseState::FloodNumClick(const std::any&) {
-    EntityHudView* hud = _cleaner->View->HudView.Get();
-    if (_active && hud && hud->gameObject().activeInHierarchy())
-        LoadResourceController::GetInstance().InputFloodNums(_cleaner->Model->PricePurchase);
+void CleanerReadyToPurchaseState::FloodNumClick(const std::any& payload) {
+    if (_offer) _offer->FloodNumClick(payload);
 }
 
 void CleanerReadyToPurchaseState::UnlockOnItem() {
     CleanerModel& model = *_cleaner->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
     _gameManager->FireProgressChanged(BuildStars());
     LoadResourceController::GetInstance().AwaitToDayTask(model.IsHorseParkCleaner ? TaskType::HireHorseWaiter
                                                          : model.IsBonfireCleaner ? TaskType::HireBonfireWaiter
                                                                                   : TaskType::HireCleaner);
-    if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
-        CleanerController* cleaner = _cleaner;
-        camera->SetTarget(HudTransform(),
-                          [cleaner] {
-                              if (CleanerUnitView* figure = cleaner->UnitView())
-                                  figure->PlayUnitParticles(cleaner->Model->Lvl);
-                          },
-                          true);
-        camera->ZoomIn(true, 10.0f, 0.8f);
-    }
+    Staff::StaffHireOffer::VisitSign(_gameView, HudTransform(), [cleaner = _cleaner] {
+        if (CleanerUnitView* figure = cleaner->UnitView()) figure->PlayUnitParticles(cleaner->Model->Lvl);
+    });
     // Everything below runs on this state after the switch: keep what it needs first.
     CleanerController* cleaner = _cleaner;
     GameManager* gameManager = _gameManager;

@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-namespace Game::Level {
-class PaymentStep;
+namespace Game::Level::Staff {
+class StaffHireOffer;
 }
 
 namespace Game::Level::Cleaner::CleanerState {
@@ -32,8 +32,7 @@ private:
     void UnlockOnItem();
     Engine::Ref<Engine::Transform> HudTransform() const;
 
-    std::unique_ptr<PaymentStep> _payment;
-    bool _active = false;
+    std::unique_ptr<Staff::StaffHireOffer> _offer;
 };
 
 } // namespace Game::Level::Cleaner::CleanerState

@@ -2,29 +2,24 @@
 
 #include <vector>
 
-#include "characters/camera/CameraController.h"
 #include "characters/common/LoaderUnitView.h"
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerPauseState.h"
-#include "data/config/ConstConfig.h"
+#include "characters/staff/StaffHireOffer.h"
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/EventManager.h"
 #include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "places/common/EntityController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemController.h"
 #include "places/common/LoaderController.h"
 #include "places/common/LoaderView.h"
-#include "places/common/PaymentStep.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level::Loader::LoaderStates {
 
-using Config::ConstConfig;
 using Config::TaskType;
-using Events::EventManager;
 
 LoaderReadyToPurchaseState::LoaderReadyToPurchaseState() = default;
 LoaderReadyToPurchaseState::~LoaderReadyToPurchaseState() = default;
@@ -38,37 +33,22 @@ void LoaderReadyToPurchaseState::Initialize() {
         hud->ReadyToPuchase();
     }
     if (LoaderUnitView* figure = _loader->UnitView()) figure->Hide();
-    if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
-        camera->SetTarget(HudTransform(), nullptr, true);
-        camera->ZoomIn(true, 10.0f, 0.8f);
-    }
+    Staff::StaffHireOffer::VisitSign(_gameView, HudTransform());
     _active = true;
     ItemController* buy = _loader->ItemBuyUpdate();
-    if (buy) {
-        buy->PLAYER_ON_ITEM += {this, &LoaderReadyToPurchaseState::OnPlayerOnItem};
-        _gameManager->AddItem(buy, true);
-    }
-    EventManager::Instance().onEvent(ConstConfig::Event_InputFloodNums, this,
-                                     [this](const std::any& payload) { FloodNumClick(payload); });
-    if (buy) {
-        _payment = std::make_unique<PaymentStep>(*_gameManager, model, *buy, model.ID,
-                                                 PaymentStep::PriceKind::Purchase, HudTransform());
-        _payment->Begin([this] { UnlockOnItem(); }, {}, PaymentStep::AtZero::Complete,
-                        PaymentStep::Registration::ListenOnly);
-    } else if (model.PricePurchase <= 0) {
-        UnlockOnItem();
-    }
+    if (buy) buy->PLAYER_ON_ITEM += {this, &LoaderReadyToPurchaseState::OnPlayerOnItem};
+    _offer = std::make_unique<Staff::StaffHireOffer>(*_gameManager, model, buy, _loader->View->HudView.Get(),
+                                                     HudTransform());
+    _offer->OfferPad();
+    _offer->Begin([this] { UnlockOnItem(); });
 }
 
 void LoaderReadyToPurchaseState::Dispose() {
     if (!_active) return;
     _active = false;
-    EventManager::Instance().offEvent(ConstConfig::Event_InputFloodNums, this);
-    if (_payment) _payment->End();
-    if (ItemController* buy = _loader->ItemBuyUpdate()) {
+    if (ItemController* buy = _loader->ItemBuyUpdate())
         buy->PLAYER_ON_ITEM -= {this, &LoaderReadyToPurchaseState::OnPlayerOnItem};
-        _gameManager->RemoveItem(buy);
-    }
+    _offer->End();
 }
 
 void LoaderReadyToPurchaseState::OnPlayerOnItem(ItemController*) {
@@ -80,10 +60,8 @@ Engine::Ref<Engine::Transform> LoaderReadyToPurchaseState::HudTransform() const 
     return hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _loader->Transform();
 }
 
-void LoaderReadyToPurchaseState::FloodNumClick(const std::any&) {
-    EntityHudView* hud = _loader->View->HudView.Get();
-    if (_active && hud && hud->gameObject().activeInHierarchy())
-        LoadResourceController::GetInstance().InputFloodNums(_loader->Model->PricePurchase);
+void LoaderReadyToPurchaseState::FloodNumClick(const std::any& payload) {
+    if (_offer) _offer->FloodNumClick(payload);
 }
 
 void LoaderReadyToPurchaseState::UnlockOnItem() {
@@ -96,19 +74,10 @@ void LoaderReadyToPurchaseState::UnlockOnItem() {
         saved.SavePlaceLvl(model.ID, model.Lvl);
         model.UpdateModel();
     }
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
-    if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
-        LoaderController* loader = _loader;
-        camera->SetTarget(HudTransform(),
-                          [loader] {
-                              if (LoaderUnitView* figure = loader->UnitView())
-                                  figure->PlayUnitParticles(loader->Model->Lvl);
-                          },
-                          true);
-        camera->ZoomIn(true, 10.0f, 0.8f);
-    }
+    EntityController::SavePurchase(model, saved);
+    Staff::StaffHireOffer::VisitSign(_gameView, HudTransform(), [loader = _loader] {
+        if (LoaderUnitView* figure = loader->UnitView()) figure->PlayUnitParticles(loader->Model->Lvl);
+    });
     // Everything below runs on this state after the switch: keep what it needs first.
     LoaderController* loader = _loader;
     GameManager* gameManager = _gameManager;

@@ -9,8 +9,10 @@
 
 namespace Game::Level {
 class ItemController;
-class PaymentStep;
-} // namespace Game::Level
+}
+namespace Game::Level::Staff {
+class StaffHireOffer;
+}
 
 namespace Game::Level::Loader::LoaderStates {
 
@@ -37,7 +39,7 @@ private:
     void OnPlayerOnItem(ItemController* pad);
     Engine::Ref<Engine::Transform> HudTransform() const;
 
-    std::unique_ptr<PaymentStep> _payment;
+    std::unique_ptr<Staff::StaffHireOffer> _offer;
     bool _active = false;
 };
 

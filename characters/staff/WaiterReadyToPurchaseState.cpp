@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
+#include "places/common/EntityController.h"
 #include "places/common/PaymentStep.h"
 #include "places/common/WaiterController.h"
 
@@ -49,9 +50,7 @@ void WaiterReadyToPurchaseState::Unlock() {
     EntityModel& model = *_waiter->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
     if (WaiterUnitView* figure = _waiter->UnitView()) figure->PlayUnitParticles();
     _waiter->SwitchToState(std::make_unique<WaiterIdleState>());
 }

@@ -19,6 +19,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/LevelView.h"
 #include "places/common/ItemController.h"
+#include "places/common/ItemPads.h"
 #include "places/common/ItemRoomController.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
@@ -53,9 +54,7 @@ VipController::VipController(Engine::Ref<VipView> view, const Injection::Context
     Model = std::make_unique<VipCustmerModel>(id, 0, View->Type, *row);
 
     const ::Game::Config::GameConfig& config = child.Get<::Game::Config::GameConfig>();
-    if (ItemView* pad = View->ItemCashPileView.Get())
-        _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pad->transform()),
-                                                         config.PlayerCashPileRadius, pad->Type());
+    _itemCashPile = MakePad(View->ItemCashPileView.Get(), config.PlayerCashPileRadius);
     SwitchToState(std::make_unique<Vip::VipHiddenState>());
 }
 

@@ -1,10 +1,12 @@
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <type_traits>
+#include <variant>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,7 @@ struct BuildList {
     bool read = false;
     std::filesystem::path readFrom;
     std::vector<std::string> names;
+    std::vector<std::string> developer; // built, never numbered: loaded by name only
 };
 
 BuildList& List() {
@@ -49,16 +52,24 @@ void ReadBuildList() {
         Log::Error("scene list " + file.string() + " must be {\"scenes\": [names...]}");
         return;
     }
-    for (const Json& name : json["scenes"]) {
+    // Names become file names: keep them plain. A bad one keeps its place (empty), so the
+    // numbers of the others do not move.
+    const auto plain = [&file](const Json& name) {
         const std::string text = name.is_string() ? name.get<std::string>() : std::string{};
-        // Names become file names: keep them plain.
         if (text.empty() || text.find('/') != std::string::npos || text.find("..") != std::string::npos) {
             Log::Error("scene list " + file.string() + ": bad scene name " + name.dump());
-            list.names.emplace_back();
-            continue;
+            return std::string{};
         }
-        list.names.push_back(text);
+        return text;
+    };
+    for (const Json& name : json["scenes"]) list.names.push_back(plain(name));
+    if (!json.contains("developer")) return;
+    if (!json["developer"].is_array()) {
+        Log::Error("scene list " + file.string() + ": \"developer\" must be a list of names");
+        return;
     }
+    for (const Json& name : json["developer"])
+        if (std::string text = plain(name); !text.empty()) list.developer.push_back(std::move(text));
 }
 
 const BuildList& CurrentList() {
@@ -73,15 +84,36 @@ struct PreparedScene {
     Json file;
 };
 
-// Builds the scene of that build index from the given text (none: its file in the build).
-std::optional<PreparedScene> Prepare(int buildIndex, const std::optional<std::string>& sceneText = std::nullopt) {
+// A scene of the build: its name and build index (-1 for a developer scene).
+struct BuiltScene {
+    std::string name;
+    int buildIndex = -1;
+};
+
+std::optional<BuiltScene> Numbered(int buildIndex) {
     const BuildList& list = CurrentList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.names.size()) ||
-        list.names[buildIndex].empty()) {
+        list.names[static_cast<std::size_t>(buildIndex)].empty()) {
         Log::Error("no scene with build index " + std::to_string(buildIndex));
         return std::nullopt;
     }
-    const std::string& name = list.names[static_cast<std::size_t>(buildIndex)];
+    return BuiltScene{list.names[static_cast<std::size_t>(buildIndex)], buildIndex};
+}
+
+std::optional<BuiltScene> Named(std::string_view name) {
+    const BuildList& list = CurrentList();
+    for (std::size_t i = 0; i < list.names.size(); ++i)
+        if (list.names[i] == name) return BuiltScene{list.names[i], static_cast<int>(i)};
+    for (const std::string& developer : list.developer)
+        if (developer == name) return BuiltScene{developer, -1};
+    Log::Error("no scene named \"" + std::string(name) + "\" in the build list");
+    return std::nullopt;
+}
+
+// Builds the scene from the given text (none: its file in the build).
+std::optional<PreparedScene> Prepare(const BuiltScene& built, const std::optional<std::string>& sceneText = std::nullopt) {
+    const std::string& name = built.name;
+    const int buildIndex = built.buildIndex;
     const std::filesystem::path file = ScenesFolder() / (name + ".json");
     std::string text;
     bool read = true;
@@ -142,10 +174,15 @@ void Activate(PreparedScene& prepared, LoadSceneMode mode) {
     Raise(SceneManager::sceneLoaded, prepared.scene, mode);
 }
 
-Coroutine LoadRoutine(std::shared_ptr<AsyncOperation> operation, int buildIndex, LoadSceneMode mode,
-                      std::optional<std::string> sceneText) {
+// A numbered scene is looked up when the load starts, on the next frame; a developer scene
+// comes found by name.
+Coroutine LoadRoutine(std::shared_ptr<AsyncOperation> operation, std::variant<int, BuiltScene> scene,
+                      LoadSceneMode mode, std::optional<std::string> sceneText) {
     co_await NextFrame();
-    std::optional<PreparedScene> prepared = Prepare(buildIndex, sceneText);
+    const std::optional<BuiltScene> built =
+        std::holds_alternative<int>(scene) ? Numbered(std::get<int>(scene)) : std::get<BuiltScene>(scene);
+    std::optional<PreparedScene> prepared;
+    if (built) prepared = Prepare(*built, sceneText);
     if (!prepared) {
         operation->Complete(false);
         co_return;
@@ -193,6 +230,11 @@ int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(CurrentList().names.size());
 }
 
+bool SceneManager::IsDeveloperScene(std::string_view name) {
+    const std::vector<std::string>& developer = CurrentList().developer;
+    return std::find(developer.begin(), developer.end(), name) != developer.end();
+}
+
 std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
     const BuildList& list = CurrentList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.names.size())) return {};
@@ -213,19 +255,31 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneFromTextAsync(int buildIn
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    const BuildList& list = CurrentList();
-    for (std::size_t i = 0; i < list.names.size(); ++i) {
-        if (list.names[i] == name) return LoadSceneAsync(static_cast<int>(i), mode);
-    }
-    Log::Error("no scene named \"" + std::string(name) + "\" in the build list");
-    return Failed();
+    std::optional<BuiltScene> built = Named(name);
+    if (!built) return Failed();
+    auto operation = std::make_shared<AsyncOperation>();
+    StartTask(LoadRoutine(operation, std::move(*built), mode, std::nullopt));
+    return operation;
 }
 
-bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    std::optional<PreparedScene> prepared = Prepare(buildIndex);
+namespace {
+
+bool LoadAtOnce(const std::optional<BuiltScene>& built, LoadSceneMode mode) {
+    if (!built) return false;
+    std::optional<PreparedScene> prepared = Prepare(*built);
     if (!prepared) return false;
     Activate(*prepared, mode);
     return true;
+}
+
+} // namespace
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    return LoadAtOnce(Numbered(buildIndex), mode);
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    return LoadAtOnce(Named(name), mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {

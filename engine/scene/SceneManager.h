@@ -14,7 +14,10 @@ namespace Engine {
 enum class LoadSceneMode { Single, Additive };
 
 // Scenes by build index, from content/scenes/build.json:
-//     {"scenes": ["Start", "Hotel1", ...]}   (index 0 is the start scene; "Start" is Start.json)
+//     {"scenes": ["Start", "Hotel1", ...],  (index 0 is the start scene; "Start" is Start.json)
+//      "developer": ["TestDemo"]}           (optional: built but never numbered, so the game's
+//                                            flow, which counts and numbers scenes, never
+//                                            reaches them; loaded by name, build index -1)
 // An async load reads the file on the next frame, builds its objects inactive, waits for
 // allowSceneActivation, then (Single mode) closes every other scene but the kept one,
 // activates the new objects (Awake, OnEnable), raises sceneLoaded, and completes; the
@@ -28,7 +31,9 @@ public:
 
     // Reads the build list again (from Application::contentPath()/scenes/build.json).
     static void ReloadBuildList();
+    // The numbered scenes (developer scenes are not counted).
     static int sceneCountInBuildSettings();
+    static bool IsDeveloperScene(std::string_view name);
     static std::string ScenePathByBuildIndex(int buildIndex);
 
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
@@ -41,6 +46,7 @@ public:
                                                                   LoadSceneMode mode = LoadSceneMode::Single);
     // Loads at once (the whole load happens inside the call). False when it failed (logged).
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Closes the scene on the next frame (OnDisable, OnDestroy of its objects). The last
     // loaded scene cannot be unloaded: that operation fails at once, logged.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);

@@ -17,20 +17,20 @@ Sequence::Sequence() : Tween(0.0f) {
 }
 
 Sequence::~Sequence() {
-    // A child kept alive elsewhere (a handle's lock) must not report to a sequence that is gone.
+    // A child kept alive elsewhere (a caller's TweenPtr) must not report to a sequence that is gone.
     for (Child& child : children_)
         child.tween->parent_ = nullptr;
 }
 
-bool Sequence::Append(std::shared_ptr<Tween> tween) {
+bool Sequence::Append(TweenPtr<> tween) {
     return Add(Duration(), std::move(tween));
 }
 
-bool Sequence::Join(std::shared_ptr<Tween> tween) {
+bool Sequence::Join(TweenPtr<> tween) {
     return Add(lastAdded_, std::move(tween));
 }
 
-bool Sequence::Insert(double position, std::shared_ptr<Tween> tween) {
+bool Sequence::Insert(double position, TweenPtr<> tween) {
     return Add(std::max(0.0, position), std::move(tween));
 }
 
@@ -41,7 +41,7 @@ bool Sequence::AppendInterval(double interval) {
     return true;
 }
 
-bool Sequence::Add(double position, std::shared_ptr<Tween> tween) {
+bool Sequence::Add(double position, TweenPtr<> tween) {
     if (!tween || tween.get() == this) return false;
     if (IsStarted() || tween->IsNested() || tween->IsKilled()) {
         Log::Warning("Sequence: a tween can only be added to one sequence that has not started yet");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPtr.h"
 
 #include <array>
 #include <cstddef>
@@ -23,9 +24,9 @@ public:
     ~Sequence() override;
 
     // Structure is fixed once the sequence has started; later additions are refused.
-    bool Append(std::shared_ptr<Tween> tween);
-    bool Join(std::shared_ptr<Tween> tween);
-    bool Insert(double position, std::shared_ptr<Tween> tween);
+    bool Append(TweenPtr<> tween);
+    bool Join(TweenPtr<> tween);
+    bool Insert(double position, TweenPtr<> tween);
     bool AppendInterval(double interval);
 
     bool Targets(std::uintptr_t key) const override;
@@ -45,11 +46,11 @@ private:
     struct Child {
         double start;
         double end;
-        std::shared_ptr<Tween> tween;
+        TweenPtr<> tween;
         bool done = false;
     };
 
-    bool Add(double position, std::shared_ptr<Tween> tween);
+    bool Add(double position, TweenPtr<> tween);
     void AdvanceTo(double position);
     void StepChildren(double position);
     void OnChildRewound();

@@ -1,23 +1,26 @@
 #include "engine/tween/SequenceHandle.h"
 
+#include "engine/tween/TweenPtr.h"
+
 namespace Engine {
 
+// Made only from a sequence, and a handle reaches nothing but the tween it was made for.
 Sequence* SequenceHandle::GetSequence() const {
-    return dynamic_cast<Sequence*>(Get().get());
+    return static_cast<Sequence*>(Get());
 }
 
 SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) {
-    if (auto* sequence = GetSequence()) sequence->Append(tween.Get());
+    if (auto* sequence = GetSequence()) sequence->Append(TweenPtr<>(tween.Get()));
     return *this;
 }
 
 SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) {
-    if (auto* sequence = GetSequence()) sequence->Join(tween.Get());
+    if (auto* sequence = GetSequence()) sequence->Join(TweenPtr<>(tween.Get()));
     return *this;
 }
 
 SequenceHandle& SequenceHandle::Insert(float position, const TweenHandle& tween) {
-    if (auto* sequence = GetSequence()) sequence->Insert(position, tween.Get());
+    if (auto* sequence = GetSequence()) sequence->Insert(position, TweenPtr<>(tween.Get()));
     return *this;
 }
 

@@ -10,7 +10,7 @@ namespace Engine {
 class SequenceHandle : public TweenHandle {
 public:
     SequenceHandle() = default;
-    explicit SequenceHandle(std::weak_ptr<Tween> sequence) : TweenHandle(std::move(sequence)) {}
+    explicit SequenceHandle(Sequence* sequence) : TweenHandle(sequence) {}
 
     SequenceHandle& Append(const TweenHandle& tween);
     SequenceHandle& Join(const TweenHandle& tween);

@@ -3,17 +3,19 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTarget.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace Engine {
 
 class Sequence;
+template <class T> class TweenPtr;
 
 // One animation on the tween timeline: a wait of `delay` seconds, then `Duration()`
 // seconds of rendering, then completion (the end value exactly, then `onComplete`).
 // A plain Tween renders nothing: it is the delayed call. Tweener<T> animates a
-// value, Sequence a timeline of other tweens. Tweens are owned by the
-// TweenManager (or by the sequence they were added to) and reached through handles.
+// value, Sequence a timeline of other tweens. Tweens live in their manager's pool, are
+// owned by the manager (or by the sequence they were added to) and reached through handles.
 class Tween {
 public:
     explicit Tween(float duration);
@@ -64,6 +66,7 @@ protected:
 
 private:
     friend class Sequence;
+    template <class T> friend class TweenPtr;
     void Rewind();
 
     double duration_;
@@ -74,6 +77,7 @@ private:
     bool killed_ = false;
     bool nested_ = false;
     Sequence* parent_ = nullptr; // the sequence it was added to, told when it is rewound
+    std::uint32_t owners_ = 0;   // counted by TweenPtr
 };
 
 } // namespace Engine

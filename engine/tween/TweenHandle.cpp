@@ -1,83 +1,78 @@
 #include "engine/tween/TweenHandle.h"
 
+#include "engine/tween/TweenPtr.h"
+
 namespace Engine {
 
-std::shared_ptr<Tween> TweenHandle::Get() const {
-    auto tween = tween_.lock();
-    return tween && !tween->IsKilled() ? tween : nullptr;
-}
-
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (auto tween = Get()) tween->ease = ease;
+    if (Tween* tween = Get()) tween->ease = ease;
     return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (auto tween = Get()) tween->delay = seconds > 0.0f ? seconds : 0.0f;
+    if (Tween* tween = Get()) tween->delay = seconds > 0.0f ? seconds : 0.0f;
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (auto tween = Get()) tween->onComplete = std::move(callback);
+    if (Tween* tween = Get()) tween->onComplete = std::move(callback);
     return *this;
 }
 
 TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
-    if (auto tween = Get()) tween->autoKill = autoKill;
+    if (Tween* tween = Get()) tween->autoKill = autoKill;
     return *this;
 }
 
 TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
-    if (auto tween = Get()) tween->ignoreTimeScale = ignore;
+    if (Tween* tween = Get()) tween->ignoreTimeScale = ignore;
     return *this;
 }
 
 TweenHandle& TweenHandle::SetTarget(TweenTarget target) {
-    if (auto tween = Get()) tween->target = std::move(target);
+    if (Tween* tween = Get()) tween->target = std::move(target);
     return *this;
 }
 
 void TweenHandle::Pause() {
-    if (auto tween = Get()) tween->Pause();
+    if (Tween* tween = Get()) tween->Pause();
 }
 
 void TweenHandle::Play() {
-    if (auto tween = Get()) tween->Play();
+    if (Tween* tween = Get()) tween->Play();
 }
 
+// Restarting, completing and killing may run the tween's setters and callbacks, and those may
+// drop the tween from its manager: it is kept alive until the call returns.
 void TweenHandle::Restart() {
-    if (auto tween = Get()) tween->Restart();
+    if (TweenPtr<> tween{Get()}) tween->Restart();
 }
 
 void TweenHandle::Complete() {
-    if (auto tween = Get()) tween->Complete();
+    if (TweenPtr<> tween{Get()}) tween->Complete();
 }
 
 void TweenHandle::Kill(bool complete) {
-    if (auto tween = Get()) tween->Kill(complete);
-}
-
-bool TweenHandle::IsActive() const {
-    return Get() != nullptr;
+    if (TweenPtr<> tween{Get()}) tween->Kill(complete);
 }
 
 bool TweenHandle::IsPlaying() const {
-    auto tween = Get();
+    const Tween* tween = Get();
     return tween && tween->IsPlaying();
 }
 
 bool TweenHandle::IsComplete() const {
-    auto tween = tween_.lock();
+    const Tween* tween = Existing();
     return tween && tween->IsComplete();
 }
 
 double TweenHandle::Elapsed() const {
-    auto tween = Get();
+    const Tween* tween = Get();
     return tween ? tween->Elapsed() : 0.0;
 }
 
 double TweenHandle::Duration() const {
-    auto tween = tween_.lock();
+    const Tween* tween = Existing();
     return tween ? tween->Duration() : 0.0;
 }
 

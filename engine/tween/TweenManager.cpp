@@ -9,12 +9,19 @@
 namespace Engine {
 
 TweenManager& TweenManager::Main() {
-    static TweenManager manager;
+    // Never destroyed: objects destroyed at exit may still ask their handles.
+    static TweenManager& manager = *new TweenManager;
     return manager;
 }
 
-std::weak_ptr<Tween> TweenManager::Add(std::shared_ptr<Tween> tween) {
-    std::weak_ptr<Tween> handle = tween;
+TweenManager::~TweenManager() {
+    // The tweens go before the pool that holds them (a sequence drops its children).
+    added_.clear();
+    tweens_.clear();
+}
+
+TweenHandle TweenManager::Add(TweenPtr<> tween) {
+    TweenHandle handle(tween.get());
     if (tween) (updating_ ? added_ : tweens_).push_back(std::move(tween));
     return handle;
 }
@@ -41,7 +48,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::DropFinished() {
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
+    std::erase_if(tweens_, [](const TweenPtr<>& tween) {
         return tween->IsKilled() || tween->IsNested() || (tween->IsComplete() && tween->autoKill);
     });
 }
@@ -51,7 +58,7 @@ int TweenManager::KillTarget(std::uintptr_t key, bool complete) {
     int killed = 0;
     for (auto* list : {&tweens_, &added_}) {
         // Copy: completing a tween may run callbacks that add tweens.
-        const std::vector<std::shared_ptr<Tween>> snapshot = *list;
+        const std::vector<TweenPtr<>> snapshot = *list;
         for (const auto& tween : snapshot) {
             if (tween->IsKilled() || tween->IsNested() || !tween->Targets(key)) continue;
             tween->Kill(complete);

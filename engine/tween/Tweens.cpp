@@ -14,9 +14,10 @@ namespace {
 
 template <class T, T (Transform::*Get)() const, void (Transform::*Set)(T)>
 TweenHandle TransformTween(Transform& transform, T end, float duration) {
-    auto tween = std::make_shared<TransformTweener<T, Get, Set>>(transform, std::move(end), duration);
+    TweenManager& manager = TweenManager::Main();
+    auto tween = manager.Make<TransformTweener<T, Get, Set>>(transform, std::move(end), duration);
     tween->target = Tweens::TargetOf(transform);
-    return TweenHandle(TweenManager::Main().Add(std::move(tween)));
+    return manager.Add(std::move(tween));
 }
 
 } // namespace
@@ -51,10 +52,11 @@ TweenHandle Tweens::DOScale(Transform& transform, float end, float duration) {
 
 TweenHandle Tweens::DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
                            int resolution) {
-    auto tween = std::make_shared<PathTweener>(Ref<Transform>(transform), std::move(waypoints), duration,
-                                               resolution, &TweenManager::Main().Paths());
+    TweenManager& manager = TweenManager::Main();
+    auto tween = manager.Make<PathTweener>(Ref<Transform>(transform), std::move(waypoints), duration, resolution,
+                                           &manager.Paths());
     tween->target = TargetOf(transform);
-    return TweenHandle(TweenManager::Main().Add(std::move(tween)));
+    return manager.Add(std::move(tween));
 }
 
 TweenHandle Tweens::DOFade(CanvasGroup& group, float end, float duration) {
@@ -82,14 +84,19 @@ TweenHandle Tweens::DOFillAmount(Image& image, float end, float duration) {
 }
 
 TweenHandle Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-    auto tween = std::make_shared<Tween>(delay);
+    TweenManager& manager = TweenManager::Main();
+    auto tween = manager.Make<Tween>(delay);
     tween->onComplete = std::move(callback);
     tween->ignoreTimeScale = ignoreTimeScale;
-    return TweenHandle(TweenManager::Main().Add(std::move(tween)));
+    return manager.Add(std::move(tween));
 }
 
 SequenceHandle Tweens::NewSequence() {
-    return SequenceHandle(TweenManager::Main().Add(std::make_shared<Sequence>()));
+    TweenManager& manager = TweenManager::Main();
+    TweenPtr<Sequence> sequence = manager.Make<Sequence>();
+    Sequence* made = sequence.get();
+    manager.Add(std::move(sequence));
+    return SequenceHandle(made);
 }
 
 std::uintptr_t Tweens::KeyOf(const SceneObject& object) {

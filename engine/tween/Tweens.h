@@ -31,10 +31,10 @@ public:
     template <class T>
     static TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T end,
                           float duration, TweenTarget target = {}) {
-        auto tween =
-            std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), std::move(end), duration);
+        TweenManager& manager = TweenManager::Main();
+        auto tween = manager.Make<Tweener<T>>(std::move(getter), std::move(setter), std::move(end), duration);
         tween->target = std::move(target);
-        return TweenHandle(TweenManager::Main().Add(std::move(tween)));
+        return manager.Add(std::move(tween));
     }
 
     static TweenHandle DOMove(Transform& transform, Vector3 end, float duration);

@@ -45,6 +45,9 @@ const Engine::ComponentRegistration<ComponentPoolFactory> kComponentPoolFactoryT
             .Field("_poolStorage", &ComponentPoolFactory::_poolStorage);
     }};
 
+// Released slots tolerated beyond the objects still out before they are closed up.
+constexpr std::size_t kSlackSlots = 16;
+
 int ActiveSceneBuildIndex() {
     Engine::World* world = Engine::World::Current();
     return world ? world->activeScene().buildIndex() : -1;
@@ -76,14 +79,14 @@ Engine::Ref<Engine::GameObject> ComponentPoolFactory::TakeObject() {
         return nullptr;
     }
     const int k = ChooseTemplate();
-    // Idle objects destroyed by someone else meanwhile are dropped, never handed out.
-    std::erase_if(_poollist, [](const poolMdoe& idle) { return !idle.obj; });
-    const auto idle =
-        std::find_if(_poollist.begin(), _poollist.end(), [k](const poolMdoe& m) { return m.id == k; });
-    if (idle != _poollist.end()) {
-        Engine::Ref<Engine::GameObject> object = idle->obj;
-        _poollist.erase(idle);
-        return object;
+    if (static_cast<std::size_t>(k) < _poollist.size()) {
+        std::deque<Idle>& idle = _poollist[static_cast<std::size_t>(k)];
+        // Idle objects destroyed by someone else meanwhile are dropped, never handed out.
+        while (!idle.empty()) {
+            Engine::Ref<Engine::GameObject> object = std::move(idle.front().object.obj);
+            idle.pop_front();
+            if (object) return object;
+        }
     }
     return MakeObject(k);
 }
@@ -100,6 +103,7 @@ Engine::Ref<Engine::GameObject> ComponentPoolFactory::MakeObject(int templateInd
 
 void ComponentPoolFactory::HandOut(Engine::GameObject& object, int siblingIndex) {
     object.transform().SetParent(_content, false);
+    _instanceAt[object.Handle()] = _instances.size();
     _instances.emplace_back(&object);
     if (!object.activeSelf()) object.SetActive(true);
     if (object.transform().GetSiblingIndex() != siblingIndex)
@@ -107,42 +111,71 @@ void ComponentPoolFactory::HandOut(Engine::GameObject& object, int siblingIndex)
 }
 
 void ComponentPoolFactory::ReleaseObject(Engine::GameObject& object) {
-    // By handle: the object is alive, so only a Ref to it carries its handle, and comparing
-    // handles spares a table lookup for each of the (possibly hundreds of) objects handed out.
-    const Engine::ObjectHandle handle = object.Handle();
-    const auto handedOut =
-        std::find_if(_instances.begin(), _instances.end(),
-                     [handle](const Engine::Ref<Engine::GameObject>& o) { return o.Handle() == handle; });
-    if (handedOut == _instances.end()) return;
-    _instances.erase(handedOut);
+    const auto handedOut = _instanceAt.find(object.Handle());
+    if (handedOut == _instanceAt.end()) return;
+    _instances[handedOut->second] = nullptr;
+    _instanceAt.erase(handedOut);
+    ++_releasedSlots;
+    if (_releasedSlots > _instanceAt.size() + kSlackSlots) ForgetReleasedSlots();
     ParkIdle(object);
+}
+
+// Closes up the slots of released objects, keeping the others in hand-out order.
+void ComponentPoolFactory::ForgetReleasedSlots() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _instances.size(); ++i) {
+        const Engine::ObjectHandle handle = _instances[i].Handle();
+        if (!handle) continue; // released (a destroyed object keeps its handle and its slot)
+        _instanceAt[handle] = kept;
+        _instances[kept++] = std::move(_instances[i]);
+    }
+    _instances.resize(kept);
+    _releasedSlots = 0;
 }
 
 void ComponentPoolFactory::ParkIdle(Engine::GameObject& object) {
     object.SetActive(false);
     if (_poolStorage) object.transform().SetParent(_poolStorage, false);
     const std::optional<int> id = TemplateIndexOf(object.name);
-    if (!id) {
+    if (!id || *id < 0) {
         // Renamed by its owner: its template is unknown, so it cannot be handed out again.
         Engine::Log::Warning("ComponentPoolFactory: '" + object.name +
                              "' does not carry its template index; destroyed");
         Engine::SceneObject::Destroy(&object);
         return;
     }
-    _poollist.push_back({*id, object.name, Engine::Ref<Engine::GameObject>(&object)});
+    const auto index = static_cast<std::size_t>(*id);
+    if (index >= _poollist.size()) _poollist.resize(index + 1);
+    _poollist[index].push_back({{*id, object.name, Engine::Ref<Engine::GameObject>(&object)}, _parkings++});
+}
+
+std::vector<poolMdoe> ComponentPoolFactory::IdleObjects() const {
+    std::vector<const Idle*> idle;
+    for (const std::deque<Idle>& ofTemplate : _poollist)
+        for (const Idle& entry : ofTemplate)
+            if (entry.object.obj) idle.push_back(&entry);
+    std::sort(idle.begin(), idle.end(), [](const Idle* a, const Idle* b) { return a->parked < b->parked; });
+    std::vector<poolMdoe> objects;
+    objects.reserve(idle.size());
+    for (const Idle* entry : idle)
+        objects.push_back(entry->object);
+    return objects;
 }
 
 void ComponentPoolFactory::ReleaseAllInstances() {
     const std::vector<Engine::Ref<Engine::GameObject>> handedOut = std::move(_instances);
     _instances.clear();
+    _instanceAt.clear();
+    _releasedSlots = 0;
     for (const auto& object : handedOut)
-        if (object) ParkIdle(*object); // destroyed entries are simply forgotten
+        if (object) ParkIdle(*object); // destroyed entries and released slots are simply forgotten
 }
 
 void ComponentPoolFactory::Dispose() {
     ReleaseAllInstances();
-    for (const poolMdoe& idle : _poollist)
-        if (idle.obj) Engine::SceneObject::Destroy(idle.obj);
+    for (const std::deque<Idle>& ofTemplate : _poollist)
+        for (const Idle& idle : ofTemplate)
+            if (idle.object.obj) Engine::SceneObject::Destroy(idle.object.obj);
     _poollist.clear();
 }
 

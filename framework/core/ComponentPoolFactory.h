@@ -6,7 +6,11 @@
 #include "engine/scene/Template.h"
 #include "framework/core/IComponentPoolFactory.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Game::UI::Pool {
@@ -24,7 +28,8 @@ struct poolMdoe {
 // objects are named "<template>_<template index>_<running number>", and the
 // template index is read back from that name on release, so template names must
 // not contain "_". Handed-out objects are held by Ref: one destroyed by its owner
-// meanwhile is never touched again.
+// meanwhile is never touched again. Taking and releasing cost the same for a pool of
+// thousands (the coins of a busy hotel) as for a pool of three.
 class ComponentPoolFactory : public Engine::MonoBehaviour, public IComponentPoolFactory {
 public:
     std::vector<Engine::Template> templates; // set in the editor
@@ -33,10 +38,11 @@ public:
     Engine::Ref<Engine::Transform> _poolStorage; // may be empty
 
     Engine::Ref<Engine::Transform> Content() const override { return _content; }
-    int CountInstances() const override { return static_cast<int>(_instances.size()); }
+    int CountInstances() const override { return static_cast<int>(_instanceAt.size()); }
     // The first template (the carried-goods model of an inventory pool); empty without one.
     Engine::Template InventoryTemplate() const;
-    const std::vector<poolMdoe>& IdleObjects() const { return _poollist; }
+    // The idle objects still alive, oldest first (for tests and tools: it copies).
+    std::vector<poolMdoe> IdleObjects() const;
 
     // The component T of a handed-out object placed at the end of Content's
     // handed-out children, or null.
@@ -66,9 +72,20 @@ private:
     void HandOut(Engine::GameObject& object, int siblingIndex);
     void ReleaseObject(Engine::GameObject& object);
     void ParkIdle(Engine::GameObject& object);
+    void ForgetReleasedSlots();
 
-    std::vector<Engine::Ref<Engine::GameObject>> _instances; // handed out, in hand-out order
-    std::vector<poolMdoe> _poollist;                         // idle, oldest first
+    struct Idle {
+        poolMdoe object;
+        std::uint64_t parked; // when it was parked, over all templates
+    };
+
+    // Handed out, in hand-out order; a released object leaves an empty slot, and the slots are
+    // closed up once they outnumber the objects still out.
+    std::vector<Engine::Ref<Engine::GameObject>> _instances;
+    std::unordered_map<Engine::ObjectHandle, std::size_t> _instanceAt; // handed out -> its slot
+    std::size_t _releasedSlots = 0;
+    std::vector<std::deque<Idle>> _poollist; // idle, by template, oldest first
+    std::uint64_t _parkings = 0;
     int objIndex = 0;
 };
 

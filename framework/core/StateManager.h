@@ -26,7 +26,10 @@ namespace Game::Core {
 //
 // A switch disposes the current state, injects and initialises the new one and raises
 // CHANGE_STATE. States switched to by type are created once and reused (they keep their
-// fields); states passed as objects are owned by the machine and used once.
+// fields); states passed as objects are owned by the machine and used once. An owner that
+// switches into the same few states many times a second (a flying coin) may keep them
+// itself, inject them once, and switch by reference: the machine neither injects nor frees
+// those, and the owner keeps them alive as long as the machine.
 //
 // States are often switched from their own callbacks, and a state's Initialize may switch
 // again; one callback may even switch twice (directly or through an event whose listener
@@ -47,6 +50,8 @@ public:
     T* Current() const { return _state; }
 
     void SwitchToState(std::unique_ptr<T> state);
+    // A state its owner keeps and has injected (see above).
+    void SwitchToKeptState(T& state);
     template <class TState>
     requires std::derived_from<TState, T>
     void SwitchToState();
@@ -119,6 +124,11 @@ template <class T> void StateManager<T>::SwitchToState(std::unique_ptr<T> state)
     if (_freshState) Retire(std::move(_freshState));
     _freshState = std::move(state);
     SetCurrent(*_freshState);
+}
+
+template <class T> void StateManager<T>::SwitchToKeptState(T& state) {
+    SwitchScope scope(*this);
+    SetCurrent(state);
 }
 
 template <class T> template <class TState>

@@ -14,7 +14,7 @@ namespace Game {
 struct GameManagerHooks {
     // Uniform integer in [min, max); the engine's shared generator by default.
     std::function<int(int min, int max)> RandomRange;
-    // The device's local time; the system clock by default.
+    // The device's local time; the device's calendar clock (Engine::LocalClock) by default.
     std::function<std::tm()> LocalTime;
 
     // Guide step `step` counts as done (the services hub's IsHasGuid). Absent: not done.
@@ -34,7 +34,7 @@ struct GameManagerHooks {
     // Empties the camera's queue of pending unlock targets. Absent: no camera yet.
     std::function<void()> UnlockAreaDequeue;
 
-    // The default hooks: engine random source and the system's local time, nothing else.
+    // The default hooks: engine random source and the device's local time, nothing else.
     static GameManagerHooks Defaults();
 };
 

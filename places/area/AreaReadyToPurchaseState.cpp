@@ -9,6 +9,7 @@
 #include "framework/flow/GameView.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaPurchasedState.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
 #include "services/LoadResourceController.h"
@@ -126,9 +127,7 @@ void AreaReadyToPurchaseState::Purchase() {
     hub.CloseAreaUpWindow();
     AreaModel& model = *_area->Model;
     Domain::GameModel& saved = *_gameManager->Model;
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
     AreaController* area = _area;
     GameManager* manager = _gameManager;
     manager->FireAreaPurchased(area);

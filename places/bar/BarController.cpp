@@ -1,6 +1,5 @@
 #include "places/bar/BarController.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/config/GameConfig.h"
@@ -9,17 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
 #include "places/bar/BarInitializeState.h"
 #include "places/bar/BarView.h"
 #include "places/common/ItemBartenderController.h"
+#include "places/common/ItemPads.h"
 #include "places/common/LineController.h"
+#include "places/common/SpecialRows.h"
 
 namespace Game::Level {
-
-using Utilities::MathUtil;
 
 BarController::BarController()
     : Model(std::make_unique<BarModel>(std::string(), 0, ::Game::Config::EntityType::Bar,
@@ -33,29 +31,17 @@ BarController::BarController(Engine::Ref<BarView> view, const Injection::Context
     GameManager& gameManager = child.Get<GameManager>();
     const ::Game::Config::GameConfig& config = child.Get<::Game::Config::GameConfig>();
     const Domain::GameModel& saved = *gameManager.Model;
-    const int hotel = saved.Hotel();
-    const int prestige = saved.LoadPrestige(0);
-    const ::Game::Config::l_SpecialConfig* row = ::Game::Config::l_SpecialConfig::Find(hotel, view->Type);
-    if (!row)
-        throw std::runtime_error("Place view " + view->gameObject().name +
-                                 " not built: no l_SpecialConfig row for its kind in hotel " + std::to_string(hotel));
-    const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, view->Number);
-    view->gameObject().name = id;
-    Model = std::make_unique<BarModel>(id, 0, view->Type, *row);
+    const ::Game::Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
+    const std::string id = SpecialRows::NameView(*view, saved, view->Number);
+    Model = std::make_unique<BarModel>(id, 0, view->Type, row);
     LoadSavedPurchase(*Model, saved, id);
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
 
     // The counter is reached like a reception desk, not with the bartender's own radius.
-    if (ItemFillBarView* counter = view->Item.Get())
-        _item = std::make_unique<ItemBartenderController>(Engine::Ref<Engine::Transform>(&counter->transform()),
-                                                          config.PlayerReceptionItemRadius, counter->Type(),
-                                                          Engine::Ref<ItemView>(counter));
-    if (ItemView* pile = view->ItemCashPileView.Get())
-        _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pile->transform()),
-                                                         config.PlayerCashPileRadius, pile->Type());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _item = MakePad<ItemBartenderController>(view->Item.Get(), config.PlayerReceptionItemRadius,
+                                             Engine::Ref<ItemView>(view->Item.Get()));
+    _itemCashPile = MakePad(view->ItemCashPileView.Get(), config.PlayerCashPileRadius);
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
     if (const RouteView* route = view->Line.Get()) {
         _line = std::make_unique<LineController>(*route);
         Line = _line.get();

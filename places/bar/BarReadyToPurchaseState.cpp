@@ -1,7 +1,6 @@
 #include "places/bar/BarReadyToPurchaseState.h"
 
 #include "characters/camera/CameraController.h"
-#include "characters/common/PlayerController.h"
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
 #include "framework/flow/GameManager.h"
@@ -9,6 +8,7 @@
 #include "places/bar/BarController.h"
 #include "places/bar/BarPurchasedState.h"
 #include "places/bar/BarView.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
 
@@ -69,13 +69,8 @@ void BarReadyToPurchaseState::UnlockOnItem() {
     BarModel& model = *_bar->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
-    const Engine::Vector3 playerPosition = _gameManager->Player && _gameManager->Player->View
-                                               ? _gameManager->Player->View->Position()
-                                               : Engine::Vector3{};
-    _gameManager->FireAddGameProgress(playerPosition, model.PurchaseProgressReward, 0);
+    EntityController::SavePurchase(model, saved);
+    EntityController::FlyPurchaseStars(*_gameManager, model);
     _bar->SwitchToState(std::make_unique<BarPurchasedState>());
 }
 

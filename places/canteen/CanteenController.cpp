@@ -1,29 +1,27 @@
 #include "places/canteen/CanteenController.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
-#include "data/tables/l_SpecialConfig.h"
 #include "data/tables/EnumMember.h"
+#include "data/tables/l_SpecialConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
 #include "places/canteen/CanteenInitializeState.h"
 #include "places/canteen/CanteenView.h"
 #include "places/common/ItemController.h"
+#include "places/common/ItemPads.h"
 #include "places/common/ItemUtilityView.h"
 #include "places/common/LineController.h"
+#include "places/common/SpecialRows.h"
 
 namespace Game::Level {
-
-using Utilities::MathUtil;
 
 CanteenController::CanteenController()
     : Model(std::make_unique<CanteenModel>(std::string(), 0, ::Game::Config::EntityType::Canteen,
@@ -39,22 +37,14 @@ CanteenController::CanteenController(Engine::Ref<CanteenView> view, const Inject
     GameManager& gameManager = child.Get<GameManager>();
     const ::Game::Config::GameConfig& config = child.Get<::Game::Config::GameConfig>();
     const Domain::GameModel& saved = *gameManager.Model;
-    const int hotel = saved.Hotel();
-    const int prestige = saved.LoadPrestige(0);
-    const ::Game::Config::l_SpecialConfig* row = ::Game::Config::l_SpecialConfig::Find(hotel, view->Type);
-    if (!row)
-        throw std::runtime_error("Place view " + view->gameObject().name +
-                                 " not built: no l_SpecialConfig row for its kind in hotel " + std::to_string(hotel));
-    const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, view->Number);
-    view->gameObject().name = id;
-    Model = std::make_unique<CanteenModel>(id, 0, view->Type, *row);
+    const ::Game::Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
+    const std::string id = SpecialRows::NameView(*view, saved, view->Number);
+    Model = std::make_unique<CanteenModel>(id, 0, view->Type, row);
     LoadSavedPurchase(*Model, saved, id);
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
 
     BuildShelves();
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
     if (const RouteView* route = view->Line.Get()) {
         _line = std::make_unique<LineController>(*route);
         Line = _line.get();

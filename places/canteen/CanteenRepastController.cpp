@@ -17,6 +17,7 @@
 #include "places/canteen/CanteenController.h"
 #include "places/canteen/CanteenRepastInitializeState.h"
 #include "places/canteen/CanteenRepastView.h"
+#include "places/common/ItemPads.h"
 #include "places/common/ItemRepastController.h"
 #include "places/common/LineController.h"
 
@@ -62,9 +63,7 @@ CanteenRepastController::CanteenRepastController(Engine::Ref<CanteenRepastView> 
                                                        Engine::Ref<ItemCanteenRepastView>(dishes), Model->Area);
         Item = _item.get();
     }
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
     if (ItemView* pile = view->ItemCashPileView.Get()) {
         _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pile->transform()),
                                                          config.PlayerCashPileRadius, pile->Type());

@@ -16,6 +16,7 @@
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
 #include "places/common/CleanerView.h"
+#include "places/common/ItemPads.h"
 #include "places/common/PaymentStep.h"
 
 namespace Game::Level {
@@ -47,9 +48,7 @@ CleanerController::CleanerController(Engine::Ref<CleanerView> view, const Inject
     LoadSavedPurchase(*Model, saved, id);
     Model->PriceUpdate = LoadPrice(saved, PaymentStep::UpdateResidueName(id), Model->PriceUpdate);
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
-    if (ItemView* buy = view->_itemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemBuyUpdate = MakePad(view->_itemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
 
     SwitchToState(std::make_unique<Cleaner::CleanerState::CleanerInitializeState>());
 }

@@ -3,10 +3,12 @@
 #include <limits>
 #include <string>
 
+#include "characters/common/PlayerController.h"
 #include "data/model/GameModel.h"
 #include "engine/core/Log.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
+#include "framework/flow/GameManager.h"
 #include "places/common/EntityModel.h"
 
 namespace Game::Level {
@@ -54,6 +56,18 @@ void EntityController::LoadSavedPurchase(EntityModel& model, const ::Game::Domai
     if (cash < 0) WarnIgnored("cash", model.ID, cash);
     model.Cash = cash < 0 ? 0 : cash;
     model.PricePurchase = LoadPrice(game, viewName, model.PricePurchase);
+}
+
+void EntityController::SavePurchase(EntityModel& model, ::Game::Domain::GameModel& game) {
+    game.SavePlaceIsPurchased(model.ID);
+    model.IsPurchased = game.LoadPlaceIsPurchased(model.ID);
+    model.SetChanged();
+}
+
+void EntityController::FlyPurchaseStars(GameManager& manager, const EntityModel& model) {
+    const Engine::Vector3 from =
+        manager.Player && manager.Player->View ? manager.Player->View->Position() : Engine::Vector3{};
+    manager.FireAddGameProgress(from, model.PurchaseProgressReward, 0);
 }
 
 void EntityController::ReportNotBuilt(std::string_view viewName, std::string_view missingKey) {

@@ -12,6 +12,9 @@ namespace Injection {
 class Context;
 class Injector;
 } // namespace Injection
+namespace Game {
+class GameManager;
+}
 namespace Game::Domain {
 class GameModel;
 }
@@ -46,6 +49,11 @@ public:
     // and the part-paid purchase price under the view's name.
     static void LoadSavedPurchase(EntityModel& model, const ::Game::Domain::GameModel& game,
                                   std::string_view viewName);
+    // A purchase: the flag saved and read back into the model, which announces the change.
+    static void SavePurchase(EntityModel& model, ::Game::Domain::GameModel& game);
+    // The build stars of a bought place fly to the top bar from where the player stands (from
+    // the origin without a player).
+    static void FlyPurchaseStars(GameManager& manager, const EntityModel& model);
     // Logs the one error of a place view that cannot be built (no row, a missing reference).
     static void ReportNotBuilt(std::string_view viewName, std::string_view missingKey);
 

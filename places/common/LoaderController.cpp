@@ -23,6 +23,7 @@
 #include "framework/flow/GameManager.h"
 #include "places/common/EntityController.h"
 #include "places/common/EntityHudView.h"
+#include "places/common/ItemPads.h"
 #include "places/common/LoaderView.h"
 #include "places/common/PaymentStep.h"
 
@@ -63,9 +64,7 @@ LoaderController::LoaderController(Engine::Ref<LoaderView> view, const Injection
     EntityController::LoadSavedPurchase(*Model, saved, id);
     Model->PriceUpdate = EntityController::LoadPrice(saved, PaymentStep::UpdateResidueName(id), Model->PriceUpdate);
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
 }
 
 LoaderController::~LoaderController() {

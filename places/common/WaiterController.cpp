@@ -14,6 +14,7 @@
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
+#include "places/common/ItemPads.h"
 #include "places/common/WaiterStaticModel.h"
 
 namespace Game::Level {
@@ -41,9 +42,7 @@ WaiterController::WaiterController(Engine::Ref<WaiterView> view, const Injection
     Model = std::make_unique<WaiterStaticModel>(id, LoadSavedLevel(saved, id), view->Type, *row);
     LoadSavedPurchase(*Model, saved, id);
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
 
     SwitchToState(std::make_unique<Waiter::WaiterInitializeState>());
 }

@@ -1,6 +1,5 @@
 #include "places/elevator/ElevatorController.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/config/GameConfig.h"
@@ -9,17 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
 #include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
+#include "places/common/ItemPads.h"
+#include "places/common/SpecialRows.h"
 #include "places/elevator/ElevatorInitializeState.h"
 #include "places/elevator/ElevatorView.h"
 
 namespace Game::Level {
-
-using Utilities::MathUtil;
 
 ElevatorController::ElevatorController(Engine::Ref<ElevatorView> view, const Injection::Context& context)
     : View(view) {
@@ -33,24 +31,15 @@ ElevatorController::ElevatorController(Engine::Ref<ElevatorView> view, const Inj
     const ::Game::Config::GameConfig& config = context.Get<::Game::Config::GameConfig>();
     const Domain::GameModel& saved = *gameManager.Model;
     const int hotel = saved.Hotel();
-    const int prestige = saved.LoadPrestige(0);
+    const ::Game::Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
     // Named after the hotel it leads to, not after the view's number.
-    const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, hotel + 1);
-    const ::Game::Config::l_SpecialConfig* row = ::Game::Config::l_SpecialConfig::Find(hotel, view->Type);
-    if (!row)
-        throw std::runtime_error("Place view " + view->gameObject().name +
-                                 " not built: no l_SpecialConfig row for its kind in hotel " + std::to_string(hotel));
-    view->gameObject().name = id;
-    Model = std::make_unique<ElevatorModel>(id, EntityController::LoadSavedLevel(saved, id), view->Type, *row,
+    const std::string id = SpecialRows::NameView(*view, saved, hotel + 1);
+    Model = std::make_unique<ElevatorModel>(id, EntityController::LoadSavedLevel(saved, id), view->Type, row,
                                             hotel + 1, gameManager.MaxLevels());
     EntityController::LoadSavedPurchase(*Model, saved, id);
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
-    if (ItemView* show = view->ShowHudItemView.Get())
-        _showHudItem = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&show->transform()),
-                                                        config.PlayerElevatorItemRadius, show->Type());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _buyUpdateItem = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _showHudItem = MakePad(view->ShowHudItemView.Get(), config.PlayerElevatorItemRadius);
+    _buyUpdateItem = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
     SwitchToState(std::make_unique<Elevator::ElevatorState::ElevatorInitializeState>());
 }
 

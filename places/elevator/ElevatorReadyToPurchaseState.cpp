@@ -5,6 +5,7 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
 #include "framework/flow/GameManager.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
 #include "places/elevator/ElevatorController.h"
@@ -61,9 +62,7 @@ void ElevatorReadyToPurchaseState::UnlockOnItem() {
     ElevatorModel& model = *_elevator->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
     _gameManager->FireElevatorPurchased();
     LoadResourceController::GetInstance().AwaitToDayTask(Config::TaskType::BuildHotel);
     // Everything below runs on this state after the switch: keep what it needs first.

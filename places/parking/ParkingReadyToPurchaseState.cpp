@@ -1,10 +1,10 @@
 #include "places/parking/ParkingReadyToPurchaseState.h"
 
-#include "characters/common/PlayerController.h"
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
 #include "places/parking/ParkingController.h"
@@ -61,13 +61,8 @@ void ParkingReadyToPurchaseState::UnlockOnItem() {
     ParkingModel& model = *_parking->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
-    const Engine::Vector3 playerPosition = _gameManager->Player && _gameManager->Player->View
-                                               ? _gameManager->Player->View->Position()
-                                               : Engine::Vector3{};
-    _gameManager->FireAddGameProgress(playerPosition, model.PurchaseProgressReward, 0);
+    EntityController::SavePurchase(model, saved);
+    EntityController::FlyPurchaseStars(*_gameManager, model);
     VisitWithCamera(_gameView);
     _parking->SwitchToState(std::make_unique<ParkingPurchasedState>());
 }

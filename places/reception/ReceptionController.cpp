@@ -13,6 +13,7 @@
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
+#include "places/common/ItemPads.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/LineController.h"
 #include "places/common/ReceptionView.h"
@@ -63,12 +64,8 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
             desk->Type(), desk.Get()));
         _itemViews.push_back(_items.back().get());
     }
-    if (ItemView* pile = view->ItemCashPileView.Get())
-        _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pile->transform()),
-                                                         _config->PlayerCashPileRadius, pile->Type());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          _config->PlayerBuyUpdateRadius, buy->Type());
+    _itemCashPile = MakePad(view->ItemCashPileView.Get(), _config->PlayerCashPileRadius);
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), _config->PlayerBuyUpdateRadius);
 
     for (const Engine::Ref<RouteView>& route : view->Lines) {
         if (!route) continue;

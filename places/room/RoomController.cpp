@@ -11,6 +11,7 @@
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
+#include "places/common/ItemPads.h"
 #include "places/common/ItemRoomController.h"
 #include "places/common/PaymentStep.h"
 #include "places/common/RoomView.h"
@@ -54,12 +55,8 @@ RoomController::RoomController(Engine::Ref<RoomView> view, const Injection::Cont
             item.Get(), Config->Area));
         _itemViews.push_back(_items.back().get());
     }
-    if (ItemView* pile = view->ItemCashPileView.Get())
-        _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pile->transform()),
-                                                         config.PlayerCashPileRadius + 1.0f, pile->Type());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemCashPile = MakePad(view->ItemCashPileView.Get(), config.PlayerCashPileRadius + 1.0f);
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
 
     SwitchToState(std::make_unique<Room::RoomState::RoomInitializeState>());
 }

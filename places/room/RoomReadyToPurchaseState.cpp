@@ -15,6 +15,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "framework/sound/SoundLoaderManager.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
 #include "places/common/RoomView.h"
@@ -84,14 +85,9 @@ void RoomReadyToPurchaseState::UnlockOnItem() {
     RoomView& view = *_room->View;
     if (EntityHudView* hud = view.HudView.Get()) hud->gameObject().SetActive(false);
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
 
-    const Engine::Vector3 playerPosition = _gameManager->Player && _gameManager->Player->View
-                                               ? _gameManager->Player->View->Position()
-                                               : Engine::Vector3{};
-    _gameManager->FireAddGameProgress(playerPosition, model.PurchaseProgressReward, 0);
+    EntityController::FlyPurchaseStars(*_gameManager, model);
     LoadResourceController& hub = LoadResourceController::GetInstance();
     hub.AwaitToDayTask(Config::TaskType::BuildRoom);
 

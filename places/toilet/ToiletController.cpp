@@ -14,6 +14,7 @@
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
+#include "places/common/ItemPads.h"
 #include "places/common/LineController.h"
 #include "places/toilet/ToiletInitializeState.h"
 #include "places/toilet/ToiletView.h"
@@ -50,12 +51,8 @@ ToiletController::ToiletController(Engine::Ref<ToiletView> view, const Injection
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
 
     BuildCabines(config, saved);
-    if (ItemView* pile = view->ItemCashPileView.Get())
-        _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pile->transform()),
-                                                         config.PlayerCashPileRadius, pile->Type());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemCashPile = MakePad(view->ItemCashPileView.Get(), config.PlayerCashPileRadius);
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
     if (const RouteView* route = view->Line.Get()) {
         _line = std::make_unique<LineController>(*route);
         Line = _line.get();

@@ -12,6 +12,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/flow/GameView.h"
 #include "framework/sound/SoundLoaderManager.h"
+#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"
 #include "places/room/BooTween.h"
@@ -78,13 +79,8 @@ void ToiletReadyToPurchaseState::UnlockOnItem() {
     ToiletModel& model = *_toilet->Model;
     Domain::GameModel& saved = *_gameManager->Model;
     // The payment step has deleted the residue.
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
-    const Engine::Vector3 playerPosition = _gameManager->Player && _gameManager->Player->View
-                                               ? _gameManager->Player->View->Position()
-                                               : Engine::Vector3{};
-    _gameManager->FireAddGameProgress(playerPosition, model.PurchaseProgressReward, 0);
+    EntityController::SavePurchase(model, saved);
+    EntityController::FlyPurchaseStars(*_gameManager, model);
 
     // Everything below runs on this state after the switch: keep what it needs first.
     ToiletController* toilet = _toilet;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "data/model/GameModel.h"
@@ -11,16 +10,14 @@
 #include "engine/core/Log.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
 #include "places/common/ItemUtilityView.h"
+#include "places/common/SpecialRows.h"
 #include "places/utility/UtilityInitializeState.h"
 #include "places/utility/UtilityView.h"
 
 namespace Game::Level {
-
-using Utilities::MathUtil;
 
 UtilityController::UtilityController()
     : Model(std::make_unique<UtilityModel>(std::string(), 0, ::Game::Config::EntityType::Utility,
@@ -34,15 +31,9 @@ UtilityController::UtilityController(Engine::Ref<UtilityView> view, const Inject
     ChildInjector()->Inject(*_stateManager);
 
     const Domain::GameModel& saved = *child.Get<GameManager>().Model;
-    const int hotel = saved.Hotel();
-    const int prestige = saved.LoadPrestige(0);
-    const ::Game::Config::l_SpecialConfig* row = ::Game::Config::l_SpecialConfig::Find(hotel, view->Type);
-    if (!row)
-        throw std::runtime_error("Place view " + view->gameObject().name +
-                                 " not built: no l_SpecialConfig row for its kind in hotel " + std::to_string(hotel));
-    const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, view->Number);
-    view->gameObject().name = id;
-    Model = std::make_unique<UtilityModel>(id, 0, view->Type, *row);
+    const ::Game::Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
+    const std::string id = SpecialRows::NameView(*view, saved, view->Number);
+    Model = std::make_unique<UtilityModel>(id, 0, view->Type, row);
     MapShelves();
     SwitchToState(std::make_unique<Utility::UtilityStates::UtilityInitializeState>());
 }

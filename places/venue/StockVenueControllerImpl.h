@@ -13,10 +13,11 @@
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
+#include "places/common/ItemPads.h"
 #include "places/common/LineController.h"
+#include "places/common/SpecialRows.h"
 #include "places/venue/StockVenueController.h"
 #include "places/venue/VenueQueue.h"
-#include "places/venue/VenueRows.h"
 #include "places/venue/VenueStock.h"
 
 namespace Game::Level::Venue {
@@ -40,8 +41,8 @@ void StockVenueController<Traits>::Build(Engine::Ref<View_t> view, const Injecti
     _gameManager = &child.Get<GameManager>();
     const Config::GameConfig& config = child.Get<Config::GameConfig>();
     const Domain::GameModel& saved = *_gameManager->Model;
-    const Config::l_SpecialConfig& row = VenueRows::Find(*view, saved, false);
-    const std::string id = VenueRows::NameView(*view, saved, view->Number);
+    const Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
+    const std::string id = SpecialRows::NameView(*view, saved, view->Number);
     Model = std::make_unique<Model_t>(id, 0, view->Type, row);
     LoadSavedPurchase(*Model, saved, id);
     if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
@@ -53,12 +54,8 @@ void StockVenueController<Traits>::Build(Engine::Ref<View_t> view, const Injecti
         VenueStock::LoadStock(*_item, Traits::Capacity(config), saved, id);
         Item = _item.get();
     }
-    if (ItemView* pile = view->ItemCashPileView.Get())
-        _itemCashPile = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&pile->transform()),
-                                                         config.PlayerCashPileRadius, pile->Type());
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemCashPile = MakePad(view->ItemCashPileView.Get(), config.PlayerCashPileRadius);
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
     if (const RouteView* route = view->Line.Get()) {
         _line = std::make_unique<LineController>(*route);
         Line = _line.get();

@@ -11,8 +11,9 @@
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
 #include "framework/flow/GameManager.h"
+#include "places/common/ItemPads.h"
+#include "places/common/SpecialRows.h"
 #include "places/venue/VenuePlaceController.h"
-#include "places/venue/VenueRows.h"
 
 namespace Game::Level::Venue {
 
@@ -34,8 +35,8 @@ void VenuePlaceController<Traits>::Build(Engine::Ref<View_t> view, const Injecti
 
     Domain::GameModel& saved = *child.Get<GameManager>().Model;
     const Config::GameConfig& config = child.Get<Config::GameConfig>();
-    const Config::l_SpecialConfig& row = VenueRows::Find(*view, saved, true);
-    const std::string id = VenueRows::NameView(*view, saved, row.Number);
+    const Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, true);
+    const std::string id = SpecialRows::NameView(*view, saved, row.Number);
     Model = std::make_unique<Model_t>(id, 0, view->Type, row);
     Model->PricePurchase = LoadPrice(saved, id, Model->PricePurchase);
     if (isPurchased) saved.SavePlaceIsPurchased(id);
@@ -48,9 +49,7 @@ void VenuePlaceController<Traits>::Build(Engine::Ref<View_t> view, const Injecti
         Traits::SetUpPad(*_item, *view);
         Item = _item.get();
     }
-    if (ItemView* buy = view->ItemBuyUpdateView.Get())
-        _itemBuyUpdate = std::make_unique<ItemController>(Engine::Ref<Engine::Transform>(&buy->transform()),
-                                                          config.PlayerBuyUpdateRadius, buy->Type());
+    _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
     SwitchToState(Traits::FirstState());
 }
 

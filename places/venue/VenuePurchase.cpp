@@ -1,7 +1,6 @@
 #include "places/venue/VenuePurchase.h"
 
 #include "characters/camera/CameraController.h"
-#include "characters/common/PlayerController.h"
 #include "data/config/ConstConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
@@ -94,13 +93,9 @@ void VenuePurchase::UnlockOnItem() {
     if (_state.Kind().CameraAtUnlock) VisitWithCamera();
     // The payment step has deleted the residue.
     Domain::GameModel& saved = *manager.Model;
-    saved.SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = saved.LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
+    EntityController::SavePurchase(model, saved);
     if (_state.Kind().HasWalls) {
-        const Engine::Vector3 playerPosition =
-            manager.Player && manager.Player->View ? manager.Player->View->Position() : Engine::Vector3{};
-        manager.FireAddGameProgress(playerPosition, model.PurchaseProgressReward, 0);
+        EntityController::FlyPurchaseStars(manager, model);
     } else {
         manager.FireProgressChanged(_state.BuildStars());
     }

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "platform/assets/AddressablesContentService.h"
 
 namespace Game::Platform {
 
@@ -16,6 +18,10 @@ void SetShown(const Engine::Ref<Engine::Button>& button, bool shown) {
 }
 
 } // namespace
+
+void TestDemo::Awake() {
+    if (!Engine::Addressables::IsConfigured()) AddressablesContentService::ConfigureAddressables();
+}
 
 void TestDemo::Start() {
     if (BeginBtn) BeginBtn->onClick += {this, &TestDemo::OnBegin};

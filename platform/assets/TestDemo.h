@@ -27,6 +27,8 @@ public:
     Engine::Ref<Engine::Transform> Content;
     std::map<std::string, AddressablesParam> ABMsgDic;
 
+    // Run alone (`hotel --scene TestDemo`), the scene talks to the build's own content server.
+    void Awake() override;
     void Start() override;
     void HotClic();
 

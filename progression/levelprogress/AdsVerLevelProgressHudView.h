@@ -1,14 +1,10 @@
 #pragma once
 
-#include "framework/ui/BaseHud.h"
+#include "progression/levelprogress/FundHudView.h"
 
 namespace Game::UI::Hud {
 
-// The level-progress rewards window's view (its widgets come with the window).
-class AdsVerLevelProgressHudView : public BaseHud {
-public:
-    void OnEnable() override {}
-    void OnDisable() override {}
-};
+// The advert growth fund's view: the common fund layout, without tracks.
+class AdsVerLevelProgressHudView : public FundHudView {};
 
 } // namespace Game::UI::Hud

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "framework/ui/BaseHud.h"
+#include "progression/passcard/PassCardWindowView.h"
 
 namespace Game::UI::Hud {
 
-// The pass-card window's view (its widgets come with the window).
-class AdsVerPassCardHudView : public BaseHud {
+// The advert pass card's view: what both pass-card windows show, with one close button and no
+// season countdown, help panel or high-track unlock (its high track is open to every player).
+class AdsVerPassCardHudView : public PassCardWindowView {
 public:
-    void OnEnable() override {}
-    void OnDisable() override {}
+    Engine::Ref<Engine::Button> _closeButton;
 };
 
 } // namespace Game::UI::Hud

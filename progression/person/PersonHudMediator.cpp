@@ -8,7 +8,6 @@
 #include "data/model/PersonPowerAndPifuStorage.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsCommitScope.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventManager.h"
@@ -113,11 +112,10 @@ void PersonHudMediator::Hide() {
     PersonHudView* view = View();
     if (view != nullptr && view->_chooseHand && view->_containerPifu)
         view->_chooseHand->SetParent(view->_containerPifu->parent(), false);
-    for (const Engine::Ref<personPifuView>& cell : _slots_pifu) {
-        if (!cell) continue;
-        cell->ON_PIFU_CLICK -= {this, &PersonHudMediator::ChoosePifuButtonClick};
-        Engine::SceneObject::Destroy(cell->gameObject());
-    }
+    for (const Engine::Ref<personPifuView>& cell : _slots_pifu)
+        if (cell) cell->ON_PIFU_CLICK -= {this, &PersonHudMediator::ChoosePifuButtonClick};
+    // The cells are kept, hidden, for the next opening.
+    if (view != nullptr) view->_pifuCells.Release(_slots_pifu);
     _slots_pifu.clear();
     pifuview = nullptr;
     ++_lineRun; // a line animation still running clears nothing of this opening
@@ -292,7 +290,7 @@ void PersonHudMediator::InsantiateSlots_Pifu() {
     SortPifuData();
     for (const Config::l_PersonPifuConfig* row : PifuData) {
         if (!view._pifuitemTemplate) break;
-        Engine::Ref<personPifuView> cell = Engine::Instantiate(view._pifuitemTemplate, view._containerPifu.Get());
+        Engine::Ref<personPifuView> cell = view._pifuCells.Take(*view._pifuitemTemplate, view._containerPifu.Get());
         if (!cell) continue;
         cell->Initialize(*row, Storage->PersonPifuList, model.PiFuId());
         _slots_pifu.push_back(cell);

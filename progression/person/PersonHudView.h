@@ -7,6 +7,7 @@
 #include "data/tables/progression/l_PersonPifuConfig.h"
 #include "data/tables/progression/l_PersonPowerConfig.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/BaseHud.h"
 #include "framework/ui/PanelType.h"
 #include "progression/person/PersonPowerScrollViewMgr.h"
+#include "progression/person/PifuCellPool.h"
 #include "progression/person/personPifuView.h"
 
 namespace Game::Domain {
@@ -64,6 +66,7 @@ public:
     Engine::Ref<Engine::Button> _buyButton, _useButton, _noUseButton;
     Engine::Ref<Engine::ParticleSystem> _pifucomVfx;
     bool iscanbuy = false;
+    PifuCellPool _pifuCells; // the copies of _pifuitemTemplate the openings fill
 
     PanelType _panelType = PanelType::None;
     std::vector<Engine::Ref<Engine::CanvasGroup>> canvasGroups;
@@ -90,10 +93,14 @@ public:
 
 private:
     void AddGroup(size_t index, float from, float to, float offset, float at);
-    Engine::SequenceHandle NewSequence();
+    void NewSequence();
+
+    // The camera of the character showcase, looked up by its object's name once.
+    Engine::Camera* PreviewCamera();
 
     std::vector<Engine::Vector2> _rest;
     Engine::SequenceHandle _tween;
+    Engine::Ref<Engine::Camera> _previewCamera;
 };
 
 } // namespace Game::UI::Hud

@@ -14,8 +14,8 @@ namespace Game::UI::Hud {
 
 // One step of a window's opening or closing animation over its canvas groups: the group jumps
 // to `fromAlpha` and fades to `toAlpha`; with a slide, its panel (the group's RectTransform)
-// jumps `slide` units up (negative: down) from its resting position and moves back to rest
-// meanwhile. Inserted into `sequence` at `at` seconds.
+// jumps `slide` units up (negative: down; `sideways`: right, negative left) from its resting
+// position and moves back to rest meanwhile. Inserted into `sequence` at `at` seconds.
 struct GroupFadeSlide {
     float fromAlpha = 0.0f;
     float toAlpha = 1.0f;
@@ -23,6 +23,8 @@ struct GroupFadeSlide {
     float at = 0.0f;
     float seconds = 0.5f;
     std::optional<Engine::Ease> ease; // none: the tweens' own ease
+    bool sideways = false;
+    bool easeFade = true; // false: `ease` shapes only the slide; the fade keeps the tweens' own
 
     void InsertInto(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group, Engine::Vector2 rest) const;
 

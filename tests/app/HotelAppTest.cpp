@@ -8,12 +8,18 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "data/tables/progression/l_TaskConfig.h"
+#include "engine/device/LocalClock.h"
+#include "engine/device/Settings.h"
+#include "engine/files/Files.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/PlayTest.h"
 
@@ -37,6 +43,14 @@ std::filesystem::path HotelBinary() {
 long StatusField(const std::string& line, const std::string& field) {
     const std::size_t at = line.find(" " + field + " ");
     return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + field.size() + 2, nullptr, 10);
+}
+
+// The text after " <field> " in a status line up to the next space, or empty.
+std::string StatusText(const std::string& line, const std::string& field) {
+    const std::size_t at = line.find(" " + field + " ");
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + field.size() + 2;
+    return line.substr(start, line.find_first_of(" \n", start) - start);
 }
 
 // Without a display, so a run on a desktop (or under the window tests' virtual display) stays
@@ -189,10 +203,12 @@ TEST_F(HotelApp, TheShippedPlacesSaveShowsGuestsAtTheCabinsAndHorsesPassing) {
     EXPECT_EQ(StatusField(last, "cash"), 100) << "nobody collected or spent: " << last;
 }
 
-// The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters bought:
-// left alone, guests the reception sends to the bar are served there and pay, and guests who
-// go on to the canteen are brought their dishes by the waiters, eat and pay at their table.
-TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
+// The shipped hotel-2 save with the bar and its bartender, the canteen and its waiters, and the
+// horse park with its stalls, saddles and stable hand bought: left alone, guests the reception
+// sends to the bar are served there and pay, guests who go on to the canteen are brought their
+// dishes by the waiters, eat and pay at their table, and guests sent to the park take a saddle,
+// pay and ride.
+TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarTheCanteenAndTheHorsePark) {
     const std::string writer = "'" + (BuildFolder() / "tools" / "savegen").string() +
                                "' tests/fixtures/saves/hotel2-venues '" + data.path().string() + "'";
     ASSERT_EQ(std::system(writer.c_str()), 0);
@@ -202,6 +218,7 @@ TEST_F(HotelApp, TheShippedVenuesSaveServesGuestsAtTheBarAndTheCanteen) {
     EXPECT_EQ(StatusField(last, "hotel"), 2) << last;
     EXPECT_GE(StatusField(last, "bar"), 8) << "a guest was served at the bar and paid: " << last;
     EXPECT_GE(StatusField(last, "canteen"), 15) << "a guest ate at a table and paid: " << last;
+    EXPECT_GE(StatusField(last, "horse"), 15) << "a guest took a saddle and rode: " << last;
     EXPECT_EQ(run.out.find("not built"), std::string::npos) << "every place was built";
 }
 
@@ -218,6 +235,25 @@ TEST_F(HotelApp, TheShippedLoaderSaveShowsAHiredLoaderRefillingTheDryCabins) {
     const std::string last = run.out.substr(run.out.rfind("frame "));
     EXPECT_EQ(StatusField(last, "dry"), 0) << "the loader restocked them: " << last;
     EXPECT_GE(StatusField(last, "toilets"), 3) << "a guest used a restocked cabin: " << last;
+}
+
+// The developers' downloadable-content scene runs alone against the build's own content server:
+// it checks the sizes of the hotel scenes, downloads the "Hotel" set at a tap and, at the next,
+// places the downloaded cube. Only developer scenes of the build list can be started so.
+TEST_F(HotelApp, TheDownloadTestSceneRunsAloneAndOnlyDeveloperScenesStartSo) {
+    const std::filesystem::path taps = data.path() / "taps.txt";
+    std::ofstream(taps) << "1.0 click Canvas/Update1\n2.0 click Canvas/Begin\n";
+    const Result run =
+        RunHotel("--headless --scene TestDemo --seconds 4 --input '" + taps.string() + "' " + DataDir(), "", true);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* line : {"Hotel isupdate true", "hotel1 isrequest true", "hotel2 isrequest true", "开始游戏"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+    EXPECT_EQ(run.out.find("资源加载失败"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("skipped"), std::string::npos) << "every tap found its button: " << run.out;
+
+    const Result hotel = RunHotel("--headless --scene Hotel1 --frames 10 " + DataDir(), "", true);
+    EXPECT_EQ(hotel.exitCode, 1);
+    EXPECT_NE(hotel.out.find("Hotel1 is no developer scene"), std::string::npos) << hotel.out;
 }
 
 TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {
@@ -244,6 +280,33 @@ TEST_F(HotelApp, InputScriptIsReadWholeBeforeTheRunAndABadOneIsRefusedWhole) {
         RunHotel("--frames 60 --input '" + (data.path() / "none.txt").string() + "' " + DataDir(), "", true);
     EXPECT_EQ(missing.exitCode, 0);
     EXPECT_NE(missing.out.find("running without input"), std::string::npos) << missing.out;
+}
+
+// The status line counts today's tasks as claimed/total: none before the day's draw at 09:00,
+// the table's day of tasks once drawn, none of them claimed yet. The device's clock is set in
+// the data folder's settings.
+TEST_F(HotelApp, TheStatusLineCountsTodaysClaimedTasks) {
+    const std::optional<std::string> tasks = Engine::Files::ReadText("content/tables/l_TaskConfig.csv");
+    ASSERT_TRUE(tasks);
+    Game::Config::l_TaskConfig::LoadFromCSV(*tasks);
+    const Game::Config::l_TaskConfig* day = Game::Config::l_TaskConfig::DayRow();
+    ASSERT_NE(day, nullptr);
+    const std::pair<const char*, std::string> cases[] = {
+        {"2026-12-05 08:30:00", "0/0"},
+        {"2026-12-05 10:00:00", "0/" + std::to_string(day->MaxRate)},
+    };
+    for (const auto& [clock, expected] : cases) {
+        SCOPED_TRACE(clock);
+        TestSupport::TempDataFolder folder;
+        ASSERT_TRUE(Engine::Files::WriteText(folder.path() / Engine::Settings::FileName,
+                                             std::string("{\"") + Engine::LocalClock::Setting + "\": \"" + clock +
+                                                 "\"}"));
+        const Result run = RunHotel("--headless --seconds 15 --data-dir '" + folder.path().string() + "'");
+        ASSERT_EQ(run.exitCode, 0);
+        const std::string last = run.out.substr(run.out.rfind("frame "));
+        EXPECT_EQ(StatusText(last, "tasks"), expected) << last;
+    }
+    Game::Config::l_TaskConfig::Clear();
 }
 
 } // namespace

@@ -107,6 +107,18 @@ TEST_F(HubButtonsTest, APassLevelWithoutAPriceReadsFullWithoutFailing) {
     EXPECT_EQ(log.Entries().size(), 1u);
 }
 
+TEST_F(HubButtonsTest, APassLevelWithoutAPriceIsPassedOneLevelACall) {
+    LoadRows<Config::l_PassCardConfig>({{{"Id", "1"}, {"Period", "1"}, {"LevelPrice", "0"}},
+                                        {{"Id", "2"}, {"Period", "1"}, {"LevelPrice", "0"}},
+                                        {{"Id", "3"}, {"Period", "1"}, {"LevelPrice", "10"}}});
+    Hub().OnPassCardBecaming(0);
+    EXPECT_EQ(Model().PassCardStorage().lvl, 2);
+    Hub().OnPassCardBecaming(4);
+    EXPECT_EQ(Model().PassCardStorage().lvl, 3);
+    EXPECT_EQ(Model().PassCardStorage().guangNow, 4) << "nothing is taken for a free level";
+    EXPECT_FLOAT_EQ(PassStatus().back(), 0.4f);
+}
+
 TEST_F(HubButtonsTest, ThePassCardButtonCountsDownToItsSeasonDate) {
     LoadRows<Config::l_PassCardConfig>({{{"Id", "1"}, {"Period", "1"}, {"LevelPrice", "20"}}});
     const struct {

@@ -90,6 +90,15 @@ const BrokenCase kBroken[] = {
      "more than one HighGift"},
     {"FirstSkinNotFree", "l_PersonPifuConfig", "1,", "1,1,Buy,a,0,0,None,0,None,0,0,None,x,y,z",
      "Type must be Free"},
+    // Both growth funds keep a hotel's claimed ids in one list.
+    {"AdvertFundIdIsARewardId", "l_ADLevelProConfig", "1002,", "30,1,1,2,FamePlate,2,None,1001,d",
+     "also an l_AwardConfig Id"},
+    {"AdvertFundPreIdNamesNoRow", "l_ADLevelProConfig", "1002,", "1002,1,1,2,FamePlate,2,None,1001{comma}999,d",
+     "PreId entry 999 names no row"},
+    // Points level the pass card by one table while the advert pass card shows the other.
+    {"AdvertPassCardPriceOff", "l_ADPassCardConfig", "3,", "3,3,1,Cash,900,Pearl,8,170,None",
+     "l_ADPassCardConfig level row 3 (Level 3, LevelPrice 170) differs"},
+    {"AdvertPassCardLevelMissing", "l_ADPassCardConfig", "20,", "", "has 19 pass-card levels, l_PassCardConfig 20"},
     {"PartialSystemVariables", "l_SystemVariable", "Id,", "Id,Data,Type,Desc\n1,100,System.Int32,cash",
      "code 2: no such row"},
 };

@@ -35,7 +35,8 @@ protected:
 TEST_F(SaveWriterTest, WritesThePlacesStarsAndSwitchesUnderTheAccountAndCopiesTheOtherFiles) {
     Describe(R"({"account": "tester", "hotel": 1, "introFlown": true, "guideFinished": true, "buildStars": 7, "cash": 42,
                  "places": [{"type": "WC", "number": 1, "bought": true, "cabinVisits": [0, 2]},
-                            {"type": "Room", "numbers": [2, 3], "bought": true, "level": 1}]})");
+                            {"type": "Room", "numbers": [2, 3], "bought": true, "level": 1},
+                            {"type": "HorsePark", "number": 1, "bought": true, "stock": 16}]})");
     std::ofstream(fixture.path() / "settings.json") << R"({"channel": {"loginUser": "tester"}})";
 
     const Tools::SaveWriter::Result result = Write();
@@ -61,6 +62,8 @@ TEST_F(SaveWriterTest, WritesThePlacesStarsAndSwitchesUnderTheAccountAndCopiesTh
         EXPECT_EQ(model->LoadPlaceLvl(id), 1) << id;
     }
     EXPECT_FALSE(model->LoadPlaceIsPurchased(Utilities::MathUtil::GenerateEntityID(1, 1, EntityType::Room, 4)));
+    EXPECT_EQ(model->LoadVisitsCount(Utilities::MathUtil::GenerateEntityID(1, 1, EntityType::HorsePark, 1), -1), 16)
+        << "a venue's stock is stored under its own id";
     EXPECT_EQ(model->Hotel(), 1);
     EXPECT_EQ(model->LoadCash(), 42);
     EXPECT_EQ(model->LoadStar(Game::Config::StarType::Build), 7);
@@ -84,6 +87,8 @@ TEST_F(SaveWriterTest, ADescriptionWithAnyFaultIsRefusedWholeAndWritesNothing) {
          "either"},
         {"visits not numbers", R"({"account": "a", "places": [{"type": "WC", "number": 1, "cabinVisits": ["x"]}]})",
          "cabinVisits"},
+        {"negative stock", R"({"account": "a", "places": [{"type": "HorsePark", "number": 1, "stock": -1}]})",
+         "stock"},
         {"bought not a flag", R"({"account": "a", "places": [{"type": "WC", "number": 1, "bought": 1}]})",
          "bought"},
     };

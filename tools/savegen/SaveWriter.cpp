@@ -30,6 +30,7 @@ struct Place {
     bool bought = false;
     std::optional<int> level;
     std::vector<int> cabinVisits;
+    std::optional<int> stock;
 };
 
 struct Description {
@@ -83,7 +84,7 @@ private:
             errors.push_back(where + " is not an object");
             return place;
         }
-        Only(entry, where, {"type", "number", "numbers", "bought", "level", "cabinVisits"});
+        Only(entry, where, {"type", "number", "numbers", "bought", "level", "cabinVisits", "stock"});
         const std::string type = entry.value("type", json()).is_string() ? entry["type"].get<std::string>() : "";
         if (!Game::Config::TryParseEnumName(type, place.type) || place.type == EntityType::None)
             errors.push_back(where + ": \"type\" must name a kind of place (\"" + type + "\" does not)");
@@ -95,6 +96,8 @@ private:
         Bool(entry, "bought", place.bought, where);
         OptionalInt(entry, "level", place.level, where);
         IntList(entry, "cabinVisits", place.cabinVisits, where);
+        OptionalInt(entry, "stock", place.stock, where);
+        if (place.stock && *place.stock < 0) errors.push_back(where + ": \"stock\" must be 0 or more");
         return place;
     }
 
@@ -156,6 +159,7 @@ void Write(const Description& save) {
             if (place.level) model->SavePlaceLvl(id, *place.level);
             for (std::size_t cabin = 0; cabin < place.cabinVisits.size(); ++cabin)
                 model->SaveVisitsCount(id + "_" + std::to_string(cabin), place.cabinVisits[cabin]);
+            if (place.stock) model->SaveVisitsCount(id, *place.stock);
         }
     }
     model->Save();

@@ -20,7 +20,8 @@ namespace Tools {
 //   "buildStars"    build stars earned in that hotel
 //   "cash"          the purse of that hotel
 //   "places"        a list of {"type": EntityType name, "numbers": [..] (or "number": n),
-//                   "bought": bool, "level": n, "cabinVisits": [visits of cabin 0, 1, ...]}
+//                   "bought": bool, "level": n, "cabinVisits": [visits of cabin 0, 1, ...],
+//                   "stock": n (the goods a venue holds: the horse park's saddles, the fire's wood)}
 // A description with an unknown key, type or value is refused whole: nothing is written.
 class SaveWriter {
 public:

@@ -1,5 +1,8 @@
 #include "tools/scenebundler/SceneBundler.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleBuilder.h"
@@ -7,6 +10,37 @@
 #include "engine/files/Files.h"
 
 namespace SceneBundler {
+
+namespace {
+
+// The developers' test scene downloads the "Hotel" label, then places these templates: one
+// "demo" bundle (joined to the label's bundles, not to its assets), a key per template (its file
+// name without ".json"). An empty reply: done.
+std::string PackDemo(const std::filesystem::path& folder, const std::filesystem::path& outputFolder,
+                     nlohmann::ordered_json& catalog, nlohmann::ordered_json& labelBundles) {
+    std::error_code missing;
+    if (!std::filesystem::is_directory(folder, missing)) return {};
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (files.empty()) return {};
+    std::sort(files.begin(), files.end()); // the same bundle bytes on every machine
+    Engine::AssetBundleBuilder builder;
+    for (const std::filesystem::path& file : files) {
+        const std::optional<std::string> text = Engine::Files::ReadText(file);
+        if (!text) return "cannot read the template " + file.string();
+        builder.Add(file.filename().string(), *text);
+        catalog["keys"][file.stem().string()] = {{"bundles", {"demo"}}, {"assets", {file.stem().string()}}};
+    }
+    const std::optional<Engine::Bytes> bundle = builder.Build();
+    if (!bundle || !Engine::Files::WriteBytes(outputFolder / "demo.bundle", *bundle))
+        return "cannot write " + (outputFolder / "demo.bundle").string();
+    catalog["bundles"]["demo"] = {{"file", "demo.bundle"}, {"bytes", bundle->size()}, {"crc", Engine::Crc32(*bundle)}};
+    labelBundles.push_back("demo");
+    return {};
+}
+
+} // namespace
 
 Result Pack(const std::filesystem::path& scenesFolder, const std::filesystem::path& outputFolder) {
     const std::optional<std::string> listText = Engine::Files::ReadText(scenesFolder / "build.json");
@@ -39,6 +73,10 @@ Result Pack(const std::filesystem::path& scenesFolder, const std::filesystem::pa
         everyBundle.push_back(name);
         everyScene.push_back(scene);
     }
+    if (std::string problem =
+            PackDemo(scenesFolder.parent_path() / "templates" / "Demo", outputFolder, catalog, everyBundle);
+        !problem.empty())
+        return {false, problem};
     catalog["keys"]["Hotel"] = {{"bundles", everyBundle}, {"assets", everyScene}};
     if (!Engine::Files::WriteText(outputFolder / "catalog.json", catalog.dump(2) + "\n"))
         return {false, "cannot write the catalog in " + outputFolder.string()};

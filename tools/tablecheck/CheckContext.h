@@ -35,5 +35,6 @@ void CheckPrerequisiteReferences(CheckContext& context);
 void CheckProgress(CheckContext& context);
 void CheckOfferTables(CheckContext& context);
 void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolder);
+void CheckShopWindow(CheckContext& context, const std::filesystem::path& scenesFolder);
 
 } // namespace Tools

@@ -53,7 +53,9 @@ public:
         CheckShop();
         CheckLevelUps();
         CheckFunds();
+        CheckAdvertFund();
         CheckSurvey();
+        CheckPassCards();
     }
 
 private:
@@ -258,6 +260,37 @@ private:
                                       " track of hotel 1");
     }
 
+    // The two growth funds keep the claimed ids of a hotel in one list (l_AwardConfig ids of the
+    // growth fund, l_ADLevelProConfig ids of the advert fund): an advert reward whose id is also a
+    // reward row's id would be claimed, or shown claimed, along with it. PreId names rows of its table.
+    void CheckAdvertFund() {
+        const auto* rows = context_.Rows("l_ADLevelProConfig");
+        if (!rows) return;
+        std::set<int> awardIds;
+        ForRows("l_AwardConfig", [&](const CSVRow& row) {
+            if (const auto id = context_.Int("l_AwardConfig", row, "Id")) awardIds.insert(*id);
+        });
+        std::set<int> ids;
+        for (const CSVRow& row : *rows)
+            if (const auto id = context_.Int("l_ADLevelProConfig", row, "Id")) ids.insert(*id);
+        for (const CSVRow& row : *rows) {
+            const auto id = context_.Int("l_ADLevelProConfig", row, "Id");
+            if (id && awardIds.count(*id))
+                Fail("l_ADLevelProConfig", row, "Id is also an l_AwardConfig Id (both funds share the claimed list)");
+            const std::string preIds = Game::Config::DecodeTableText(context_.Text(row, "PreId"));
+            std::string_view rest = preIds;
+            for (std::string_view part; !rest.empty();) {
+                const auto comma = rest.find(',');
+                part = Game::Config::TrimBlanks(rest.substr(0, comma));
+                rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+                int pre = 0;
+                if (part.empty()) continue;
+                if (!Game::Config::TryParseTableInt(part, pre) || !ids.count(pre))
+                    Fail("l_ADLevelProConfig", row, "PreId entry " + std::string(part) + " names no row");
+            }
+        }
+    }
+
     // The survey's PreRoom names a room row (not a room level row).
     void CheckSurvey() {
         ForRows("l_SurveyConfig", [&](const CSVRow& row) {
@@ -265,6 +298,33 @@ private:
             if (room != 0 && !Game::Config::l_RoomConfig::FindById(room))
                 Fail("l_SurveyConfig", row, "PreRoom names no l_RoomConfig row");
         });
+    }
+
+    // Points level the pass card by l_PassCardConfig while the advert pass card shows the levels
+    // and prices of l_ADPassCardConfig: both must list the same levels at the same prices.
+    void CheckPassCards() {
+        const auto levelsOf = [&](const std::string& table) {
+            std::vector<std::pair<std::string, std::string>> levels;
+            ForRows(table, [&](const CSVRow& row) {
+                if (context_.Int(table, row, "Period").value_or(0) == 1)
+                    levels.emplace_back(context_.Text(row, "Level"), context_.Text(row, "LevelPrice"));
+            });
+            return levels;
+        };
+        if (!context_.Rows("l_PassCardConfig") || !context_.Rows("l_ADPassCardConfig")) return;
+        const auto standard = levelsOf("l_PassCardConfig");
+        const auto advert = levelsOf("l_ADPassCardConfig");
+        if (standard.size() != advert.size()) {
+            context_.report.Error("l_ADPassCardConfig has " + std::to_string(advert.size()) +
+                                  " pass-card levels, l_PassCardConfig " + std::to_string(standard.size()));
+            return;
+        }
+        for (std::size_t i = 0; i < standard.size(); ++i)
+            if (standard[i] != advert[i])
+                context_.report.Error("l_ADPassCardConfig level row " + std::to_string(i + 1) + " (Level " +
+                                      advert[i].first + ", LevelPrice " + advert[i].second +
+                                      ") differs from l_PassCardConfig (Level " + standard[i].first +
+                                      ", LevelPrice " + standard[i].second + ")");
     }
 
     CheckContext& context_;

@@ -2,6 +2,9 @@
 """Writes the developer panel's template (content/templates/Windows/DeveloperHud.json), places
 it in the start scene as the other windows of play are placed, and puts the frame-rate overlay
 (HUDFPS, which switches itself off outside test mode) under the start scene's Game object.
+Also writes the downloadable-content test scene (content/scenes/TestDemo.json, a developer
+scene of the build list: `hotel --scene TestDemo`) and the "Cube" it places
+(content/templates/Demo/Cube.json, packed into the content server's "demo" bundle).
 Run from the repository root after playwindows.py; edit this file, not the JSON.
 
     python3 tools/windowgen/devwindows.py
@@ -74,7 +77,46 @@ def place_frame_rate_overlay():
     START.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + ending, encoding="utf-8")
 
 
+DEMO = START.parent / "TestDemo.json"
+CUBE = START.parents[1] / "templates" / "Demo" / "Cube.json"
+
+
+def test_demo_scene():
+    """Three download buttons and a start button over a column of log lines (copies of Lab)."""
+    t = "TestDemo"
+    buttons = [("Begin", "开始游戏", (0, 520)), ("Update1", "下载 Hotel", (0, 380)),
+               ("Update2", "下载 hotel1", (0, 240)), ("Update3", "下载 hotel2", (0, 100))]
+    canvas = node("Canvas", [{"type": "Canvas"}, full(), {"type": "TestDemo", "fields": {
+        "BeginBtn": ref(t + ".Begin"), "NeedUpdate1Btn": ref(t + ".Update1"), "NeedUpdate2Btn": ref(t + ".Update2"),
+        "NeedUpdate3Btn": ref(t + ".Update3"), "Lab": ref(t + ".Lab"), "Content": ref(t + ".Content")}}], [
+        node("Background", [full(), image("UI/Common/Panel", PAPER)]),
+    ] + [button(name, f"{t}.{name}", label, pos, (520, 110)) for name, label, pos in buttons] + [
+        node("Content", [rect((0.5, 0.5), None, (0, -420), (960, 900)),
+                         {"type": "VerticalLayoutGroup", "fields": {"spacing": 4}}], object_id=t + ".Content"),
+        # Log lines never catch a tap: a long log runs over the buttons.
+        node("Lab", [rect((0.5, 0.5), None, (0, 0), (960, 44)), log_line()], object_id=t + ".Lab", active=False),
+    ], t + ".Canvas")
+    return {"name": t, "roots": [canvas, node("EventSystem", [{"type": "EventSystem"}])]}
+
+
+def log_line():
+    line = text("", 30)
+    line["fields"]["raycastTarget"] = False
+    return line
+
+
+def demo_cube():
+    return {"name": "Cube", "components": [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}]}
+
+
+def write_json(path, tree):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(tree, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
 def main():
+    write_json(DEMO, test_demo_scene())
+    write_json(CUBE, demo_cube())
     tree = developer_hud()
     write_template(tree)
     place_in_start([tree])

@@ -13,6 +13,7 @@
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
+#include "data/model/ToDayTaskStorage.h"
 #include "engine/core/Log.h"
 #include "engine/core/StatusLine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -33,6 +34,7 @@
 #include "places/common/CleanerController.h"
 #include "places/common/ItemToiletController.h"
 #include "places/entity/EntityModule.h"
+#include "places/horse/HorseParkController.h"
 #include "places/parking/ParkingController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"
@@ -41,9 +43,11 @@
 #include "places/utility/UtilityModule.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
+#include "progression/shop/ShoppingHudMediator.h"
 #include "progression/signin/SignInHudMediator.h"
 #include "progression/task/ToDayTaskHudMediator.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/JumpOverHudMediator.h"
 #include "services/hud/LevelUpHudMediator.h"
@@ -125,11 +129,17 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
     Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
     Engine::StatusLine::Set("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
+    Engine::StatusLine::Set("pass", [manager] { return std::to_string(manager->Model->PassCardStorage().lvl); });
     Engine::StatusLine::Set(
         "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
     Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
     Engine::StatusLine::Set("person", [manager] { return std::to_string(manager->Model->LoadPersonLvl()); });
     Engine::StatusLine::Set("skin", [manager] { return std::to_string(manager->Model->PiFuId()); });
+    // Today's tasks as claimed/total (0/0 before the first draw of the day).
+    Engine::StatusLine::Set("tasks", [manager] {
+        const Config::ToDayTaskStorage& tasks = manager->Model->ToDayTaskStorage();
+        return std::to_string(tasks.receivedTask.size()) + "/" + std::to_string(tasks.dayTaskData.size());
+    });
     Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
     const Level::Reception::ReceptionModule* reception = _receptionModule;
     Engine::StatusLine::Set(
@@ -160,9 +170,13 @@ void GamePlayState::ShowStatus() {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
                                                            : std::string("-");
     });
-    // The cash lying at the bar and at the canteen's tables.
+    // The cash lying at the bar, at the horse park and at the canteen's tables.
     Engine::StatusLine::Set("bar", [manager] {
         return manager->Bar && manager->Bar->Model ? std::to_string(manager->Bar->Model->Cash) : std::string("-");
+    });
+    Engine::StatusLine::Set("horse", [manager] {
+        return manager->HorsePark && manager->HorsePark->Model ? std::to_string(manager->HorsePark->Model->Cash)
+                                                               : std::string("-");
     });
     Engine::StatusLine::Set("canteen", [manager] {
         if (!manager->Canteen) return std::string("-");
@@ -323,6 +337,8 @@ void GamePlayState::Dispose() {
     // so does a level-up window still open (its closing redraws the level's progress), and the
     // windows that keep the level's game manager or a room of it.
     if (_hudManager) {
+        _hudManager->HideAdditional<UI::Hud::ComAwardHudMediator>(); // its closing redraws the shop
+        _hudManager->HideAdditional<UI::Hud::ShoppingHudMediator>();
         _hudManager->HideAdditional<UI::Hud::SignInHudMediator>();
         _hudManager->HideAdditional<UI::Hud::ToDayTaskHudMediator>();
         _hudManager->HideAdditional<UI::Hud::RoomUpgradeHudMediator>();
@@ -349,7 +365,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "hotels", "person", "skin", "guests", "checkins",
-          "reception", "rooms", "toilets", "dry", "parking", "bar", "canteen"})
+          "reception", "rooms", "toilets", "dry", "parking", "bar", "horse", "canteen"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

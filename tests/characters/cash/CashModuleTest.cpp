@@ -252,6 +252,32 @@ TEST_F(CashModuleTest, PacksThePetCollectsPlayThePlayersCashEffect) {
     owner.Dispose();
 }
 
+// A pack keeps its flight states for all its flights: the one reused for the next pile must
+// play the collect effect again when it is collected, like a pack never collected before.
+TEST_F(CashModuleTest, AReusedPackCollectedAgainPlaysTheCollectEffectAgain) {
+    auto figureObject = Engine::GameObject::Create("PlayerFigure");
+    Engine::Ref<Level::PlayerViewVfx> vfx = figureObject->AddComponent<Level::PlayerViewVfx>();
+    vfx->cashVfx = Engine::GameObject::Create("CashVfx")->AddComponent<Engine::ParticleSystem>();
+    Engine::Ref<Level::PlayerView> figure = figureObject->AddComponent<Level::PlayerView>();
+    figure->ViewVfx = vfx;
+    Level::PlayerController owner(figure, *context);
+    manager->Player = &owner;
+    Place& bar = AddPlace({0.0f, 0.0f, 0.0f}); // the figure stands at the pile
+    for (int round = 1; round <= 2; ++round) {
+        vfx->cashVfx->Stop();
+        const Level::CashController* reused = module->LastTempCashController();
+        SetCash(bar, 10);
+        if (round == 2) {
+            ASSERT_NE(reused, nullptr);
+            EXPECT_EQ(module->LastTempCashController(), nullptr) << "the kept pack flies again";
+        }
+        ASSERT_TRUE(RunUntil(60, [&] { return vfx->cashVfx->isPlaying(); })) << "round " << round;
+        ASSERT_TRUE(RunUntil(120, [&] { return pool->CountInstances() == 0; })) << "round " << round;
+    }
+    manager->Player = &player;
+    owner.Dispose();
+}
+
 TEST_F(CashModuleTest, PaymentCoinsPulseOnEverySecondCoinAtSixtyFramesAndSoundOnPulsesOneFourSeven) {
     Engine::Resources::SetRoot(std::filesystem::path(HOTEL_SOURCE_DIR) / "content" / "resources");
     Engine::AudioResources::ClearCache();

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
+#include "engine/core/Clock.h"
 #include "engine/device/Application.h"
+#include "engine/device/LocalClock.h"
 #include "engine/device/Settings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/files/Files.h"
@@ -34,6 +36,7 @@ protected:
         Application::SetContentPath(savedContent);
         Application::SetPersistentDataPath(savedData);
         Application::ClearInternetReachability();
+        Engine::LocalClock::Unpin();
         Settings::Reload();
     }
     void WriteSettings(const Engine::Testing::TempFolder& folder, std::string_view json) {
@@ -171,6 +174,56 @@ TEST(SystemFiles, MemInfoAndCpuInfoParse) {
     EXPECT_EQ(SystemInfo::ParseCpuModelName("processor\t: 0\nmodel name\t: Intel(R) Xeon(R) CPU  \ncpu MHz\t: 1\n"),
               "Intel(R) Xeon(R) CPU");
     EXPECT_EQ(SystemInfo::ParseCpuModelName("processor\t: 0\n"), "");
+}
+
+// A local moment as "yyyy-MM-dd HH:mm:ss".
+std::string LocalText(std::time_t at) {
+    std::tm local{};
+    localtime_r(&at, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+TEST_F(DeviceTest, APinnedLocalClockRunsOnWithTheEngineClock) {
+    Engine::Clock::UseVirtual(true);
+    Engine::Clock::SetVirtual(5000.0);
+    const auto nine = Engine::LocalClock::ParseLocal("2026-12-05 08:59:30");
+    ASSERT_TRUE(nine);
+    Engine::LocalClock::Pin(*nine);
+    EXPECT_EQ(LocalText(Engine::LocalClock::Time()), "2026-12-05 08:59:30");
+    Engine::Clock::AdvanceVirtual(29999.0);
+    EXPECT_EQ(Engine::LocalClock::Now().tm_sec, 59) << "whole seconds only";
+    Engine::Clock::AdvanceVirtual(1.0);
+    EXPECT_EQ(LocalText(Engine::LocalClock::Time()), "2026-12-05 09:00:00");
+    Engine::Clock::SetVirtual(0.0);
+    EXPECT_EQ(LocalText(Engine::LocalClock::Time()), "2026-12-05 08:59:30") << "a clock set back stays put";
+
+    WriteSettings(data, R"({"deviceLocalTime": "2026-12-31 23:59:59"})");
+    EXPECT_EQ(LocalText(Engine::LocalClock::Time()), "2026-12-05 08:59:30") << "a test's pin wins";
+    Engine::LocalClock::Unpin();
+    EXPECT_EQ(LocalText(Engine::LocalClock::Time()), "2026-12-31 23:59:59") << "then the setting pins it";
+    Engine::Clock::AdvanceVirtual(1000.0);
+    const std::tm newYear = Engine::LocalClock::Now();
+    EXPECT_EQ(newYear.tm_year + 1900, 2027);
+    EXPECT_EQ(newYear.tm_yday, 0);
+    EXPECT_EQ(newYear.tm_hour, 0);
+    WriteSettings(data, R"({})");
+    EXPECT_LE(std::abs(Engine::LocalClock::Time() - std::time(nullptr)), 1) << "no setting: the system clock";
+}
+
+TEST_F(DeviceTest, ALocalClockSettingThatIsNoMomentLeavesTheSystemClockAndIsReportedOnce) {
+    for (const char* text : {"2026-02-31 10:00:00", "2026-12-05T10:00:00", "2026-12-05 24:00:00", "yesterday",
+                             "2026-12-05 10:00:00 ", "2026-1-05 10:00:000"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Engine::LocalClock::ParseLocal(text));
+        LogCapture log;
+        WriteSettings(data, nlohmann::json{{"deviceLocalTime", text}}.dump());
+        EXPECT_LE(std::abs(Engine::LocalClock::Time() - std::time(nullptr)), 1);
+        Engine::LocalClock::Time();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "deviceLocalTime"));
+    }
 }
 
 } // namespace

@@ -81,6 +81,34 @@ TEST_F(Scenes, BuildListGivesIndicesAndTheStartSceneLoads) {
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
 }
 
+// A developer scene is built but outside the numbering the game counts hotels by: loaded by
+// name only, it never moves or adds to the numbered scenes.
+TEST_F(Scenes, ADeveloperSceneLoadsByNameOnlyAndIsNotCounted) {
+    const std::filesystem::path scenes = Engine::Application::contentPath() / "scenes";
+    Write(scenes / "build.json", R"({"scenes": ["Start", "Hotel1"], "developer": ["Bench", "../Up", 3]})");
+    Write(scenes / "Bench.json", R"({"name": "Bench", "roots": [{"name": "Tools", "components": [{"type": "Greeter"}]}]})");
+    SceneManager::ReloadBuildList();
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+    EXPECT_EQ(SceneManager::ScenePathByBuildIndex(2), "");
+    EXPECT_TRUE(SceneManager::IsDeveloperScene("Bench"));
+    EXPECT_FALSE(SceneManager::IsDeveloperScene("Hotel1"));
+
+    ASSERT_TRUE(SceneManager::LoadScene("Bench"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Bench");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), -1);
+    EXPECT_TRUE(GameObject::Find("Tools"));
+
+    std::shared_ptr<Engine::AsyncOperation> hotel = SceneManager::LoadSceneAsync("Hotel1", LoadSceneMode::Additive);
+    ASSERT_TRUE(RunUntil(10, [&] { return hotel->isDone(); }));
+    EXPECT_TRUE(hotel->succeeded());
+    EXPECT_EQ(SceneManager::GetSceneByName("Hotel1").buildIndex(), 1);
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(SceneManager::LoadScene("../Up")) << "a bad name in the list is never a file name";
+    EXPECT_FALSE(SceneManager::LoadSceneAsync("Missing")->succeeded());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no scene named \"Missing\""));
+}
+
 TEST_F(Scenes, AdditiveLoadCompletesOverLaterFramesAndNotifiesBeforeStart) {
     ASSERT_TRUE(SceneManager::LoadScene(0));
     RunFrames(1);

@@ -128,6 +128,41 @@ TEST_F(PoolTest, GetPlacesTheObjectAtTheGivenSiblingPosition) {
     EXPECT_EQ(first->transform().GetSiblingIndex(), 1);
 }
 
+// Released out of order (and enough of them that the pool closes up its book of objects out):
+// the idle ones come back oldest first, and those still out keep their hand-out order.
+TEST_F(PoolTest, ObjectsReleasedInAnyOrderComeBackOldestFirstAndTheRestKeepTheirOrder) {
+    auto pool = MakePool({Template("tpl")}, 0);
+    std::vector<Ref<Marker>> out;
+    for (int i = 0; i < 40; ++i)
+        out.push_back(pool->Get<Marker>());
+    const auto name = [](int i) { return "tpl_0_" + std::to_string(i); };
+    std::vector<std::string> released;
+    for (int i = 39; i >= 0; --i) {
+        if (i % 4 == 0) continue;
+        pool->Release(out[static_cast<std::size_t>(i)]);
+        released.push_back(name(i));
+    }
+    EXPECT_EQ(pool->CountInstances(), 10);
+    EXPECT_EQ(IdleNames(*pool), released);
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pool->Get<Marker>()->gameObject().name, released[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(pool->CountInstances(), 13);
+    pool->Release(out[0]);
+    pool->Release(out[0]);
+    EXPECT_EQ(pool->CountInstances(), 12) << "a second release of one object does nothing";
+
+    // Still idle, then the one just released, then those out in the order they went out.
+    std::vector<std::string> expected(released.begin() + 3, released.end());
+    expected.push_back(name(0));
+    for (int i = 4; i < 40; i += 4)
+        expected.push_back(name(i));
+    expected.insert(expected.end(), released.begin(), released.begin() + 3);
+    pool->ReleaseAllInstances();
+    EXPECT_EQ(pool->CountInstances(), 0);
+    EXPECT_EQ(IdleNames(*pool), expected);
+}
+
 TEST_F(PoolTest, AnObjectDestroyedByItsOwnerWhileHandedOutIsNeverTouchedAgain) {
     auto pool = MakePool({Template("tpl")}, 0);
     auto kept = pool->Get<Marker>();

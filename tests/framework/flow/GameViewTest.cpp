@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/common/UnitViewComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -134,6 +135,7 @@ TEST_F(GameViewTest, SceneFilesSetTheViewsFields) {
     // The view makes the showcase stage when it wakes: its components must be known too.
     Engine::WorldComponents::Register();
     Game::UI::Hud::RegisterProgressionComponents();
+    Game::Level::RegisterUnitViewComponents(); // the offer showcase's rides
     Engine::ComponentRegistry::Register<Game::Testing::WindowAView>("TestWindowAView");
     const char* start = R"({"name": "Game", "components": [
         {"type": "GameView", "fields": {"IsGuidPattern": true, "IsHotFix": false,

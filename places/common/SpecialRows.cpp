@@ -1,4 +1,4 @@
-#include "places/venue/VenueRows.h"
+#include "places/common/SpecialRows.h"
 
 #include <stdexcept>
 
@@ -7,9 +7,9 @@
 #include "framework/core/MathUtil.h"
 #include "places/common/EntityView.h"
 
-namespace Game::Level::Venue {
+namespace Game::Level {
 
-const Config::l_SpecialConfig& VenueRows::Find(const EntityView& view, const Domain::GameModel& saved,
+const Config::l_SpecialConfig& SpecialRows::Find(const EntityView& view, const Domain::GameModel& saved,
                                                bool byNumber) {
     const int hotel = saved.Hotel();
     const Config::l_SpecialConfig* row = byNumber ? Config::l_SpecialConfig::Find(hotel, view.Type, view.Number)
@@ -21,10 +21,10 @@ const Config::l_SpecialConfig& VenueRows::Find(const EntityView& view, const Dom
     return *row;
 }
 
-std::string VenueRows::NameView(EntityView& view, const Domain::GameModel& saved, int number) {
+std::string SpecialRows::NameView(EntityView& view, const Domain::GameModel& saved, int number) {
     std::string id = Utilities::MathUtil::GenerateEntityID(saved.Hotel(), saved.LoadPrestige(0), view.Type, number);
     view.gameObject().name = id;
     return id;
 }
 
-} // namespace Game::Level::Venue
+} // namespace Game::Level

@@ -8,13 +8,12 @@ namespace Game::Domain {
 class GameModel;
 }
 namespace Game::Level {
+
 class EntityView;
-}
 
-namespace Game::Level::Venue {
-
-// How a venue, stall or seat finds its table row and names its view.
-struct VenueRows {
+// How a place of l_SpecialConfig (a venue, its stalls, seats and tables, the bar, the parking,
+// the storeroom, the elevator) finds its table row and names its view.
+struct SpecialRows {
     // The current hotel's l_SpecialConfig row of the view's kind (and, for a stall, seat or
     // table, its number). Throws a message naming the view when there is none.
     static const Config::l_SpecialConfig& Find(const EntityView& view, const Domain::GameModel& saved,
@@ -24,4 +23,4 @@ struct VenueRows {
     static std::string NameView(EntityView& view, const Domain::GameModel& saved, int number);
 };
 
-} // namespace Game::Level::Venue
+} // namespace Game::Level
