@@ -4,14 +4,30 @@
 #include <new>
 #include <vector>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 namespace Engine {
 namespace {
 
+// Memory checkers see a use after free only in memory the general heap hands out, so under the
+// address sanitizer or valgrind every behaviour comes from there.
+bool UnderMemoryChecker() {
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
+    return true;
+#elif defined(RUNNING_ON_VALGRIND)
+    return RUNNING_ON_VALGRIND != 0;
 #else
-constexpr bool kPooled = true;
+    return false;
 #endif
+}
+
+// Decided once: every block is freed the way it was taken.
+bool Pooling() {
+    static const bool pooling = !UnderMemoryChecker();
+    return pooling;
+}
 
 constexpr std::size_t kGranule = 8; // slot sizes step by this; behaviours are 8-aligned
 constexpr std::size_t kClassCount = BehaviourStorage::kLargestPooled / kGranule;
@@ -49,7 +65,7 @@ std::size_t SlotSize(std::size_t size) {
 }
 
 bool IsPooled(std::size_t size) {
-    return kPooled && size > 0 && size <= BehaviourStorage::kLargestPooled;
+    return size > 0 && size <= BehaviourStorage::kLargestPooled && Pooling();
 }
 
 void* TakeSlot(Storage& storage, std::size_t slotSize) {
