@@ -15,6 +15,7 @@
 #include "progression/map/mapObjItem.h"
 #include "progression/passcard/PassCardWindows.h"
 #include "progression/DailyWindows.h"
+#include "progression/activity/OfferWindows.h"
 #include "progression/person/PersonHudView.h"
 #include "progression/person/PersonPowerScrollViewMgr.h"
 #include "progression/person/PersonPowerView.h"
@@ -200,6 +201,7 @@ void RegisterProgressionComponents() {
     RegisterHotelCard();
     RegisterHotelSwitch();
     RegisterDailyWindows();
+    RegisterOfferWindows();
     RegisterFundWindows();
     RegisterShopWindows();
     RegisterShowcases();

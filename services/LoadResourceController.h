@@ -302,6 +302,8 @@ private:
     void UpdateRefTime(const Offer& offer);
     void AdvanceGift(const Offer& offer);
     void AdvanceShopCash();
+    void LogOfferRun(const Offer& offer, std::string_view what);
+    void OnOfferRunChanged(const Offer& offer, std::string_view what);
     int TakeAwaySeconds(int slot);
     int OfferSeconds(const Offer& offer, const std::string& hours);
     static int HoursToSecondsOf(std::string_view hours, bool& ok);

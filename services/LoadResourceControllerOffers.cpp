@@ -8,6 +8,7 @@
 #include "data/model/ActivityTimesConfig.h"
 #include "data/model/GameModel.h"
 #include "data/tables/progression/l_ShopConfig.h"
+#include "engine/core/Log.h"
 #include "framework/core/MathUtil.h"
 #include "framework/flow/GameManager.h"
 #include "progression/activity/ActivityHudMediator.h"
@@ -87,24 +88,44 @@ void LoadResourceController::DelShowActivity(std::string_view name) {
     if (Domain::GameModel* model = Model()) model->DelShowActivity(name);
 }
 
+// The log of an offer's runs ("offer: Surprise_Gift started, 43200 s open"): what a headless
+// run shows of the timed offers.
+void LoadResourceController::LogOfferRun(const Offer& offer, std::string_view what) {
+    std::string line = "offer: " + std::string(offer.name) + " " + std::string(what);
+    if (offer.dur != nullptr && *offer.dur > 0) line += ", " + std::to_string(*offer.dur) + " s open";
+    if (offer.ref != nullptr && *offer.ref > 0) line += ", back in " + std::to_string(*offer.ref) + " s";
+    Engine::Log::Info(line);
+}
+
+void LoadResourceController::OnOfferRunChanged(const Offer& offer, std::string_view what) {
+    LogOfferRun(offer, what);
+    // A gift's button shows while its run lasts (and the HUD counts its time only then): it
+    // follows the run at once, not at the next refresh of the buttons.
+    if (offer.name != ConstConfig::ShopCash) RefActionBtn_Activity();
+}
+
 // --- End of the open and waiting times --------------------------------------------------------
 
 void LoadResourceController::UpdateDurTime(const Offer& offer) {
     if (!offer.Valid() || *offer.dur > 0) return;
     *offer.dur = 0;
-    if (IsActivityTime(offer.name)) DelShowActivity(offer.name);
+    const bool ended = IsActivityTime(offer.name);
+    if (ended) DelShowActivity(offer.name);
     if (offer.row->IsOpenActivity && *offer.ref == 0) {
         *offer.ref = OfferSeconds(offer, offer.row->RefreshTime);
     }
+    if (ended) OnOfferRunChanged(offer, "ended");
 }
 
 void LoadResourceController::UpdateRefTime(const Offer& offer) {
     if (!offer.Valid() || !offer.row->IsOpenActivity || *offer.ref > 0) return;
     *offer.ref = 0;
-    if (!IsActivityTime(offer.name)) SaveShowActivity(offer.name);
+    const bool back = !IsActivityTime(offer.name);
+    if (back) SaveShowActivity(offer.name);
     if (*offer.dur == 0) {
         *offer.dur = OfferSeconds(offer, offer.row->DurationTime);
     }
+    if (back) OnOfferRunChanged(offer, "back");
 }
 
 void LoadResourceController::HighGiftUpdateDurTime() {
@@ -134,6 +155,7 @@ void LoadResourceController::AdvanceGift(const Offer& offer) {
     if (isShopCash && *offer.dur == 0 && !IsActivityTime(offer.name)) {
         SaveShowActivity(offer.name);
         *offer.dur = OfferSeconds(offer, offer.row->DurationTime);
+        LogOfferRun(offer, "started");
         return;
     }
     if (isShopCash || *offer.dur > 0) *offer.dur -= TakeAwaySeconds(offer.durSlot);
@@ -176,6 +198,7 @@ void LoadResourceController::RefGameActivity(bool isOpen) {
             if (*gift.offer.dur == 0) {
                 SaveShowActivity(gift.offer.name);
                 *gift.offer.dur = OfferSeconds(gift.offer, gift.offer.row->DurationTime);
+                LogOfferRun(gift.offer, "started");
             }
             if (gift.high)
                 OpenWindow<UI::Hud::ActivityHudMediator>();

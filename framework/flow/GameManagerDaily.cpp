@@ -9,7 +9,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
-#include "data/tables/progression/l_ShopConfig.h"
+#include "data/model/ShoppingStorage.h"
 #include "data/tables/progression/l_TaskConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/JsonRecord.h"
@@ -84,17 +84,9 @@ void GameManager::RefreshDayTasks() {
 }
 
 void GameManager::RefreshShopCounters() {
-    using Tables::l_ShopConfig;
-    using Tables::ShopType;
-    Tables::ShoppingStorage::RowCounts counts;
-    counts.exchangeCash = l_ShopConfig::CountOfKind(ShopType::ExchangeCash);
-    counts.getPearl = l_ShopConfig::CountOfKind(ShopType::GetPearl);
-    counts.advFree = l_ShopConfig::CountOfKind(ShopType::AdvFree);
-    counts.gifts =
-        l_ShopConfig::CountOfKind(ShopType::HighGift) + l_ShopConfig::CountOfKind(ShopType::SurpriseGift);
     auto& shop = Model->ShoppingStorage();
     // Every renewal fits the counters to the rows the table has now, keeping their values.
-    shop.FitCounters(counts);
+    shop.FitCounters(Tables::ShoppingStorage::CountsOfShopTable());
     shop.shopInDay = LoadToday();
     std::fill(shop.advShopBuyCount.begin(), shop.advShopBuyCount.end(), 0);
     Model->Save();

@@ -52,7 +52,8 @@ void AdsVerLevelProgressHudMediator::RefBanner() {
 }
 
 void AdsVerLevelProgressHudMediator::BuildRows() {
-    const std::vector<const l_ADLevelProConfig*> rewards = l_ADLevelProConfig::RowsOf(_gameManager->Model->Hotel());
+    const std::vector<const l_ADLevelProConfig*> rewards =
+        l_ADLevelProConfig::RowsOf(_gameManager->Model->Hotel());
     if (rewards.size() < AdsVerLevelProgressItemView::Cells) return;
     const int levels = static_cast<int>(rewards.size()) / AdsVerLevelProgressItemView::Cells;
     const int lockRow = FundHudView::LockRow(levels, _gameManager->MaxLevels(), LevelLv);
@@ -88,7 +89,8 @@ void AdsVerLevelProgressHudMediator::OnGetAwardBackClick(AdsVerLevelProgressItem
 
 void AdsVerLevelProgressHudMediator::RefreshRow(int level) {
     if (level < 1 || level > static_cast<int>(_rows.size())) return;
-    if (const Engine::Ref<AdsVerLevelProgressItemView>& row = _rows[static_cast<size_t>(level - 1)]) row->UnLockClick();
+    if (const Engine::Ref<AdsVerLevelProgressItemView>& row = _rows[static_cast<size_t>(level - 1)])
+        row->UnLockClick();
 }
 
 void AdsVerLevelProgressHudMediator::Hide() {

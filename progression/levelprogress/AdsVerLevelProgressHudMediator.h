@@ -5,9 +5,9 @@
 #include "data/tables/progression/l_GrowthFundConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "progression/levelprogress/FundHudMediator.h"
 #include "progression/levelprogress/AdsVerLevelProgressHudView.h"
 #include "progression/levelprogress/AdsVerLevelProgressItemView.h"
+#include "progression/levelprogress/FundHudMediator.h"
 
 namespace Game::Config {
 struct LevelProgressStorage;

@@ -17,7 +17,8 @@ void Paint(const Engine::Ref<Engine::Button>& button, Engine::Color color) {
 }
 } // namespace
 
-void AdsVerLevelProgressItemItemView::RefGameViewClick(const Config::l_ADLevelProConfig& reward, bool reached) {
+void AdsVerLevelProgressItemItemView::RefGameViewClick(const Config::l_ADLevelProConfig& reward,
+                                                       bool reached) {
     const bool claimed = LoadResourceController::GetInstance().LevelIsReceive(reward.Id);
     Config = reward;
     ids = reward.Id;
@@ -64,12 +65,13 @@ void AdsVerLevelProgressItemItemView::RefArrow(bool reached, bool claimed) {
     }
 
     const std::vector<int> pre = intsId();
-    isCanGet = reached && (IsFirstReward() ||
-                           std::any_of(pre.begin(), pre.end(), [&hub](int id) { return hub.LevelIsReceive(id); }));
+    isCanGet = reached && (IsFirstReward() || std::any_of(pre.begin(), pre.end(),
+                                                          [&hub](int id) { return hub.LevelIsReceive(id); }));
     const bool blocked = !isCanGet || claimed;
     if (_showbutton) _showbutton->interactable = !blocked;
     SetShown(_suo, blocked);
-    if (_suo && _suo->transform().childCount() > 0) _suo->transform().GetChild(0).gameObject().SetActive(!blocked);
+    if (_suo && _suo->transform().childCount() > 0)
+        _suo->transform().GetChild(0).gameObject().SetActive(!blocked);
     Tint(blocked);
     const bool adv = Config.Method == AwardType::Adv;
     SetShown(_buttonGet, !claimed && !adv);

@@ -20,8 +20,8 @@ public:
     static constexpr int RowWidth = 3; // Id + 1 is the next reward of a row, Id - 3 the one above
 
     Engine::Color _color = Engine::Color::gray(); // the dimming colour
-    Engine::Ref<Engine::Image> _arrow_r;           // optional: to the next reward of the row
-    Engine::Ref<Engine::Image> _arrow_d;           // optional: to the reward below
+    Engine::Ref<Engine::Image> _arrow_r;          // optional: to the next reward of the row
+    Engine::Ref<Engine::Image> _arrow_d;          // optional: to the reward below
     Engine::Ref<Engine::Button> _buttonAdsGet;
 
     Config::l_ADLevelProConfig Config;

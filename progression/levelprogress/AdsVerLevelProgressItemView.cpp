@@ -27,17 +27,4 @@ void AdsVerLevelProgressItemView::UnLockClick() {
             cell->RefGameViewClick(awardConfigs[static_cast<size_t>(i)], _unlock);
 }
 
-AdsVerLevelProgressItemItemView* AdsVerLevelProgressItemView::Cell(int index) const {
-    switch (index) {
-    case 0:
-        return _itemView1.Get();
-    case 1:
-        return _itemView2.Get();
-    case 2:
-        return _itemView3.Get();
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace Game::UI::Hud

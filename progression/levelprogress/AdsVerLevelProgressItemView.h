@@ -30,7 +30,9 @@ public:
     void RefGameViewClick(bool unlock, int level, std::vector<Config::l_ADLevelProConfig> rewards);
     // Draws the three cells again (after a claim in this row or a neighbouring one).
     void UnLockClick();
-    AdsVerLevelProgressItemItemView* Cell(int index) const;
+    AdsVerLevelProgressItemItemView* Cell(int index) const {
+        return RowCell(index, _itemView1, _itemView2, _itemView3);
+    }
 
     void OnEnable() override {}
     void OnDisable() override {}

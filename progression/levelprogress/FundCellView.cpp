@@ -5,8 +5,8 @@
 
 #include "data/config/ConstConfig.h"
 #include "engine/core/Transform.h"
-#include "framework/core/EventManager.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
 #include "services/LoadResourceController.h"
 
@@ -36,13 +36,14 @@ void FundCellView::FlyIn(AwardType type, int count, std::function<void()> landed
 }
 
 void FundCellView::OnEnable() {
-    Events::EventManager::Instance().onEvent(ConstConfig::Event_ListenCashTwen, this, [this](const std::any& what) {
-        const auto* text = std::any_cast<std::string>(&what);
-        if (text == nullptr || *text != "all" || !_landed) return;
-        std::function<void()> landed = std::move(_landed);
-        _landed = nullptr;
-        landed();
-    });
+    Events::EventManager::Instance().onEvent(ConstConfig::Event_ListenCashTwen, this,
+                                             [this](const std::any& what) {
+                                                 const auto* text = std::any_cast<std::string>(&what);
+                                                 if (text == nullptr || *text != "all" || !_landed) return;
+                                                 std::function<void()> landed = std::move(_landed);
+                                                 _landed = nullptr;
+                                                 landed();
+                                             });
     if (_showbutton) _showbutton->onClick += {this, &FundCellView::OnButtonClick};
 }
 

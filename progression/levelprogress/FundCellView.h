@@ -50,4 +50,12 @@ private:
     std::function<void()> _landed;
 };
 
+// The cell at `index` (0, 1, 2) of a level row's three; null for any other index.
+template <class TCell>
+TCell* RowCell(int index, const Engine::Ref<TCell>& first, const Engine::Ref<TCell>& second,
+               const Engine::Ref<TCell>& third) {
+    const Engine::Ref<TCell>* cells[] = {&first, &second, &third};
+    return index >= 0 && index < 3 ? cells[index]->Get() : nullptr;
+}
+
 } // namespace Game::UI::Hud

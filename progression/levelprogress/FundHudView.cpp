@@ -48,7 +48,8 @@ void FundHudView::RefTopBar(const GameManager& gameManager, int level) {
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, gameManager.Model.get());
 }
 
-void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameManager& gameManager, int level) {
+void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameManager& gameManager,
+                            int level) {
     if (row != nullptr) {
         if (_btnBanner)
             if (auto picture = _btnBanner->gameObject().GetComponent<Engine::Image>())
@@ -60,9 +61,9 @@ void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameMan
     for (int stage = 1; stage <= StageCount; ++stage)
         caps[stage - 1] = gameManager.IndexLevels(stage);
     if (_sliderBanner)
-        _sliderBanner->SetFillAmount(caps[StageCount - 1] > 0
-                                         ? static_cast<float>(level) / static_cast<float>(caps[StageCount - 1])
-                                         : 0.0f);
+        _sliderBanner->SetFillAmount(caps[StageCount - 1] > 0 ? static_cast<float>(level) /
+                                                                    static_cast<float>(caps[StageCount - 1])
+                                                              : 0.0f);
     for (int k = 0; k < StageCount && k < static_cast<int>(_sliderlv.size()); ++k) {
         Engine::Image* lantern = _sliderlv[static_cast<size_t>(k)].Get();
         if (lantern == nullptr) continue;
@@ -72,7 +73,8 @@ void FundHudView::RefBanner(const Config::l_GrowthFundConfig* row, const GameMan
             if (auto label = lantern->transform().GetChild(0).gameObject().GetComponent<Engine::Text>())
                 label->text = std::to_string(caps[k]);
     }
-    if (_wanghint) _wanghint->SetActive(gameManager.IsMaxLevels() && gameManager.Model->HotelList().size() > 1);
+    if (_wanghint)
+        _wanghint->SetActive(gameManager.IsMaxLevels() && gameManager.Model->HotelList().size() > 1);
 }
 
 Engine::Ref<Engine::GameObject> FundHudView::AddRow() {
@@ -105,8 +107,12 @@ void FundHudView::PlaceList(int level) {
 }
 
 void FundHudView::ClearRows(std::vector<Engine::Ref<Engine::GameObject>>& rows) {
-    for (const Engine::Ref<Engine::GameObject>& row : rows)
-        if (row) Engine::SceneObject::Destroy(row);
+    // Hidden at once (their cells stop listening), gone at the end of the frame.
+    for (const Engine::Ref<Engine::GameObject>& row : rows) {
+        if (!row) continue;
+        row->SetActive(false);
+        Engine::SceneObject::Destroy(row);
+    }
     rows.clear();
     if (!_progressLock) return;
     if (_content && _content->transform().parent())
@@ -115,20 +121,18 @@ void FundHudView::ClearRows(std::vector<Engine::Ref<Engine::GameObject>>& rows) 
 }
 
 void FundHudView::TweenOnClick() {
-    _tweening = true;
     Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
         const GroupFadeSlide step =
-            i == 0 ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, BackdropInSeconds, std::nullopt}
-                   : GroupFadeSlide{0.0f, 1.0f, PanelSlide(i), PanelsDelay, PanelSeconds, Engine::Ease::OutExpo};
+            i == 0
+                ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, BackdropInSeconds, std::nullopt}
+                : GroupFadeSlide{0.0f, 1.0f, PanelSlide(i), PanelsDelay, PanelSeconds, Engine::Ease::OutExpo};
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
-    sequence.OnComplete([this] { _tweening = false; });
 }
 
 void FundHudView::TweenOffClick(std::function<void()> closed) {
-    _tweening = true;
     Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size(); ++i) {
         if (!canvasGroups[i]) continue;
@@ -139,7 +143,6 @@ void FundHudView::TweenOffClick(std::function<void()> closed) {
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this, closed = std::move(closed)] {
-        _tweening = false;
         if (closed) closed();
         GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
     });
@@ -153,7 +156,6 @@ void FundHudView::OnEnable() {
 
 void FundHudView::OnDisable() {
     _tween.Kill();
-    _tweening = false;
     GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
 }
 

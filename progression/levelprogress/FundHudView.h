@@ -71,7 +71,6 @@ public:
 
     // The closing animation; `closed` runs at its end, before every group is shown again.
     void TweenOffClick(std::function<void()> closed);
-    bool IsTweening() const { return _tweening; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -81,7 +80,6 @@ private:
 
     Engine::SequenceHandle _tween;
     std::vector<Engine::Vector2> _rest;
-    bool _tweening = false;
 };
 
 } // namespace Game::UI::Hud

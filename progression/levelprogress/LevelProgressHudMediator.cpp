@@ -58,9 +58,9 @@ void LevelProgressHudMediator::Subscribe(bool on) {
             if (const auto* which = std::any_cast<std::string>(&payload)) BuyBackClick(*which);
         });
     } else {
-        for (std::string_view name : {ConstConfig::Event_UiPanelState, ConstConfig::Event_LevelProgressVersionBuy,
-                                      ConstConfig::Event_LevelProgressReceive,
-                                      ConstConfig::Event_LevelProgressVersionPopBuy})
+        for (std::string_view name :
+             {ConstConfig::Event_UiPanelState, ConstConfig::Event_LevelProgressVersionBuy,
+              ConstConfig::Event_LevelProgressReceive, ConstConfig::Event_LevelProgressVersionPopBuy})
             bus.offEvent(name, this);
     }
     BindButtons(on);
@@ -81,7 +81,8 @@ void LevelProgressHudMediator::BuildRows() {
     std::array<std::vector<const Config::l_AwardConfig*>, TrackCount> perLevel;
     std::array<LevelType, TrackCount> types{};
     for (int t = 0; t < TrackCount; ++t) {
-        perLevel[static_cast<size_t>(t)] = Config::l_AwardConfig::FindGroup(fundLevels[static_cast<size_t>(t)].ItemAwardGroup);
+        perLevel[static_cast<size_t>(t)] =
+            Config::l_AwardConfig::FindGroup(fundLevels[static_cast<size_t>(t)].ItemAwardGroup);
         types[static_cast<size_t>(t)] = fundLevels[static_cast<size_t>(t)].Type;
     }
     const size_t levels = perLevel[0].size();
@@ -101,7 +102,8 @@ void LevelProgressHudMediator::BuildRows() {
             row->RefGameViewClick(lockRow == 0 || i <= lockRow, i, awards, types);
             _rows.push_back(row);
         }
-        if (i == lockRow) View()->PlaceLockBar(i < maxLevels ? LockBarHeight : CapLockBarHeight, i >= maxLevels);
+        if (i == lockRow)
+            View()->PlaceLockBar(i < maxLevels ? LockBarHeight : CapLockBarHeight, i >= maxLevels);
     }
 }
 

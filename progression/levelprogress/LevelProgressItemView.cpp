@@ -18,21 +18,8 @@ void LevelProgressItemView::RefGameViewClick(bool unlock, int level,
 
 void LevelProgressItemView::RefCell(int index) {
     if (LevelProgressItemItemView* cell = Cell(index))
-        cell->RefGameViewClick(awardConfigs[static_cast<size_t>(index)], levelTypes[static_cast<size_t>(index)],
-                               _unlock);
-}
-
-LevelProgressItemItemView* LevelProgressItemView::Cell(int index) const {
-    switch (index) {
-    case 0:
-        return _itemView1.Get();
-    case 1:
-        return _itemView2.Get();
-    case 2:
-        return _itemView3.Get();
-    default:
-        return nullptr;
-    }
+        cell->RefGameViewClick(awardConfigs[static_cast<size_t>(index)],
+                               levelTypes[static_cast<size_t>(index)], _unlock);
 }
 
 } // namespace Game::UI::Hud

@@ -32,7 +32,9 @@ public:
                           const std::array<Config::LevelType, Tracks>& types);
     // Draws the cell of track `index` (0 Free, 1 High, 2 Special) again.
     void RefCell(int index);
-    LevelProgressItemItemView* Cell(int index) const;
+    LevelProgressItemItemView* Cell(int index) const {
+        return RowCell(index, _itemView1, _itemView2, _itemView3);
+    }
 
     void OnEnable() override {}
     void OnDisable() override {}

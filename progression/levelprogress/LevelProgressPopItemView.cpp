@@ -19,8 +19,8 @@ void SetChildText(const Engine::Ref<Engine::Transform>& parent, int index, int v
 }
 } // namespace
 
-void LevelProgressPopItemView::OnGameView(const Config::l_FundLevelConfig& track, int number, int pearls, int cash,
-                                          int famePlates, int skin) {
+void LevelProgressPopItemView::OnGameView(const Config::l_FundLevelConfig& track, int number, int pearls,
+                                          int cash, int famePlates, int skin) {
     Ids = number;
     SetChildText(_awardTra, 0, pearls);
     SetChildText(_awardTra, 1, cash);

@@ -22,11 +22,13 @@ constexpr const char* UnpricedCaption = "解锁";
 } // namespace
 
 Injection::InjectFieldList LevelProgressPopMediator::InjectFields() const {
-    return Injection::Inject<&LevelProgressPopMediator::_hudManager, &LevelProgressPopMediator::_gameManager>();
+    return Injection::Inject<&LevelProgressPopMediator::_hudManager,
+                             &LevelProgressPopMediator::_gameManager>();
 }
 
 std::string LevelProgressPopMediator::PriceCaption(int track) {
-    const std::vector<const Config::l_ShopConfig*> shops = LoadResourceController::GetInstance().LevelProgressShops();
+    const std::vector<const Config::l_ShopConfig*> shops =
+        LoadResourceController::GetInstance().LevelProgressShops();
     if (track < 1 || track > static_cast<int>(shops.size())) return UnpricedCaption;
     const Config::l_ShopConfig& shop = *shops[static_cast<size_t>(track - 1)];
     return (shop.CurrencyCode == AwardType::Yuan ? "¥" : "") + std::to_string(shop.Price);
@@ -49,7 +51,8 @@ void LevelProgressPopMediator::Show() {
             view._dateMsgitem->SetMaxLevels(_gameManager->MaxLevels());
             view._dateMsgitem->SetMaxProgress(_gameManager->MaxProgress(_gameManager->Model->LoadLvl(0)));
         }
-        Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage, _gameManager->Model.get());
+        Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_DateMesage,
+                                                       _gameManager->Model.get());
     }
     FillItems();
     for (int track = 1; track <= 2; ++track)

@@ -17,8 +17,8 @@ void LevelProgressPopView::OnEnable() {
     Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size() && i <= Panels; ++i) {
         if (!canvasGroups[i]) continue;
-        const GroupFadeSlide step{0.0f, 1.0f, i == 0 ? 0.0f : OpeningSlide[i - 1], 0.0f, Seconds,
-                                  Engine::Ease::OutExpo};
+        const GroupFadeSlide step{0.0f, 1.0f,    i == 0 ? 0.0f : OpeningSlide[i - 1],
+                                  0.0f, Seconds, Engine::Ease::OutExpo};
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
 }
@@ -27,8 +27,9 @@ void LevelProgressPopView::TweenOffClick(std::function<void()> closed) {
     Engine::SequenceHandle sequence = GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
     for (size_t i = 0; i < canvasGroups.size() && i <= Panels; ++i) {
         if (!canvasGroups[i] || i == 1) continue; // the first panel stays as it is
-        const GroupFadeSlide step{canvasGroups[i]->alpha, 0.0f, i == 0 ? 0.0f : ClosingSlide[i - 1], 0.0f, Seconds,
-                                  Engine::Ease::OutExpo};
+        const GroupFadeSlide step{
+            canvasGroups[i]->alpha, 0.0f, i == 0 ? 0.0f : ClosingSlide[i - 1], 0.0f, Seconds,
+            Engine::Ease::OutExpo};
         step.InsertInto(sequence, *canvasGroups[i], _rest[i]);
     }
     sequence.OnComplete([this, closed = std::move(closed)] {

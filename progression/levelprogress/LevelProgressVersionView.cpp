@@ -13,7 +13,8 @@ namespace Game::UI::Hud {
 void LevelProgressVersionView::RefGameViewClick(const Config::l_FundLevelConfig& track) {
     LoadResourceController& hub = LoadResourceController::GetInstance();
     if (_topicText) _topicText->text.clear();
-    const std::vector<const Config::l_AwardConfig*> summary = Config::l_AwardConfig::FindGroup(track.AwardGroup);
+    const std::vector<const Config::l_AwardConfig*> summary =
+        Config::l_AwardConfig::FindGroup(track.AwardGroup);
     if (_awardTypeTra) {
         for (int j = 0; j < _awardTypeTra->childCount(); ++j) {
             Engine::GameObject& child = _awardTypeTra->GetChild(j).gameObject();
@@ -34,7 +35,8 @@ void LevelProgressVersionView::RefGameViewClick(const Config::l_FundLevelConfig&
 }
 
 void LevelProgressVersionView::OnBuyClick() {
-    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_LevelProgressVersionBuy, std::string());
+    Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_LevelProgressVersionBuy,
+                                                   std::string());
 }
 
 void LevelProgressVersionView::OnEnable() {

@@ -2,22 +2,15 @@
 
 #include "data/tables/progression/l_AwardConfig.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/core/MathUtil.h"
 #include "progression/common/TextFormat.h"
 #include "progression/map/MapInfoView.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/GroupFadeSlide.h"
 
 namespace Game::UI::Hud {
 
 using Game::Config::AwardType;
-
-namespace {
-Engine::RectTransform* RectOf(const Engine::Ref<Engine::CanvasGroup>& group) {
-    return group ? group->gameObject().GetComponent<Engine::RectTransform>().Get() : nullptr;
-}
-} // namespace
 
 void MapPopHudView::OnEnable() {
     InitClick();
@@ -28,11 +21,7 @@ void MapPopHudView::OnDisable() {
     // A card hidden mid-animation rests in place, fully shown, for its next opening.
     _tween.Kill();
     istweening = false;
-    for (size_t i = 0; i < canvasGroups.size() && i < _rest.size(); ++i) {
-        if (!canvasGroups[i]) continue;
-        canvasGroups[i]->alpha = 1.0f;
-        if (Engine::RectTransform* rect = RectOf(canvasGroups[i])) rect->anchoredPosition = _rest[i];
-    }
+    if (!_rest.empty()) GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
 }
 
 void MapPopHudView::InitClick() {
@@ -103,30 +92,15 @@ void MapPopHudView::CloseRefState(std::function<void()> action) {
     });
 }
 
-Engine::SequenceHandle MapPopHudView::NewSequence() {
-    _tween.Kill();
-    if (_rest.size() != canvasGroups.size()) {
-        _rest.clear();
-        for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups) {
-            Engine::RectTransform* rect = RectOf(group);
-            _rest.push_back(rect != nullptr ? rect->anchoredPosition : Engine::Vector2{});
-        }
-    }
-    _tween = Engine::Tweens::NewSequence();
-    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
-    return _tween;
+void MapPopHudView::NewSequence() {
+    GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
 }
 
 void MapPopHudView::AddGroup(size_t index, float startAlpha, float endAlpha, float offset) {
-    Engine::CanvasGroup* group = canvasGroups[index].Get();
-    if (group == nullptr) return;
-    group->alpha = startAlpha;
-    _tween.Insert(0.0f, Engine::Tweens::DOFade(*group, endAlpha, TweenSeconds));
-    if (Engine::RectTransform* rect = RectOf(canvasGroups[index])) {
-        rect->anchoredPosition = _rest[index] + Engine::Vector2(0.0f, offset);
-        _tween.Insert(0.0f, Engine::Tweens::DOAnchorPos(*rect, _rest[index], TweenSeconds)
-                                .SetEase(Engine::Ease::OutExpo));
-    }
+    if (Engine::CanvasGroup* group = canvasGroups[index].Get())
+        GroupFadeSlide{.fromAlpha = startAlpha, .toAlpha = endAlpha, .slide = offset, .seconds = TweenSeconds,
+                       .ease = Engine::Ease::OutExpo, .easeFade = false}
+            .InsertInto(_tween, *group, _rest[index]);
 }
 
 void MapPopHudView::TweenOnClick(std::function<void()> onOpened) {

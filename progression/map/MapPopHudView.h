@@ -68,7 +68,7 @@ public:
 
 private:
     void ShowPanel(int index);
-    Engine::SequenceHandle NewSequence();
+    void NewSequence();
     void AddGroup(size_t index, float startAlpha, float endAlpha, float offset);
 
     std::vector<Engine::Vector2> _rest;

@@ -5,20 +5,16 @@
 #include "data/model/GameModel.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/core/MathUtil.h"
 #include "progression/common/TextFormat.h"
 #include "services/LoadResourceController.h"
+#include "services/hud/GroupFadeSlide.h"
 
 namespace Game::UI::Hud {
 
 using Game::Config::AwardType;
 
 namespace {
-
-Engine::RectTransform* RectOf(const Engine::Ref<Engine::CanvasGroup>& group) {
-    return group ? group->gameObject().GetComponent<Engine::RectTransform>().Get() : nullptr;
-}
 
 // Groups 1, 3, 5 and 6 come up from below at opening (and leave upwards at closing), 2 and 4
 // the other way.
@@ -70,11 +66,7 @@ std::string PersonHudView::Description(const Config::l_PersonPifuConfig& row, bo
 void PersonHudView::OnDisable() {
     _tween.Kill();
     isSequenceIng = false;
-    for (size_t i = 0; i < canvasGroups.size() && i < _rest.size(); ++i) {
-        if (!canvasGroups[i]) continue;
-        canvasGroups[i]->alpha = 1.0f;
-        if (Engine::RectTransform* rect = RectOf(canvasGroups[i])) rect->anchoredPosition = _rest[i];
-    }
+    if (!_rest.empty()) GroupFadeSlide::ShowAtRest(canvasGroups, _rest); // as it was before any animation
 }
 
 void PersonHudView::RefToggle(bool skinTab) {
@@ -102,29 +94,15 @@ void PersonHudView::RefPersonMsg(const Domain::GameModel& model, const Config::l
     if (_perNeedText) _perNeedText->text = NeedText(Balance(model, next->NeedCode), next->NeedCount);
 }
 
-Engine::SequenceHandle PersonHudView::NewSequence() {
-    _tween.Kill();
-    if (_rest.size() != canvasGroups.size()) {
-        _rest.clear();
-        for (const Engine::Ref<Engine::CanvasGroup>& group : canvasGroups) {
-            Engine::RectTransform* rect = RectOf(group);
-            _rest.push_back(rect != nullptr ? rect->anchoredPosition : Engine::Vector2{});
-        }
-    }
-    _tween = Engine::Tweens::NewSequence();
-    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
-    return _tween;
+void PersonHudView::NewSequence() {
+    GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
 }
 
 void PersonHudView::AddGroup(size_t index, float from, float to, float offset, float at) {
-    Engine::CanvasGroup* group = canvasGroups[index].Get();
-    if (group == nullptr) return;
-    group->alpha = from;
-    _tween.Insert(at, Engine::Tweens::DOFade(*group, to, PanelSeconds));
-    if (Engine::RectTransform* rect = RectOf(canvasGroups[index])) {
-        rect->anchoredPosition = _rest[index] + Engine::Vector2(0.0f, offset);
-        _tween.Insert(at, Engine::Tweens::DOAnchorPos(*rect, _rest[index], PanelSeconds).SetEase(Engine::Ease::OutExpo));
-    }
+    if (Engine::CanvasGroup* group = canvasGroups[index].Get())
+        GroupFadeSlide{.fromAlpha = from, .toAlpha = to, .slide = offset, .at = at, .seconds = PanelSeconds,
+                       .ease = Engine::Ease::OutExpo, .easeFade = false}
+            .InsertInto(_tween, *group, _rest[index]);
 }
 
 void PersonHudView::TweenOnClick() {

@@ -93,7 +93,7 @@ public:
 
 private:
     void AddGroup(size_t index, float from, float to, float offset, float at);
-    Engine::SequenceHandle NewSequence();
+    void NewSequence();
 
     // The camera of the character showcase, looked up by its object's name once.
     Engine::Camera* PreviewCamera();

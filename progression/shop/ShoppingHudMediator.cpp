@@ -90,7 +90,11 @@ bool ShoppingHudMediator::IsGuid() const {
 }
 
 void ShoppingHudMediator::CloseButtonClick() {
-    if (View() == nullptr || IsGuid() || View()->IsClosing()) return;
+    // The cash and pearl buttons of the main HUD open the shop whatever the guide's state: a shop
+    // opened before the guide has reached it can still be closed, only not while the guide's
+    // shop step itself runs.
+    if (View() == nullptr || View()->IsClosing()) return;
+    if (IsGuid() && LoadResourceController::GetInstance().IngIsGuidStep(GuideStep)) return;
     View()->TweenOff([this] { _hudManager->HideAdditional<ShoppingHudMediator>(); });
 }
 

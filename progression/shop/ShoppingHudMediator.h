@@ -30,7 +30,7 @@ namespace Game::UI::Hud {
 // deal's first claim of the day. A row gives what it showed when it was chosen, for the price it
 // showed; the grant, its payment and the shop's counters are saved in one commit, then the
 // award window shows what was given. Until the guide's shop step (11) is settled the shop takes
-// no press and does not close.
+// no press, and while that step runs it does not close.
 class ShoppingHudMediator : public Game::Core::UI::Mediator<ShoppingHudView> {
 public:
     static constexpr int GuideStep = 11;

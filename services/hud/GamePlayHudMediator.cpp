@@ -261,30 +261,28 @@ void GamePlayHudMediator::UpdateTimeClick() {
     Config::ActivityTimesConfig& times = _gameManager->Model->TimesModel();
     LoadResourceController& hub = *_resInstance;
     const GamePlayHudView* view = View();
-    if (view->IsFunctionButtonShown(0)) {
-        if (times.Dur_Time_SurpriseGift > 0) {
-            --times.Dur_Time_SurpriseGift;
-            hub.SurpriseUpdateDurTime();
-        }
-        if (times.Ref_Time_SurpriseGift > 0) {
-            --times.Ref_Time_SurpriseGift;
-            hub.SurpriseUpdateRefTime();
-        }
+    // A gift's button shows only while its run lasts, so the time until its next run counts on
+    // whether or not the button shows: gated by the button, an ended gift would never return.
+    if (view->IsFunctionButtonShown(0) && times.Dur_Time_SurpriseGift > 0) {
+        --times.Dur_Time_SurpriseGift;
+        hub.SurpriseUpdateDurTime();
+    }
+    if (times.Ref_Time_SurpriseGift > 0) {
+        --times.Ref_Time_SurpriseGift;
+        hub.SurpriseUpdateRefTime();
     }
     const bool highGiftShown = std::any_of(view->FunctionButtons.begin(), view->FunctionButtons.end(),
                                            [](const Engine::Ref<GamePlayButtonView>& button) {
                                                return button && button->_buttonType == ButtonType::HighGift &&
                                                       button->gameObject().activeSelf();
                                            });
-    if (highGiftShown) {
-        if (times.Dur_Time_HighGift > 0) {
-            --times.Dur_Time_HighGift;
-            hub.HighGiftUpdateDurTime();
-        }
-        if (times.Ref_Time_HighGift > 0) {
-            --times.Ref_Time_HighGift;
-            hub.HighGiftUpdateRefTime();
-        }
+    if (highGiftShown && times.Dur_Time_HighGift > 0) {
+        --times.Dur_Time_HighGift;
+        hub.HighGiftUpdateDurTime();
+    }
+    if (times.Ref_Time_HighGift > 0) {
+        --times.Ref_Time_HighGift;
+        hub.HighGiftUpdateRefTime();
     }
     if (view->IsFunctionButtonShown(CashGiftPosition) || view->IsFunctionButtonShown(ShopPosition))
         CountDownCashExchange();

@@ -16,7 +16,7 @@ Engine::TweenHandle Eased(Engine::TweenHandle tween, const std::optional<Engine:
 void GroupFadeSlide::InsertInto(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group,
                                 Engine::Vector2 rest) const {
     group.alpha = fromAlpha;
-    sequence.Insert(at, Eased(Engine::Tweens::DOFade(group, toAlpha, seconds), ease));
+    sequence.Insert(at, Eased(Engine::Tweens::DOFade(group, toAlpha, seconds), easeFade ? ease : std::nullopt));
     if (slide == 0.0f) return;
     if (auto rect = group.gameObject().GetComponent<Engine::RectTransform>()) {
         rect->anchoredPosition = rest + (sideways ? Engine::Vector2(slide, 0.0f) : Engine::Vector2(0.0f, slide));

@@ -24,6 +24,7 @@ struct GroupFadeSlide {
     float seconds = 0.5f;
     std::optional<Engine::Ease> ease; // none: the tweens' own ease
     bool sideways = false;
+    bool easeFade = true; // false: `ease` shapes only the slide; the fade keeps the tweens' own
 
     void InsertInto(Engine::SequenceHandle& sequence, Engine::CanvasGroup& group, Engine::Vector2 rest) const;
 

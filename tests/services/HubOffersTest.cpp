@@ -5,6 +5,7 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/l_ShopConfig.h"
 #include "engine/core/Log.h"
+#include "framework/core/Timer.h"
 #include "progression/activity/ActivityHudMediator.h"
 #include "progression/activity/SpecialOfferHudMediator.h"
 #include "tests/services/HubFixture.h"
@@ -26,9 +27,12 @@ protected:
             else
                 gameView->Huds.push_back(object->AddComponent<UI::Hud::SpecialOfferHudView>());
         }
+        context.Install(timer); // the gift windows count their time on it
         StartLevel();
     }
     Config::ActivityTimesConfig& Times() { return Model().TimesModel(); }
+
+    Core::Timer timer{[] { return 0.0; }};
 };
 
 TEST_F(HubOffersTest, GiftGates) {

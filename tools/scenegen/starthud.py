@@ -16,9 +16,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SCENE = os.path.join(ROOT, "content", "scenes", "Start.json")
 GUIDE_STEPS = os.path.join(ROOT, "content", "resources", "GameUIConfig", "GameUIConfigHotel.json")
 
-# The control each guide step points at (steps not listed have none: the hint alone).
+# The control each guide step points at (steps not listed have none: the hint alone). Step 10
+# names the advert growth fund's list: the mask takes the claim button of its first row's first
+# cell (tools/windowgen/fundwindows.py lays them out first).
 GUIDE_TARGETS = {6: "GamePlayHud.SpecialTask", 7: "GamePlayHud.Side.Person", 9: "GamePlayHud.Side.ProgressBar",
-                 10: "Guide.FundClaim", 11: "GamePlayHud.Side.Shop", 13: "GamePlayHud.Side.Task",
+                 10: "AdsVerLevelProgressHud.List.Content", 11: "GamePlayHud.Side.Shop", 13: "GamePlayHud.Side.Task",
                  15: "GamePlayHud.Compass", 16: "GamePlayHud.Side.PassCard", 17: "GamePlayHud.Side.Person",
                  19: "GamePlayHud.Side.Map", 22: "GamePlayHud.SpecialTask", 23: "GamePlayHud.Side.Vip"}
 # Side buttons with an arrow, and the guide steps that show it.
@@ -323,19 +325,11 @@ def guide():
         panels.append(obj("Step%d" % index, [rect((0.5, 0.22), (0, 0), (900, 180)),
                                              image("UI/Guide/HintPanel", (0.1, 0.07, 0.03, 0.85))],
                           children, id_="Guide.Step%d" % index, active=False))
-    # Step 10 points at the great-grandchild of its configured object: the fund's claim button.
-    fund = obj("FundClaim", [rect((0.5, 0.5), (0, -200), (600, 300))], [
-        obj("Frame", [rect((0.5, 0.5), (0, 0), (560, 260))], [
-            obj("Row", [rect((0.5, 0.5), (0, -60), (520, 100))], [
-                obj("Claim", [rect((0.5, 0.5), (0, 0), (220, 80)), image("UI/Guide/BtnClaim"), {"type": "Button"}]),
-            ]),
-        ]),
-    ], id_="Guide.FundClaim", active=False)
     fields = {"StepList": [ref("Guide.Step%d" % i) for i in range(len(steps))],
               "GuidArray": [ref(GUIDE_TARGETS[i]) if i in GUIDE_TARGETS else None for i in range(len(steps))],
               "btn24": ref("Guide.Btn24")}
     return obj("Guide", [{"type": "Canvas", "fields": {"sortingOrder": 20}}, stretch(),
-                         {"type": "GuideMask", "fields": fields}], panels + [fund], id_="Guide")
+                         {"type": "GuideMask", "fields": fields}], panels, id_="Guide")
 
 
 # --- Writing the scene -------------------------------------------------------------------------------

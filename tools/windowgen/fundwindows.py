@@ -10,27 +10,15 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from playwindows import (INK, PAPER, WHITE, button, full, image, node, place_in_start, rect, ref,  # noqa: E402
-                         text, top_bar, write_template)
+from playwindows import (PAPER, WHITE, button, full, image, node, place_in_start, rect, ref, text,  # noqa: E402
+                         top_bar, write_template)
+from progressionwindows import GREY, group, label, picture  # noqa: E402
 
-GREY = (0.75, 0.75, 0.75, 1)
 YELLOW = (1.0, 0.8, 0.25, 1)
 GREEN = (0.45, 0.8, 0.35, 1)
 DIM = [0.55, 0.55, 0.55, 1]
 CELL = (240, 240)
 ROW = (900, 280)  # rows stand 300 apart: 280 high, 20 between
-
-
-def group(name, object_id, components, children):
-    return node(name, components + [{"type": "CanvasGroup"}], children, object_id)
-
-
-def label(name, object_id, pos, size, value="", font=36, color=INK, anchor=(0.5, 0.5)):
-    return node(name, [rect(anchor, None, pos, size), text(value, font, color)], object_id=object_id)
-
-
-def picture(name, object_id, pos, size, sprite="", anchor=(0.5, 0.5)):
-    return node(name, [rect(anchor, None, pos, size), image(sprite)], object_id=object_id)
 
 
 def passive(component):
@@ -116,20 +104,23 @@ def fund_fields(w, groups):
 
 
 def cell_parts(c, get_label):
-    """The pieces of a reward cell: icon, amount, claim button, lock and claimed mark."""
+    """The pieces of a reward cell: claim button, icon and amount. The claim button comes first:
+    guide step 10 points at the first child of the first cell of the first row."""
     return [
-        node("Icon", [rect((0.5, 0.5), None, (0, 30), (120, 120)), passive(image(""))], object_id=c + ".Icon"),
-        node("Amount", [rect((0.5, 0), None, (0, 70), (220, 44)), passive(text("", 30))], object_id=c + ".Amount"),
         node("GetButton", [rect((0.5, 0), None, (0, 10), (180, 56)), passive(image("UI/Common/ButtonYellow", list(YELLOW))),
                            {"type": "Button"}], [
             node("Label", [full(), passive(text(get_label, 28))])], c + ".Get"),
+        node("Icon", [rect((0.5, 0.5), None, (0, 30), (120, 120)), passive(image(""))], object_id=c + ".Icon"),
+        node("Amount", [rect((0.5, 0), None, (0, 70), (220, 44)), passive(text("", 30))], object_id=c + ".Amount"),
     ]
 
 
-def row_head(r):
+def row_level(r):
+    """A row's level number on its badge, which lights up once the row is reached. The cells
+    come before it among the row's children (see cell_parts)."""
     return [
-        node("Reached", [full(), passive(image("UI/Common/Slot", [1.0, 0.9, 0.6, 1]))], object_id=r + ".Reached",
-             active=False),
+        node("Reached", [rect((0, 0.5), None, (60, 0), (100, 100)), passive(image("UI/Common/Slot", [1.0, 0.8, 0.3, 1]))],
+             object_id=r + ".Reached", active=False),
         node("Level", [rect((0, 0.5), None, (60, 0), (100, 80)), passive(text("", 44))], object_id=r + ".Level"),
     ]
 
@@ -158,7 +149,7 @@ def fund_row(w):
                             "_lvText": ref(r + ".Level"), "_lvbgobj": ref(r + ".Reached"),
                             "_itemView1": ref(r + ".Cell1"), "_itemView2": ref(r + ".Cell2"),
                             "_itemView3": ref(r + ".Cell3")}}],
-                row_head(r) + [fund_cell(r, n, 240 + 250 * (n - 1)) for n in (1, 2, 3)], r, active=False)
+                [fund_cell(r, n, 240 + 250 * (n - 1)) for n in (1, 2, 3)] + row_level(r), r, active=False)
 
 
 def track_view(w, k, title, x):
@@ -283,7 +274,7 @@ def ads_row(w):
                             "_lvText": ref(r + ".Level"), "_lvbgobj": ref(r + ".Reached"),
                             "_itemView1": ref(r + ".Cell1"), "_itemView2": ref(r + ".Cell2"),
                             "_itemView3": ref(r + ".Cell3")}}],
-                row_head(r) + [ads_cell(r, n, 240 + 250 * (n - 1)) for n in (1, 2, 3)], r, active=False)
+                [ads_cell(r, n, 240 + 250 * (n - 1)) for n in (1, 2, 3)] + row_level(r), r, active=False)
 
 
 def ads_ver_level_progress_hud():

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <vector>
 
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
@@ -28,6 +29,9 @@ Injection::InjectFieldList GameLoadLevelState::InjectFields() const {
 }
 
 void GameLoadLevelState::Initialize() {
+    // A load that follows the last one within its splash time (a reload in play's first frames)
+    // closes that splash first: two open splashes would each load the hotel's scene.
+    _hudManager->HideAdditional<Game::UI::Hud::SplashScreenHudMediator>();
     if (LoadResourceController::IsHotFixPattern) {
         if (_context->Contains(typeid(Game::Content::IContentService))) {
             AskForContent();
@@ -81,10 +85,15 @@ void GameLoadLevelState::InitializeClick() {
 }
 
 void GameLoadLevelState::UnloadHotelScenes() {
-    for (int index = 1; index < Engine::SceneManager::sceneCountInBuildSettings(); ++index) {
-        if (Engine::SceneManager::GetSceneByBuildIndex(index).isLoaded())
-            Engine::SceneManager::UnloadSceneAsync(index);
+    // Every loaded hotel scene goes, a second copy of one included.
+    std::vector<Engine::Scene> hotels;
+    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
+        const Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
+        if (scene.isLoaded() && scene.buildIndex() >= 1 &&
+            scene.buildIndex() < Engine::SceneManager::sceneCountInBuildSettings())
+            hotels.push_back(scene);
     }
+    for (const Engine::Scene& scene : hotels) Engine::SceneManager::UnloadSceneAsync(scene);
 }
 
 void GameLoadLevelState::StoreHotel() {

@@ -166,7 +166,17 @@ TEST_F(VipPlayTest, ItShowsAfter420SecondsIsServedSleepsDropsCoinsTakenOnePerChe
     agent.SetEnabled(false);
     Level().IsVIPFlyCash = true;
     Level::ReplacementAlgorithm& coins = *Vip().View->CashPileView->Algorithm();
-    ASSERT_TRUE(Run(kFps * 5, [&] { return coins.GetVipElements().size() >= 6; }));
+    const float reach = Level().Config->GetPlayerCashPileRadius(0.0f);
+    const auto withinReach = [&] {
+        const Vector3 vip = Vip().View->UnitView->Position();
+        int near = 0;
+        for (const auto& coin : coins.GetVipElements())
+            near += !coin.IsEmpty && Vector3::Distance(coin.Position, vip) < reach;
+        return near;
+    };
+    // The coins the player will take from where the VIP is held: those within its reach.
+    ASSERT_TRUE(Run(kFps * 5, [&] { return withinReach() >= 6; }))
+        << withinReach() << " of " << coins.GetVipElements().size() << " within reach";
     EXPECT_FALSE(droppedOutsideDoors);
     Level().IsVIPFlyCash = false; // no more drops while the player collects
 

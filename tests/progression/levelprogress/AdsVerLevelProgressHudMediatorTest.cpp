@@ -23,10 +23,14 @@ using UI::Hud::AdsVerLevelProgressHudView;
 using UI::Hud::AdsVerLevelProgressItemItemView;
 
 Row Reward(int id, int group, int level, AwardType code, int count, const char* method, const char* preId) {
-    return {{"Id", std::to_string(id)},         {"Group", std::to_string(group)},
-            {"Hotel", "1"},                     {"Level", std::to_string(level)},
-            {"AwardCode", std::string(Config::EnumName(code))}, {"AwardCount", std::to_string(count)},
-            {"Method", method},                 {"PreId", preId}};
+    return {{"Id", std::to_string(id)},
+            {"Group", std::to_string(group)},
+            {"Hotel", "1"},
+            {"Level", std::to_string(level)},
+            {"AwardCode", std::string(Config::EnumName(code))},
+            {"AwardCount", std::to_string(count)},
+            {"Method", method},
+            {"PreId", preId}};
 }
 
 // Ten rewards of hotel 1: three rows of three (ids 101-109) and a tenth (110, level 4) that
@@ -53,8 +57,11 @@ protected:
     }
     ~AdsVerLevelProgressHudTest() override { LoadResourceController::IsCloseAds = false; }
 
-    AdsVerLevelProgressHudMediator* Open() { return hudManager.ShowAdditional<AdsVerLevelProgressHudMediator>(); }
-    AdsVerLevelProgressItemItemView& Cell(const AdsVerLevelProgressHudMediator& window, int level, int index) {
+    AdsVerLevelProgressHudMediator* Open() {
+        return hudManager.ShowAdditional<AdsVerLevelProgressHudMediator>();
+    }
+    AdsVerLevelProgressItemItemView& Cell(const AdsVerLevelProgressHudMediator& window, int level,
+                                          int index) {
         return *window.Rows().at(static_cast<size_t>(level - 1))->Cell(index);
     }
     static bool Claimable(const AdsVerLevelProgressItemItemView& cell) {
@@ -145,15 +152,14 @@ TEST_P(AdsVerChainTest, EitherPrerequisiteOrTheRewardAboveUnlocks) {
 }
 
 const ChainCase kChainCases[] = {
-    {"NothingClaimed", {}, false},
-    {"FirstPrerequisite", {103}, true},
-    {"SecondPrerequisite", {102}, true},
-    {"TheRewardAbove", {101}, true},
-    {"AnUnrelatedReward", {105}, false},
+    {"NothingClaimed", {}, false},   {"FirstPrerequisite", {103}, true},  {"SecondPrerequisite", {102}, true},
+    {"TheRewardAbove", {101}, true}, {"AnUnrelatedReward", {105}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chains, AdsVerChainTest, testing::ValuesIn(kChainCases),
-                         [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ChainCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AdsVerLevelProgressHudTest, AnAdvertThatFailsOrIsPendingClaimsNothing) {
     AtLevel(1);

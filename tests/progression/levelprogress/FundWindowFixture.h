@@ -24,11 +24,15 @@ protected:
     FundWindowFixture() {
         Level::Interface::RegisterInterfaceComponents();
         UI::Hud::RegisterFundWindows();
-        LoadRows<Config::l_PrestigeConfig>({{{"Id", "11"}, {"PrestigeLv", "1"}, {"Level", "3"}, {"Hotel", "1"}},
-                                            {{"Id", "12"}, {"PrestigeLv", "2"}, {"Level", "5"}, {"Hotel", "1"}},
-                                            {{"Id", "13"}, {"PrestigeLv", "3"}, {"Level", "7"}, {"Hotel", "1"}}});
-        LoadRows<Config::l_GrowthFundConfig>(
-            {{{"Id", "1"}, {"Name", "成长基金"}, {"Desc", "升级领奖"}, {"SpriteName", "banner1"}, {"Hotel", "1"}}});
+        LoadRows<Config::l_PrestigeConfig>(
+            {{{"Id", "11"}, {"PrestigeLv", "1"}, {"Level", "3"}, {"Hotel", "1"}},
+             {{"Id", "12"}, {"PrestigeLv", "2"}, {"Level", "5"}, {"Hotel", "1"}},
+             {{"Id", "13"}, {"PrestigeLv", "3"}, {"Level", "7"}, {"Hotel", "1"}}});
+        LoadRows<Config::l_GrowthFundConfig>({{{"Id", "1"},
+                                               {"Name", "成长基金"},
+                                               {"Desc", "升级领奖"},
+                                               {"SpriteName", "banner1"},
+                                               {"Hotel", "1"}}});
     }
     ~FundWindowFixture() override {
         hudManager.ClearAdditional();
@@ -45,19 +49,23 @@ protected:
 
     // A finger on the cell: only when it is shown and its button can be pressed.
     static bool Tap(UI::Hud::FundCellView& cell) {
-        if (!cell._showbutton || !cell.gameObject().activeInHierarchy() || !cell._showbutton->IsInteractable())
+        if (!cell._showbutton || !cell.gameObject().activeInHierarchy() ||
+            !cell._showbutton->IsInteractable())
             return false;
         cell._showbutton->onClick.Invoke();
         return true;
     }
-    static bool Shown(const Engine::Ref<Engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const Engine::Ref<Engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     static bool Shown(const Engine::Ref<Engine::Button>& button) {
         return button && button->gameObject().activeSelf();
     }
     using PlayWindowFixture::Shown;
 
     static void FlightsLanded() {
-        Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_ListenCashTwen, std::string("all"));
+        Events::EventManager::Instance().dispacthEvent(Config::ConstConfig::Event_ListenCashTwen,
+                                                       std::string("all"));
     }
 };
 

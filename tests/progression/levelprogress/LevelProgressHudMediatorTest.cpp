@@ -12,7 +12,11 @@
 #include "data/tables/progression/l_AwardConfig.h"
 #include "data/tables/progression/l_FundLevelConfig.h"
 #include "data/tables/progression/l_ShopConfig.h"
+#include "framework/flow/states/GameState.h"
+#include "progression/ProgressionComponents.h"
 #include "progression/levelprogress/LevelProgressPopMediator.h"
+#include "progression/map/MapHudMediator.h"
+#include "progression/map/MapPopHudMediator.h"
 #include "tests/progression/levelprogress/FundWindowFixture.h"
 
 namespace Game::Testing {
@@ -34,12 +38,23 @@ protected:
     LevelProgressHudTest() {
         view = AddWindow<LevelProgressHudView>("LevelProgressHud");
         pop = AddWindow<LevelProgressPopView>("LevelProgressPopHud");
-        LoadRows<Config::l_FundLevelConfig>(
-            {{{"Id", "1"}, {"Type", "Free"}, {"Hotel", "1"}, {"ItemAwardGroup", "710"}, {"AwardGroup", "610"}},
-             {{"Id", "2"}, {"Type", "High"}, {"Hotel", "1"}, {"ItemAwardGroup", "711"}, {"AwardGroup", "611"},
-              {"CommodityValue", "680"}},
-             {{"Id", "3"}, {"Type", "Special"}, {"Hotel", "1"}, {"ItemAwardGroup", "712"}, {"AwardGroup", "612"},
-              {"CommodityValue", "1980"}}});
+        LoadRows<Config::l_FundLevelConfig>({{{"Id", "1"},
+                                              {"Type", "Free"},
+                                              {"Hotel", "1"},
+                                              {"ItemAwardGroup", "710"},
+                                              {"AwardGroup", "610"}},
+                                             {{"Id", "2"},
+                                              {"Type", "High"},
+                                              {"Hotel", "1"},
+                                              {"ItemAwardGroup", "711"},
+                                              {"AwardGroup", "611"},
+                                              {"CommodityValue", "680"}},
+                                             {{"Id", "3"},
+                                              {"Type", "Special"},
+                                              {"Hotel", "1"},
+                                              {"ItemAwardGroup", "712"},
+                                              {"AwardGroup", "612"},
+                                              {"CommodityValue", "1980"}}});
         std::vector<Row> awards;
         for (int level = 1; level <= Levels; ++level) {
             awards.push_back(Award(level, 710, AwardType::Cash, 100 * level));
@@ -52,8 +67,9 @@ protected:
         awards.push_back(Award(33, 612, AwardType::FamePlate, 20));
         awards.push_back(Award(34, 612, AwardType::Skin, 2));
         LoadRows<Config::l_AwardConfig>(awards);
-        LoadRows<Config::l_ShopConfig>({{{"Id", "14"}, {"ShopCode", "Hotel1Fund"}, {"CurrencyCode", "Yuan"}, {"Price", "12"}},
-                                        {{"Id", "15"}, {"ShopCode", "Hotel1Fund"}, {"CurrencyCode", "Yuan"}, {"Price", "30"}}});
+        LoadRows<Config::l_ShopConfig>(
+            {{{"Id", "14"}, {"ShopCode", "Hotel1Fund"}, {"CurrencyCode", "Yuan"}, {"Price", "12"}},
+             {{"Id", "15"}, {"ShopCode", "Hotel1Fund"}, {"CurrencyCode", "Yuan"}, {"Price", "30"}}});
     }
 
     static Row Award(int id, int group, AwardType code, int count) {
@@ -72,6 +88,7 @@ protected:
 
     Engine::Ref<LevelProgressHudView> view;
     Engine::Ref<LevelProgressPopView> pop;
+    States::GameStateManager states; // the hotel card travels through it
 };
 
 TEST_F(LevelProgressHudTest, TheFirstLookMakesARecordForEveryHotelUpToTheCurrentOneWithTheFreeTrackOpen) {
@@ -94,8 +111,8 @@ struct LockCase {
     const char* name;
     int level;
     int stage;
-    int reachedRows;  // rows 1 to this are reached
-    int lockAfter;    // 0: no lock bar
+    int reachedRows; // rows 1 to this are reached
+    int lockAfter;   // 0: no lock bar
     float lockHeight;
     bool capHint;
 };
@@ -114,7 +131,8 @@ TEST_P(LevelProgressLockTest, TheLockBarFollowsTheLastReachedRowAndTheListBrings
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Rows().size(), static_cast<size_t>(Levels));
     for (int level = 1; level <= Levels; ++level)
-        EXPECT_EQ(window->Rows()[static_cast<size_t>(level - 1)]->_unlock, level <= c.reachedRows) << "row " << level;
+        EXPECT_EQ(window->Rows()[static_cast<size_t>(level - 1)]->_unlock, level <= c.reachedRows)
+            << "row " << level;
 
     Engine::RectTransform& lock = *view->_progressLock;
     if (c.lockAfter == 0) {
@@ -126,8 +144,13 @@ TEST_P(LevelProgressLockTest, TheLockBarFollowsTheLastReachedRowAndTheListBrings
         EXPECT_FLOAT_EQ(lock.rect().height, c.lockHeight);
         EXPECT_EQ(lock.transform().GetChild(1).gameObject().activeSelf(), c.capHint);
     }
-    const float visible = view->_content->transform().parent()->parent()->gameObject()
-                              .GetComponent<Engine::RectTransform>()->rect().height;
+    const float visible = view->_content->transform()
+                              .parent()
+                              ->parent()
+                              ->gameObject()
+                              .GetComponent<Engine::RectTransform>()
+                              ->rect()
+                              .height;
     EXPECT_FLOAT_EQ(view->_content->transform().localPosition().y, 300.0f * c.level - visible / 2 - 200.0f);
 
     // The window keeps its rows and the lock bar for this opening only.
@@ -147,7 +170,9 @@ const LockCase kLockCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelProgressLockTest, testing::ValuesIn(kLockCases),
-                         [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LockCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LevelProgressHudTest, AReachedRewardOfAnOpenTrackIsPaidOnceAndSavedWithTheClaim) {
     AtLevel(2);
@@ -248,6 +273,35 @@ TEST_F(LevelProgressHudTest, TheLanternsAndTheFillFollowTheStageCaps) {
     EXPECT_EQ(view->_sliderlv[2]->sprite, "UITexture/Lantern/lanternan3");
     EXPECT_EQ(TextAt(*view, "Banner/Lantern3/Cap"), "7");
     EXPECT_FALSE(Shown(view->_wanghint)) << "one hotel unlocked";
+}
+
+TEST_F(LevelProgressHudTest, TheLockAndBannerButtonsOpenTheMapAndTheCardOnlyAtTheCapWithAnotherHotel) {
+    UI::Hud::RegisterProgressionComponents();
+    AddWindow<UI::Hud::MapHudView>("MapHud");
+    AddWindow<UI::Hud::MapPopHudView>("MapPopHud");
+    context.Install(states);
+    context.ApplyInstall();
+    StartLevel();
+    LoadResourceController::OpeningHotel = 1;
+    struct Case {
+        int level;
+        bool secondHotel;
+        bool opens;
+    };
+    const Case cases[] = {{2, true, false}, {3, false, false}, {3, true, true}, {4, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.secondHotel ? ", two hotels" : ", one hotel"));
+        Model().SaveLvl(c.level);
+        Model().HotelList() = c.secondHotel ? std::vector<int>{1, 2} : std::vector<int>{1};
+        for (const char* button : {"List/Viewport/Content/Lock", "Banner/Picture"}) {
+            ASSERT_NE(Open(), nullptr);
+            EXPECT_EQ(Shown(view->_wanghint), c.opens);
+            ASSERT_TRUE(Press(*view, button)) << button;
+            EXPECT_EQ(hudManager.IsAdditionalHud<UI::Hud::MapHudMediator>(), c.opens) << button;
+            EXPECT_EQ(hudManager.IsAdditionalHud<UI::Hud::MapPopHudMediator>(), c.opens) << button;
+            hudManager.ClearAdditional();
+        }
+    }
 }
 
 } // namespace

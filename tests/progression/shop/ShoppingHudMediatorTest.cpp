@@ -19,6 +19,11 @@
 #include "data/tables/progression/l_ShopConfig.h"
 #include "engine/device/Application.h"
 #include "framework/core/Timer.h"
+#include "progression/activity/ActivityHudMediator.h"
+#include "progression/activity/ActivityHudView.h"
+#include "progression/activity/OfferWindows.h"
+#include "progression/activity/SpecialOfferHudMediator.h"
+#include "progression/activity/SpecialOfferHudView.h"
 #include "progression/shop/ShopWindows.h"
 #include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/ComAwardHudView.h"
@@ -46,8 +51,11 @@ protected:
     ShoppingHudTest() {
         Level::Interface::RegisterInterfaceComponents();
         UI::Hud::RegisterShopWindows();
+        UI::Hud::RegisterOfferWindows();
         view = AddWindow<ShoppingHudView>("ShoppingHud");
         AddWindow<UI::Hud::ComAwardHudView>("ComAwardHud");
+        AddWindow<UI::Hud::ActivityHudView>("ActivityHud");
+        AddWindow<UI::Hud::SpecialOfferHudView>("SpecialOfferHud");
         LoadShop();
         LoadRows<Config::l_AwardConfig>({{{"Id", "1"}, {"Group", "40"}, {"AwardCode", "Pearl"}, {"AwardCount", "10"}},
                                          {{"Id", "2"}, {"Group", "40"}, {"AwardCode", "FamePlate"}, {"AwardCount", "20"}},
@@ -359,17 +367,42 @@ TEST_F(ShoppingHudTest, GiftCardsShowTheirPacksTheSurpriseBonusAndATakenHighGift
     EXPECT_EQ(TextAt(*view, surprise + "Discount/Line0"), "20%");
 }
 
-TEST_F(ShoppingHudTest, UntilTheGuidesShopStepIsSettledNoPressIsTakenAndTheShopStaysOpen) {
+TEST_F(ShoppingHudTest, AGiftCardOpensItsOfferWindowOnceTheGuideHasReachedTheShop) {
+    struct Case {
+        const char* card;
+        bool (*open)(const Managers::HudManager&);
+    };
+    const Case cases[] = {
+        {"Gift0", [](const Managers::HudManager& huds) { return huds.IsAdditionalHud<UI::Hud::ActivityHudMediator>(); }},
+        {"Gift1",
+         [](const Managers::HudManager& huds) { return huds.IsAdditionalHud<UI::Hud::SpecialOfferHudMediator>(); }},
+    };
+    Open();
+    for (const bool guideAhead : {true, false}) {
+        LoadResourceController::IsGuidPattern = guideAhead; // on: the shop step is not settled yet
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.card) + (guideAhead ? " before the guide's shop step" : ""));
+            ASSERT_TRUE(Press(*view, std::string("Scroll/Content/Gifts/") + c.card + "/BuyButton"));
+            EXPECT_EQ(c.open(hudManager), !guideAhead);
+        }
+    }
+}
+
+TEST_F(ShoppingHudTest, UntilTheGuidesShopStepIsSettledNoRowIsTakenAndWhileItRunsTheShopStaysOpen) {
     LoadResourceController::IsGuidPattern = true;
     const int pearls = Model().Pearl();
-    Open();
+    Open(2); // the cash button opens it before the guide has come to the shop
     ASSERT_TRUE(Press(*view, Pearls + "Pearl0/BuyButton"));
+    ASSERT_TRUE(Press(*view, Deals + "Deal0/BuyButton"));
+    EXPECT_EQ(Model().Pearl(), pearls);
+    EXPECT_EQ(Storage().advShopBuyCount, (std::vector<int>{0, 0, 0}));
+
+    Hub().IngGuidStepList.push_back(ShoppingHudMediator::GuideStep); // the guide points at the shop
     ASSERT_TRUE(Press(*view, "Head/CloseButton"));
     RunSeconds(1.0f);
-    EXPECT_EQ(Model().Pearl(), pearls);
     EXPECT_TRUE(IsOpen());
 
-    LoadResourceController::IsGuidPattern = false; // the guide is off: every step counts as settled
+    Hub().IngGuidStepList.clear(); // not running: the shop can be left
     ASSERT_TRUE(Press(*view, "Head/CloseButton"));
     EXPECT_TRUE(IsOpen()) << "until the closing has played";
     RunSeconds(0.6f);

@@ -31,6 +31,7 @@
 #include "framework/flow/GameView.h"
 #include "framework/flow/states/GamePlayState.h"
 #include "framework/ui/HudManager.h"
+#include "progression/levelprogress/AdsVerLevelProgressHudMediator.h"
 #include "services/LoadResourceController.h"
 #include "services/guide/EventPenetrate.h"
 #include "services/guide/GuidArrowitem.h"
@@ -452,11 +453,15 @@ TEST_F(MainHudPlayTest, StepTenPointsAtTheGreatGrandchildAndArrowsFollowTheirSte
     auto launch = PlayWithHud();
     auto* mask = Game::Guide::GuideMask::Instance();
     ASSERT_NE(mask, nullptr);
+    // Step 10's object is the advert growth fund's list: its great-grandchild is the claim button
+    // of the first row's first cell.
+    ASSERT_NE(launch->Hub().OpenWindow<Game::UI::Hud::AdsVerLevelProgressHudMediator>(), nullptr);
     launch->Hub().OpenGuidStep(10);
     launch->RunUntil([] { return false; }, 2);
     ASSERT_TRUE(mask->ev);
     ASSERT_TRUE(mask->ev->target);
-    EXPECT_EQ(mask->ev->target->name, "Claim");
+    EXPECT_EQ(mask->ev->target->name, "GetButton");
+    EXPECT_EQ(mask->ev->target->transform().parent()->gameObject().name, "Cell1");
     EXPECT_TRUE(mask->StepList[10]->gameObject().activeSelf()) << "its hint panel shows";
 
     // An arrow listens only to its own steps.
