@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/activity/ActivityHudView.h"
+#include "progression/activity/CashActiveHudView.h"
 #include "progression/activity/NotEnoughCashHudView.h"
 #include "progression/activity/SpecialOfferHudView.h"
 
@@ -31,6 +32,13 @@ void RegisterOfferWindows() {
         .Field("_discountbj", &SpecialOfferHudView::_discountbj)
         .Field("_discountText", &SpecialOfferHudView::_discountText);
     RegisterGiftView<ActivityHudView>("ActivityHudView");
+    Engine::ComponentRegistry::Register<CashActiveHudView>("CashActiveHudView")
+        .Field("_youHuiTime", &CashActiveHudView::_youHuiTime)
+        .Field("_cashItemParent", &CashActiveHudView::_cashItemParent)
+        .Field("_cashItemView", &CashActiveHudView::_cashItemView)
+        .Field("_btnClose", &CashActiveHudView::_btnClose)
+        .Field("_panelType", &CashActiveHudView::_panelType)
+        .Field("canvasGroups", &CashActiveHudView::canvasGroups);
     Engine::ComponentRegistry::Register<NotEnoughCashHudView>("NotEnoughCashHudView")
         .Field("_closeButton", &NotEnoughCashHudView::_closeButton)
         .Field("_getCashButton", &NotEnoughCashHudView::_getCashButton);

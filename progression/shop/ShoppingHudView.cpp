@@ -14,6 +14,7 @@
 #include "progression/shop/ShopWidgets.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/GroupFadeSlide.h"
+#include "services/hud/SidePanelsTween.h"
 
 namespace Game::UI::Hud {
 
@@ -66,15 +67,7 @@ void ShoppingHudView::DrawGifts(Game::Config::ShoppingStorage& storage) {
 }
 
 void ShoppingHudView::DrawCash(Game::Config::ShoppingStorage& storage, int box) {
-    const std::vector<const l_ShopConfig*> rows = l_ShopConfig::OfKind(ShopType::ExchangeCash);
-    ShowSection(_cashItemParent, rows);
-    if (rows.empty() || rows.size() != _cashItemView.size()) return;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!_cashItemView[i]) continue;
-        l_ShopConfig pack = *rows[i];
-        pack.AwardCount = ShoppingItemView::PackCash(pack, box);
-        _cashItemView[i]->RefData(storage, pack, static_cast<int>(i));
-    }
+    ShoppingItemView::RefPacks(_cashItemParent, _cashItemView, storage, box);
 }
 
 void ShoppingHudView::DrawPearls(Game::Config::ShoppingStorage& storage) {
@@ -133,32 +126,15 @@ void ShoppingHudView::OnEnable() {
     _closing = false;
     _scroll.Kill();
     if (_content) _content->anchoredPosition.y = 0.0f;
-    GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
-    for (std::size_t i = 0; i < canvasGroups.size() && i < 3; ++i) {
-        if (!canvasGroups[i]) continue;
-        const GroupFadeSlide step =
-            i == 0 ? GroupFadeSlide{0.0f, 1.0f, 0.0f, 0.0f, TweenSeconds, std::nullopt}
-                   : GroupFadeSlide{0.0f, 1.0f, i == 1 ? -SideOffset : SideOffset, SideDelay, TweenSeconds,
-                                    Engine::Ease::OutExpo, true};
-        step.InsertInto(_tween, *canvasGroups[i], _rest[i]);
-    }
-    _tween.OnComplete([this] { ScrollToChosen(); });
+    SidePanelsTween::Open(_tween, canvasGroups, _rest, *this).OnComplete([this] { ScrollToChosen(); });
 }
 
 void ShoppingHudView::TweenOff(std::function<void()> onClosed) {
     _closing = true;
     _scroll.Kill();
-    GroupFadeSlide::Restart(_tween, canvasGroups, _rest, *this);
-    for (std::size_t i = 0; i < canvasGroups.size() && i < 3; ++i) {
-        if (!canvasGroups[i]) continue;
-        const float slide = i == 0 ? 0.0f : i == 1 ? SideOffset : -SideOffset;
-        const GroupFadeSlide step{canvasGroups[i]->alpha, 0.0f, slide, 0.0f, TweenSeconds, Engine::Ease::OutExpo, true};
-        step.InsertInto(_tween, *canvasGroups[i], _rest[i]);
-    }
-    _tween.OnComplete([this, onClosed = std::move(onClosed)] {
+    SidePanelsTween::Close(_tween, canvasGroups, _rest, *this, [this, onClosed = std::move(onClosed)] {
         _closing = false;
         if (onClosed) onClosed();
-        GroupFadeSlide::ShowAtRest(canvasGroups, _rest);
     });
 }
 

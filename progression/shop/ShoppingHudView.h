@@ -39,8 +39,6 @@ namespace Game::UI::Hud {
 class ShoppingHudView : public BaseHud {
 public:
     static constexpr float TweenSeconds = 0.5f;
-    static constexpr float SideDelay = 0.2f;
-    static constexpr float SideOffset = 200.0f;
     static constexpr float SectionSpacing = 20.0f;
 
     Engine::Ref<DateMesageitem> _dateMsgitem;

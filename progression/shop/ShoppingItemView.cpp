@@ -32,6 +32,20 @@ int ShoppingItemView::PackCash(const l_ShopConfig& row, int boxMoney) {
     return static_cast<int>(awardRatio * perBox * static_cast<float>(row.Price));
 }
 
+void ShoppingItemView::RefPacks(const Engine::Ref<Engine::GameObject>& parent,
+                                const std::vector<Engine::Ref<ShoppingItemView>>& packs,
+                                Game::Config::ShoppingStorage& storage, int boxMoney) {
+    const std::vector<const l_ShopConfig*> rows = l_ShopConfig::OfKind(Game::Config::ShopType::ExchangeCash);
+    SetShown(parent, !rows.empty() && rows.front()->IsShow);
+    if (rows.empty() || rows.size() != packs.size()) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!packs[i]) continue;
+        l_ShopConfig pack = *rows[i];
+        pack.AwardCount = PackCash(pack, boxMoney);
+        packs[i]->RefData(storage, pack, static_cast<int>(i));
+    }
+}
+
 void ShoppingItemView::RefData(Game::Config::ShoppingStorage& storage, const l_ShopConfig& row, int i) {
     LoadResourceController& hub = LoadResourceController::GetInstance();
     Data = row;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/tables/progression/l_ShopConfig.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +40,13 @@ public:
     // The cash a pack gives for the current money-box worth: trunc(AwardRatio x (box / 3) x
     // Price) in single precision; 0 (logged) when AwardRatio is no number.
     static int PackCash(const Game::Config::l_ShopConfig& row, int boxMoney);
+
+    // The cash section of a window (the shop's, the cash exchange's): shown by the first
+    // ExchangeCash row's flag; its packs are drawn for the money-box worth `boxMoney` only when
+    // there is one row view per ExchangeCash row.
+    static void RefPacks(const Engine::Ref<Engine::GameObject>& parent,
+                         const std::vector<Engine::Ref<ShoppingItemView>>& packs,
+                         Game::Config::ShoppingStorage& storage, int boxMoney);
 
     // Draws `row` (whose AwardCount is the pack's cash) as cash row `i`; prices it under the
     // cash offer through the services hub.

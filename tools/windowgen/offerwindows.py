@@ -13,6 +13,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from playwindows import (PAPER, WHITE, button, full, image, node, place_in_start, rect, ref,  # noqa: E402
                          text, write_template)
 from progressionwindows import GREY, group, label, picture  # noqa: E402
+from shopwindows import cash_row, rows_of  # noqa: E402
 
 GREEN = (0.45, 0.8, 0.35, 1)
 MASK = [0, 0, 0, 0.55]
@@ -88,6 +89,31 @@ def activity_hud():
     return gift_hud(w, "ActivityHudView", "超值礼包", items)
 
 
+# --- The cash exchange -----------------------------------------------------------------------
+
+def cash_active_hud():
+    """The cash exchange: one cash pack per ExchangeCash row of the shop table (run this script
+    again after changing the table), the discount line and the close button."""
+    w = "CashActiveHud"
+    packs = rows_of("ExchangeCash")
+    width = 300 if len(packs) <= 3 else 900 // len(packs)
+    xs = [(i - (len(packs) - 1) / 2) * (width + 10) for i in range(len(packs))]
+    groups = [w + ".Backdrop", w + ".Header", w + ".Packs"]
+    return node(w, [full(), {"type": "CashActiveHudView", "fields": {
+        "_youHuiTime": ref(w + ".Header.Time"), "_cashItemParent": ref(w + ".Packs"),
+        "_cashItemView": [ref("%s.Cash%d" % (w, i)) for i in range(len(packs))], "_btnClose": ref(w + ".Close"),
+        "_panelType": 1, "canvasGroups": [ref(g) for g in groups]}}], [
+        node("Backdrop", [full(), image("UI/Common/Mask", MASK), {"type": "CanvasGroup"}], object_id=groups[0]),
+        group("Header", groups[1], [rect((0.5, 0.5), None, (0, 420), (960, 240)), image("UI/Common/Panel", PAPER)], [
+            node("Title", [rect((0.5, 1), None, (0, -70), (700, 90)), text("现金兑换", 52)]),
+            button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 1)),
+            label("Time", w + ".Header.Time", (0, -50), (900, 60), font=32),
+        ]),
+        group("Packs", groups[2], [rect((0.5, 0.5), None, (0, -80), (960, 700)), image("UI/Common/Panel", PAPER)],
+              [cash_row("%s.Cash%d" % (w, i), "Cash%d" % i, x, (width, 560)) for i, x in enumerate(xs)]),
+    ], w, active=False)
+
+
 # --- The not-enough-cash prompt -------------------------------------------------------------
 
 def not_enough_cash_hud():
@@ -104,7 +130,7 @@ def not_enough_cash_hud():
     ], w, active=False)
 
 
-WINDOWS = [special_offer_hud, activity_hud, not_enough_cash_hud]
+WINDOWS = [special_offer_hud, activity_hud, cash_active_hud, not_enough_cash_hud]
 
 
 def main():
