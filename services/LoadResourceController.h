@@ -301,6 +301,7 @@ private:
     void UpdateDurTime(const Offer& offer);
     void UpdateRefTime(const Offer& offer);
     void AdvanceGift(const Offer& offer);
+    void WaitGift(const Offer& offer);
     void AdvanceShopCash();
     void LogOfferRun(const Offer& offer, std::string_view what);
     void OnOfferRunChanged(const Offer& offer, std::string_view what);

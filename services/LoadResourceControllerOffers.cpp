@@ -1,6 +1,7 @@
 // The timed offers (high gift, surprise gift, cash exchange) and their prices.
 #include "services/LoadResourceController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -119,6 +120,8 @@ void LoadResourceController::UpdateDurTime(const Offer& offer) {
 
 void LoadResourceController::UpdateRefTime(const Offer& offer) {
     if (!offer.Valid() || !offer.row->IsOpenActivity || *offer.ref > 0) return;
+    // A high gift taken is gone for good: its wait may still run out, but it never comes back.
+    if (offer.name == ConstConfig::HighGift && Model() != nullptr && Model()->IsGetActivity(offer.name)) return;
     *offer.ref = 0;
     const bool back = !IsActivityTime(offer.name);
     if (back) SaveShowActivity(offer.name);
@@ -165,6 +168,16 @@ void LoadResourceController::AdvanceGift(const Offer& offer) {
     UpdateRefTime(offer);
 }
 
+void LoadResourceController::WaitGift(const Offer& offer) {
+    if (!offer.Valid() || !offer.row->IsOpenActivity || *offer.ref <= 0) return;
+    const int away = TakeAwaySeconds(offer.refSlot);
+    const int waited = std::min(away, *offer.ref);
+    *offer.ref -= away;
+    UpdateRefTime(offer);
+    // The time away past the wait belongs to the run it began, and to no other run.
+    _awaySeconds[static_cast<std::size_t>(offer.durSlot)] = IsActivityTime(offer.name) ? away - waited : 0;
+}
+
 void LoadResourceController::AdvanceShopCash() {
     AdvanceGift(OfferOf(ConstConfig::ShopCash));
 }
@@ -190,7 +203,11 @@ void LoadResourceController::RefGameActivity(bool isOpen) {
         if (!gift.offer.Valid() || !gift.offer.row->IsShow) continue;
         if (IsActivityTime(gift.offer.name)) {
             AdvanceGift(gift.offer);
-        } else if (!isOpen) {
+        } else if (isOpen) {
+            // A gift waiting for its next run waits the time away less too (the HUD counts its
+            // wait during play), so a day away brings it back as a day of play would.
+            WaitGift(gift.offer);
+        } else {
             if (!gift.due) {
                 mGameManager->IsShowAdsUI = false;
                 continue;

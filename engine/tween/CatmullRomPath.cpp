@@ -1,6 +1,7 @@
 #include "engine/tween/CatmullRomPath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -24,23 +25,41 @@ double Distance(Point a, Point b) {
 
 CatmullRomPath::CatmullRomPath(std::vector<Point> points, int resolution)
     : points_(std::move(points)), resolution_(std::max(1, resolution)) {
+    Prepare();
     Measure();
 }
 
-Point CatmullRomPath::OnSegment(std::size_t segment, double u) const {
+void CatmullRomPath::Prepare() {
+    if (points_.size() < 2) return;
     const std::size_t last = points_.size() - 1;
-    const Point& p1 = points_[segment];
-    const Point& p2 = points_[segment + 1];
-    // The curve's ends continue straight: the missing outer points are mirrored.
-    const Point p0 = segment > 0 ? points_[segment - 1] : Sub(Scale(p1, 2.0), p2);
-    const Point p3 = segment + 2 <= last ? points_[segment + 2] : Sub(Scale(p2, 2.0), p1);
+    segments_.reserve(last);
+    for (std::size_t segment = 0; segment < last; ++segment) {
+        const Point& p1 = points_[segment];
+        const Point& p2 = points_[segment + 1];
+        // The curve's ends continue straight: the missing outer points are mirrored.
+        const Point p0 = segment > 0 ? points_[segment - 1] : Sub(Scale(p1, 2.0), p2);
+        const Point p3 = segment + 2 <= last ? points_[segment + 2] : Sub(Scale(p2, 2.0), p1);
+        // Each term exactly as the full formula forms it, so the curve is the same to the bit.
+        auto terms = [](double a, double b, double c, double d) {
+            return std::array<double, 4>{2.0 * b, -a + c, 2.0 * a - 5.0 * b + 4.0 * c - d,
+                                         -a + 3.0 * b - 3.0 * c + d};
+        };
+        const auto x = terms(p0.x, p1.x, p2.x, p3.x);
+        const auto y = terms(p0.y, p1.y, p2.y, p3.y);
+        const auto z = terms(p0.z, p1.z, p2.z, p3.z);
+        segments_.push_back({{x[0], y[0], z[0]}, {x[1], y[1], z[1]}, {x[2], y[2], z[2]}, {x[3], y[3], z[3]}});
+    }
+}
+
+Point CatmullRomPath::OnSegment(std::size_t segment, double u) const {
+    const Segment& k = segments_[segment];
     const double u2 = u * u;
     const double u3 = u2 * u;
-    auto axis = [&](double a, double b, double c, double d) {
-        return 0.5 * (2.0 * b + (-a + c) * u + (2.0 * a - 5.0 * b + 4.0 * c - d) * u2 +
-                      (-a + 3.0 * b - 3.0 * c + d) * u3);
+    auto axis = [&](double k0, double k1, double k2, double k3) {
+        return 0.5 * (k0 + k1 * u + k2 * u2 + k3 * u3);
     };
-    return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
+    return {axis(k.k0.x, k.k1.x, k.k2.x, k.k3.x), axis(k.k0.y, k.k1.y, k.k2.y, k.k3.y),
+            axis(k.k0.z, k.k1.z, k.k2.z, k.k3.z)};
 }
 
 void CatmullRomPath::Measure() {

@@ -27,11 +27,19 @@ public:
     int resolution() const { return resolution_; }
 
 private:
+    // A segment's curve per axis as 0.5 (k0 + k1 u + k2 u^2 + k3 u^3), worked out once when the
+    // path is made: a walk evaluates it at every step.
+    struct Segment {
+        Point k0, k1, k2, k3;
+    };
+
     Point OnSegment(std::size_t segment, double u) const;
+    void Prepare();
     void Measure();
     std::size_t FirstSampleReaching(double length, std::size_t hint) const;
 
     std::vector<Point> points_;
+    std::vector<Segment> segments_;
     int resolution_;
     std::vector<double> cumulative_; // length from the start at every sample
 };

@@ -3,22 +3,18 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Engine {
 
 namespace {
-constexpr double endTolerance = 1e-6;     // as for a single tween's end
-constexpr std::size_t kUsualChildren = 4; // a flight is two to four tweens: room made once
+constexpr double endTolerance = 1e-6; // as for a single tween's end
 constexpr std::size_t kInsertionSortMost = 32;
 } // namespace
 
-Sequence::Sequence() : Tween(0.0f) {
-    children_.reserve(kUsualChildren);
-}
-
 Sequence::~Sequence() {
     // A child kept alive elsewhere (a caller's TweenPtr) must not report to a sequence that is gone.
-    for (Child& child : children_)
+    for (Child& child : Children())
         child.tween->parent_ = nullptr;
 }
 
@@ -50,7 +46,17 @@ bool Sequence::Add(double position, TweenPtr<> tween) {
     tween->nested_ = true;
     tween->parent_ = this;
     const double end = position + tween->FullDuration();
-    children_.push_back({position, end, std::move(tween)});
+    if (childCount_ == kInline && spilled_.empty()) {
+        spilled_.reserve(2 * kInline);
+        std::move(inline_.begin(), inline_.end(), std::back_inserter(spilled_));
+    }
+    if (spilled_.empty()) {
+        inline_[childCount_] = {position, end, std::move(tween)};
+    } else {
+        spilled_.push_back({position, end, std::move(tween)});
+        children_ = spilled_.data();
+    }
+    ++childCount_;
     lastAdded_ = position;
     SetDuration(std::max(Duration(), end));
     return true;
@@ -58,7 +64,8 @@ bool Sequence::Add(double position, TweenPtr<> tween) {
 
 bool Sequence::Targets(std::uintptr_t key) const {
     if (Tween::Targets(key)) return true;
-    return std::any_of(children_.begin(), children_.end(),
+    const auto children = Children();
+    return std::any_of(children.begin(), children.end(),
                        [key](const Child& child) { return child.tween->Targets(key); });
 }
 
@@ -66,19 +73,22 @@ void Sequence::OnStartup() {
     // Stable, by start. Children nearly always come in order already (appended and joined), and
     // for a few an insertion sort takes no buffer from the heap as stable_sort does.
     const auto byStart = [](const Child& a, const Child& b) { return a.start < b.start; };
-    if (children_.size() > kInsertionSortMost) {
-        std::stable_sort(children_.begin(), children_.end(), byStart);
+    const auto children = Children();
+    if (children.size() > kInsertionSortMost) {
+        std::stable_sort(children.begin(), children.end(), byStart);
     } else {
-        for (std::size_t i = 1; i < children_.size(); ++i)
-            for (std::size_t j = i; j > 0 && byStart(children_[j], children_[j - 1]); --j)
-                std::swap(children_[j], children_[j - 1]);
+        for (std::size_t i = 1; i < children.size(); ++i)
+            for (std::size_t j = i; j > 0 && byStart(children[j], children[j - 1]); --j)
+                std::swap(children[j], children[j - 1]);
     }
-    ends_.clear();
-    ends_.reserve(children_.size());
-    for (const Child& child : children_)
-        ends_.push_back(child.end);
-    std::sort(ends_.begin(), ends_.end());
-    ends_.erase(std::unique(ends_.begin(), ends_.end()), ends_.end());
+    if (children.size() > kInline) {
+        spilledEnds_.resize(children.size());
+        ends_ = spilledEnds_.data();
+    }
+    for (std::size_t i = 0; i < children.size(); ++i)
+        ends_[i] = children[i].end;
+    std::sort(ends_, ends_ + children.size());
+    endCount_ = static_cast<std::uint32_t>(std::unique(ends_, ends_ + children.size()) - ends_);
     nextEnd_ = 0;
     rendered_ = 0.0;
 }
@@ -93,11 +103,11 @@ void Sequence::OnRenderEnd() {
 
 void Sequence::AdvanceTo(double position) {
     // The split points already rendered are the ones up to `rendered_` (a prefix: they are sorted).
-    while (nextEnd_ < ends_.size() && ends_[nextEnd_] <= rendered_)
+    while (nextEnd_ < endCount_ && ends_[nextEnd_] <= rendered_)
         ++nextEnd_;
     while (nextEnd_ > 0 && ends_[nextEnd_ - 1] > rendered_)
         --nextEnd_;
-    for (std::size_t i = nextEnd_; i < ends_.size(); ++i) {
+    for (std::uint32_t i = nextEnd_; i < endCount_; ++i) {
         const double end = ends_[i];
         if (end >= position) break;
         StepChildren(end);
@@ -108,7 +118,7 @@ void Sequence::AdvanceTo(double position) {
 }
 
 void Sequence::StepChildren(double position) {
-    for (Child& child : children_) {
+    for (Child& child : Children()) {
         if (position < child.start) break; // sorted by start: the rest start later
         if (child.done) continue;
         Tween& tween = *child.tween;
@@ -125,13 +135,14 @@ void Sequence::StepChildren(double position) {
 }
 
 void Sequence::OnChildRewound() {
-    for (Child& child : children_)
+    for (Child& child : Children())
         child.done = false;
 }
 
 void Sequence::OnRewind() {
     // Latest first, so a value tweened by several children ends at the first one's start.
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+    const auto children = Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
         it->tween->Rewind();
     OnChildRewound();
     nextEnd_ = 0;

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <memory_resource>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -20,7 +20,7 @@ namespace Engine {
 // order (ties in the order they were added) and the sequence completes last.
 class Sequence final : public Tween {
 public:
-    Sequence();
+    Sequence() : Tween(0.0f) {}
     ~Sequence() override;
 
     // Structure is fixed once the sequence has started; later additions are refused.
@@ -30,7 +30,7 @@ public:
     bool AppendInterval(double interval);
 
     bool Targets(std::uintptr_t key) const override;
-    std::size_t ChildCount() const { return children_.size(); }
+    std::size_t ChildCount() const { return childCount_; }
 
 protected:
     void OnStartup() override;
@@ -44,8 +44,8 @@ private:
     // A child that completed or was killed is `done`: later steps pass it by without reaching
     // into it. Rewinding the child (the sequence's restart, or the child's own) clears it.
     struct Child {
-        double start;
-        double end;
+        double start = 0.0;
+        double end = 0.0;
         TweenPtr<> tween;
         bool done = false;
     };
@@ -54,16 +54,25 @@ private:
     void AdvanceTo(double position);
     void StepChildren(double position);
     void OnChildRewound();
+    std::span<Child> Children() { return {children_, childCount_}; }
+    std::span<const Child> Children() const { return {children_, childCount_}; }
 
-    // Both lists live in the sequence's own storage while they are short (a flight's two to
-    // four tweens): stepping reads them without reaching into two more heap blocks.
-    std::array<std::byte, 256> storage_;
-    std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
-    std::pmr::vector<Child> children_{&resource_};
-    std::pmr::vector<double> ends_{&resource_}; // sorted child end times, the split points of a step
-    std::size_t nextEnd_ = 0;  // the first split point after `rendered_`
-    double lastAdded_ = 0.0;
+    // A flight is two to four tweens: its children and split points live here, next to each
+    // other and to the fields a step reads, so a step reaches into no other block. A longer
+    // timeline moves them to the heap once, before it starts.
+    static constexpr std::size_t kInline = 4;
+
+    Child* children_ = inline_.data();
+    double* ends_ = inlineEnds_.data(); // sorted child end times, the split points of a step
+    std::uint32_t childCount_ = 0;
+    std::uint32_t endCount_ = 0;
+    std::uint32_t nextEnd_ = 0; // the first split point after `rendered_`
     double rendered_ = 0.0;
+    std::array<double, kInline> inlineEnds_{};
+    std::array<Child, kInline> inline_{};
+    double lastAdded_ = 0.0;
+    std::vector<Child> spilled_; // the children, once there are more than kInline
+    std::vector<double> spilledEnds_;
 };
 
 } // namespace Engine

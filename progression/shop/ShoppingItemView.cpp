@@ -56,8 +56,9 @@ void ShoppingItemView::RefData(Game::Config::ShoppingStorage& storage, const l_S
 
     SetText(_getNumText, Utilities::MathUtil::NiceCash(row.AwardCount));
     SetText(_priceNumText, std::to_string(cureentPrice));
+    // A redraw after the offer has ended takes the badge down again.
+    SetShown(_discounts, ratio != 1.0f);
     if (ratio != 1.0f && _discounts) {
-        _discounts->SetActive(true);
         SetText(ChildText(*_discounts, 0), LoadResourceController::DiscountText(ratio));
         SetText(ChildText(*_discounts, 1), std::to_string(row.Price));
     }

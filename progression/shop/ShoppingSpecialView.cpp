@@ -33,8 +33,8 @@ void ShoppingSpecialView::RefData(Game::Config::ShoppingStorage& storage, const 
     LoadResourceController& hub = LoadResourceController::GetInstance();
     hub.GetActivityPrice(row, surprise ? ConstConfig::SurpriseGift : ConstConfig::HighGift, -1);
     const float ratio = surprise ? storage.surpriseGiftCurrentRatio : storage.highGiftCurrentRatio;
+    SetShown(_discounts, ratio != 1.0f); // down again once the offer has ended
     if (ratio != 1.0f && _discounts) {
-        _discounts->SetActive(true);
         SetText(ChildText(*_discounts, 0), LoadResourceController::DiscountText(ratio));
     }
 

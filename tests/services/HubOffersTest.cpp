@@ -172,5 +172,46 @@ TEST_F(HubOffersTest, ClosingAGiftWindowLetsThePopUpsGoOnAndRedrawsTheButtons) {
     EXPECT_EQ(highGift[0].discountCon, "20%");
 }
 
+TEST_F(HubOffersTest, AWaitingGiftWaitsTheTimeAwayLessAndComesBackWhenItRunsOut) {
+    Times().Ref_Time_SurpriseGift = 100;
+    struct Step {
+        int away;
+        int waitLeft;
+        bool running;
+    };
+    Engine::LogCapture log;
+    for (const Step& step : {Step{40, 60, false}, Step{70, 0, true}}) {
+        SCOPED_TRACE(step.away);
+        LoadResourceController::leaveGameTotalSeconds = step.away;
+        Hub().OnApplicationResume();
+        Hub().RefGamePlayButtonState();
+        Hub().RefGamePlayButtonState(); // the time away is taken once
+        EXPECT_EQ(Times().Ref_Time_SurpriseGift, step.waitLeft);
+        EXPECT_EQ(Hub().IsActivityTime(ConstConfig::SurpriseGift), step.running);
+    }
+    EXPECT_EQ(Times().Dur_Time_SurpriseGift, 12 * 3600 - 10) << "back 10 s before the player was";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "offer: Surprise_Gift back"));
+    EXPECT_FALSE(hudManager.IsAdditionalHud<UI::Hud::SpecialOfferHudMediator>()) << "back without its window";
+}
+
+TEST_F(HubOffersTest, ATakenHighGiftNeverComesBackWhenItsWaitRunsOut) {
+    Config::l_ShopConfig::Clear();
+    LoadRows<Config::l_ShopConfig>({
+        {{"Id", "1"}, {"ShopCode", "HighGift"}, {"IsShow", "1"}, {"DurationTime", "24"}, {"RefreshTime", "48"},
+         {"IsOpenActivity", "1"}},
+        {{"Id", "2"}, {"ShopCode", "SurpriseGift"}, {"IsShow", "1"}, {"DurationTime", "12"}, {"RefreshTime", "24"}},
+    });
+    Hub().Initialize();
+    for (bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "taken" : "not taken");
+        if (taken) Model().SaveActivity(ConstConfig::HighGift);
+        Hub().DelShowActivity(ConstConfig::HighGift);
+        Times().Ref_Time_HighGift = 0;
+        Times().Dur_Time_HighGift = 0;
+        Hub().HighGiftUpdateRefTime();
+        EXPECT_EQ(Hub().IsActivityTime(ConstConfig::HighGift), !taken);
+    }
+}
+
 } // namespace
 } // namespace Game::Testing

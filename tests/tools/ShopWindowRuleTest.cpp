@@ -1,5 +1,5 @@
-// The content checker's shop-window rule: the start scene's shop has one row view per shop
-// table row of each section, and the daily deals keep their third deal.
+// The content checker's shop-window rule: the start scene's shop and cash exchange have one row
+// view per shop table row of each section, and the daily deals keep their third deal.
 #include <algorithm>
 #include <string>
 
@@ -28,6 +28,16 @@ TEST_F(ShopWindowRuleTest, ARowTheWindowHasNoViewForAsksForTheWindowToBeWrittenA
     const ContentChecker::Report report = Check();
     EXPECT_TRUE(Names(report, "the shop window has 3 _pearlItemView for 4 GetPearl rows of l_ShopConfig; run "
                               "tools/windowgen/shopwindows.py"));
+}
+
+TEST_F(ShopWindowRuleTest, ACashPackRowNeedsItsViewInTheShopAndInTheCashExchange) {
+    ASSERT_FALSE(Names(Check(), "the cash exchange")) << "the shipped window fits the shipped table";
+    Write("l_ShopConfig",
+          Read("l_ShopConfig") + "22,hotel_cash_huge,一库金币,用珍珠换金币,Pearl,90,0,0.8,5,0,Cash,0,2,ExchangeCash,1,6,24,1\n");
+    const ContentChecker::Report report = Check();
+    EXPECT_TRUE(Names(report, "the shop window has 3 _cashItemView for 4 ExchangeCash rows"));
+    EXPECT_TRUE(Names(report, "the cash exchange has 3 _cashItemView for 4 ExchangeCash rows of l_ShopConfig; run "
+                              "tools/windowgen/offerwindows.py"));
 }
 
 TEST_F(ShopWindowRuleTest, TheDailyDealsNeedTheirThirdDeal) {

@@ -1,7 +1,7 @@
-// The shop window of the start scene against the shop table: the window has one row view per
-// table row of each of its sections (tools/windowgen/shopwindows.py writes it from the table; a
-// section whose counts differ is not drawn), and the daily deals have the third deal whose
-// amount follows the money box.
+// The shop and cash-exchange windows of the start scene against the shop table: each window
+// has one row view per table row of each of its sections (tools/windowgen/shopwindows.py and
+// offerwindows.py write them from the table; a section whose counts differ is not drawn), and
+// the daily deals have the third deal whose amount follows the money box.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -26,12 +26,18 @@ const Json* FindComponent(const Json& object, const std::string& type) {
 }
 
 struct Section {
+    const char* window; // its name in the message
+    const char* viewType;
     const char* shopCode;
-    const char* field; // the view's list of row views
+    const char* field;  // the view's list of row views
+    const char* script; // what writes the window
 };
 
 constexpr Section kSections[] = {
-    {"ExchangeCash", "_cashItemView"}, {"GetPearl", "_pearlItemView"}, {"AdvFree", "_dailyDealItemView"}};
+    {"the shop window", "ShoppingHudView", "ExchangeCash", "_cashItemView", "shopwindows.py"},
+    {"the shop window", "ShoppingHudView", "GetPearl", "_pearlItemView", "shopwindows.py"},
+    {"the shop window", "ShoppingHudView", "AdvFree", "_dailyDealItemView", "shopwindows.py"},
+    {"the cash exchange", "CashActiveHudView", "ExchangeCash", "_cashItemView", "offerwindows.py"}};
 
 } // namespace
 
@@ -48,19 +54,20 @@ void CheckShopWindow(CheckContext& context, const std::filesystem::path& scenesF
     std::ifstream file(scenesFolder / "Start.json");
     if (!file) return;
     const Json start = Json::parse(file, nullptr, false);
-    const Json* view = nullptr;
-    if (start.is_object() && start.contains("roots"))
-        for (const Json& root : start["roots"])
-            if ((view = FindComponent(root, "ShoppingHudView")) != nullptr) break;
-    if (view == nullptr) return; // no shop in this build
-    const Json fields = view->value("fields", Json::object());
     for (const Section& section : kSections) {
+        const Json* view = nullptr;
+        if (start.is_object() && start.contains("roots"))
+            for (const Json& root : start["roots"])
+                if ((view = FindComponent(root, section.viewType)) != nullptr) break;
+        if (view == nullptr) continue; // no such window in this build
+        const Json fields = view->value("fields", Json::object());
         const std::size_t views = fields.contains(section.field) ? fields[section.field].size() : 0;
         const std::size_t rows = rowsOf(section.shopCode);
         if (views != rows)
-            context.report.Error("Start.json: the shop window has " + std::to_string(views) + " " + section.field +
-                                 " for " + std::to_string(rows) + " " + section.shopCode +
-                                 " rows of l_ShopConfig; run tools/windowgen/shopwindows.py");
+            context.report.Error("Start.json: " + std::string(section.window) + " has " +
+                                 std::to_string(views) + " " + section.field + " for " + std::to_string(rows) +
+                                 " " + section.shopCode + " rows of l_ShopConfig; run tools/windowgen/" +
+                                 section.script);
     }
 }
 

@@ -92,6 +92,20 @@ protected:
         place.model->SetChanged();
     }
     void MovePlayer(Vector3 at) { player.View->SetPosition(at); }
+    // A player figure with its collect effect, for a test's own player controller.
+    struct Figure {
+        Engine::Ref<Level::PlayerView> view;
+        Engine::Ref<Level::PlayerViewVfx> vfx;
+    };
+    static Figure MakeFigure(Vector3 at) {
+        auto object = Engine::GameObject::Create("PlayerFigure");
+        object->transform().SetPosition(at);
+        Figure figure{nullptr, object->AddComponent<Level::PlayerViewVfx>()};
+        figure.vfx->cashVfx = Engine::GameObject::Create("CashVfx")->AddComponent<Engine::ParticleSystem>();
+        figure.view = object->AddComponent<Level::PlayerView>();
+        figure.view->ViewVfx = figure.vfx;
+        return figure;
+    }
     int LyingPacks(const Place& place) const {
         int count = 0;
         for (const auto& slot : place.pile->Algorithm()->GetElements())
@@ -228,13 +242,9 @@ TEST_F(CashModuleTest, APetNearAPileCollectsItIntoThePlayersPurse) {
 }
 
 TEST_F(CashModuleTest, PacksThePetCollectsPlayThePlayersCashEffect) {
-    auto figureObject = Engine::GameObject::Create("PlayerFigure");
-    figureObject->transform().SetPosition({100.0f, 0.0f, 100.0f}); // far from the pile
-    Engine::Ref<Level::PlayerViewVfx> vfx = figureObject->AddComponent<Level::PlayerViewVfx>();
-    vfx->cashVfx = Engine::GameObject::Create("CashVfx")->AddComponent<Engine::ParticleSystem>();
-    Engine::Ref<Level::PlayerView> figure = figureObject->AddComponent<Level::PlayerView>();
-    figure->ViewVfx = vfx;
-    Level::PlayerController owner(figure, *context);
+    const Figure figure = MakeFigure({100.0f, 0.0f, 100.0f}); // far from the pile
+    const Engine::Ref<Level::PlayerViewVfx>& vfx = figure.vfx;
+    Level::PlayerController owner(figure.view, *context);
     manager->Player = &owner;
     Level::PetController pet;
     pet.View = Engine::GameObject::Create("Pet")->AddComponent<Level::PetUnitView>();
@@ -255,12 +265,9 @@ TEST_F(CashModuleTest, PacksThePetCollectsPlayThePlayersCashEffect) {
 // A pack keeps its flight states for all its flights: the one reused for the next pile must
 // play the collect effect again when it is collected, like a pack never collected before.
 TEST_F(CashModuleTest, AReusedPackCollectedAgainPlaysTheCollectEffectAgain) {
-    auto figureObject = Engine::GameObject::Create("PlayerFigure");
-    Engine::Ref<Level::PlayerViewVfx> vfx = figureObject->AddComponent<Level::PlayerViewVfx>();
-    vfx->cashVfx = Engine::GameObject::Create("CashVfx")->AddComponent<Engine::ParticleSystem>();
-    Engine::Ref<Level::PlayerView> figure = figureObject->AddComponent<Level::PlayerView>();
-    figure->ViewVfx = vfx;
-    Level::PlayerController owner(figure, *context);
+    const Figure figure = MakeFigure({0.0f, 0.0f, 0.0f});
+    const Engine::Ref<Level::PlayerViewVfx>& vfx = figure.vfx;
+    Level::PlayerController owner(figure.view, *context);
     manager->Player = &owner;
     Place& bar = AddPlace({0.0f, 0.0f, 0.0f}); // the figure stands at the pile
     for (int round = 1; round <= 2; ++round) {

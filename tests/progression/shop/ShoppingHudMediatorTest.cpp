@@ -221,6 +221,12 @@ TEST_F(ShoppingHudTest, CashPacksShowTheirPriceAndTheCashOffersCutWithTheOldPric
     };
     EXPECT_EQ(price(0), Engine::Color(1, 1, 1, 1)) << "9 pearls pay 8";
     EXPECT_EQ(price(2), Engine::Color(1, 0, 0, 1)) << "but not 16";
+
+    // The offer ends while the shop is open; the next redraw (a level change) drops the cut.
+    Model().DelShowActivity(ConstConfig::ShopCash);
+    manager->FireLevelChanged(1);
+    EXPECT_EQ(TextAt(*view, Cash + "Cash0/BuyButton/Price"), "10");
+    EXPECT_FALSE(Shown(*view, Cash + "Cash0/Discount"));
 }
 
 TEST_F(ShoppingHudTest, APackPaysThePriceShownGrantsTheCashShownAndSavesBothWithItsCount) {
