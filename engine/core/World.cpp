@@ -76,6 +76,30 @@ void CollectPostOrder(GameObject& object, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(&object);
 }
 
+// A few call instructions, each kept for one type's call. Where types alternate along a list, one
+// shared call instruction would jump to a different place each time, which the processor guesses
+// wrong nearly every time; a site per type jumps to the same place each time, and which site is
+// taken follows a pattern it does guess (four types in turn: bench/frame.cpp's mixed frame runs in
+// less than half the time). `noipa` keeps the sites apart: no inlining, no merging of the copies.
+struct CallSites {
+    MonoBehaviour::FrameCall calls[4] = {};
+    unsigned next = 0;
+};
+
+template <int kSite>
+[[gnu::noipa]] void CallAt(MonoBehaviour::FrameCall call, MonoBehaviour::FrameWalk& walk) {
+    call(walk);
+}
+
+void CallFromSite(CallSites& sites, MonoBehaviour::FrameCall call, MonoBehaviour::FrameWalk& walk) {
+    if (call == sites.calls[0]) return CallAt<0>(call, walk);
+    if (call == sites.calls[1]) return CallAt<1>(call, walk);
+    if (call == sites.calls[2]) return CallAt<2>(call, walk);
+    if (call == sites.calls[3]) return CallAt<3>(call, walk);
+    sites.calls[sites.next++ % 4] = call;
+    call(walk);
+}
+
 } // namespace
 
 World::World() : coroutines_(std::make_unique<CoroutineScheduler>(*this)) {
@@ -169,6 +193,7 @@ void World::RunList(int list, const char* name) {
     // No prefetching: behaviours of a type lie one after the other (BehaviourStorage), which the
     // processor follows by itself; fetching ahead by hand measured slower.
     MonoBehaviour::FrameWalk walk{frameLists_[list].data(), 0, frameLists_[list].size()};
+    CallSites sites;
     while (walk.next < walk.count) {
         const MonoBehaviour::FrameCall call = walk.entries[walk.next].call;
         if (call == nullptr) {
@@ -176,7 +201,7 @@ void World::RunList(int list, const char* name) {
             continue;
         }
         try {
-            call(walk);
+            CallFromSite(sites, call, walk);
         } catch (...) {
             Guarded(name, *walk.current, [] { throw; });
         }
