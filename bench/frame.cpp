@@ -71,8 +71,41 @@ void FrameAfterChurn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// Four types of behaviour made in turn, as a scene's objects mix them, with every fifth one
+// switched off: the frame lists hold short stretches of one type and entries to pass over.
+template <int kKind> class MixedBehaviour : public Engine::MonoBehaviour {
+public:
+    void Update() override { ticks += Engine::Time::deltaTime * static_cast<float>(kKind + 1); }
+    void LateUpdate() override { ticks *= 0.5f; }
+    float ticks = 0.0f;
+    int spare[kKind] = {};
+};
+
+template <int kKind> Engine::Ref<Engine::MonoBehaviour> AddMixed(Engine::GameObject& object) {
+    return object.AddComponent<MixedBehaviour<kKind>>();
+}
+using MakeMixed = Engine::Ref<Engine::MonoBehaviour> (*)(Engine::GameObject&);
+const MakeMixed kMakeMixed[] = {&AddMixed<1>, &AddMixed<2>, &AddMixed<3>, &AddMixed<4>};
+
+void FrameWithMixedBehaviours(benchmark::State& state) {
+    Engine::World world;
+    StartWorld(world);
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<Engine::Ref<Engine::MonoBehaviour>> made;
+    for (int i = 0; i < count; ++i)
+        made.push_back(kMakeMixed[i % 4](*Engine::GameObject::Create("b")));
+    world.RunFrame(1.0f / 60.0f);
+    for (std::size_t i = 0; i < made.size(); i += 5)
+        made[i]->SetEnabled(false);
+    world.RunFrame(1.0f / 60.0f);
+    for (auto _ : state)
+        world.RunFrame(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
 BENCHMARK(FrameWithBehaviours<EmptyUpdate>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithBehaviours<UpdateAndLateUpdate>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameAfterChurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithMixedBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

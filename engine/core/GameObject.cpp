@@ -36,16 +36,17 @@ const Component& GameObject::transform_component() const {
     return *transform_;
 }
 
-Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::uint8_t frameCallbacks) {
+Component& GameObject::AddComponent(std::unique_ptr<Component> component,
+                                    const MonoBehaviour::FrameCalls& frameCalls) {
     Component& added = *component;
-    Attach(std::move(component), frameCallbacks);
+    Attach(std::move(component), frameCalls);
     return added;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameCallbacks) {
+void GameObject::Attach(std::unique_ptr<Component> component, const MonoBehaviour::FrameCalls& frameCalls) {
     component->gameObject_ = this;
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get())) {
-        behaviour->frameCallbacks_ = frameCallbacks;
+        behaviour->frameCalls_ = &frameCalls;
         behaviour->serial_ = world_->nextSerial_++;
     }
     Component& added = *component;

@@ -47,11 +47,13 @@ public:
         static_assert(!std::is_same_v<T, Transform>, "every game object already has its Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
-        Attach(std::move(component), MonoBehaviour::FrameCallbacksOf<T>());
+        Attach(std::move(component), MonoBehaviour::FrameCallsOf<T>());
         return Ref<T>(added);
     }
-    // Adds an already built component (the scene loader's registry uses this).
-    Component& AddComponent(std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
+    // Adds an already built component (the scene loader's registry uses this) with the per-frame
+    // calls of its type (MonoBehaviour::FrameCallsOf, or VirtualFrameCalls).
+    Component& AddComponent(std::unique_ptr<Component> component,
+                            const MonoBehaviour::FrameCalls& frameCalls);
 
     template <class T> Ref<T> GetComponent() const { return transform_component().GetComponent<T>(); }
     template <class T> std::vector<Ref<T>> GetComponents() const {
@@ -93,7 +95,7 @@ private:
     friend class Transform;
     GameObject(World& world, std::string objectName);
     const Component& transform_component() const;
-    void Attach(std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
+    void Attach(std::unique_ptr<Component> component, const MonoBehaviour::FrameCalls& frameCalls);
 
     World* world_;
     std::vector<std::unique_ptr<Component>> components_; // [0] is the transform

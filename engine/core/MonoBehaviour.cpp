@@ -5,6 +5,15 @@
 
 namespace Engine {
 
+const MonoBehaviour::FrameCalls& MonoBehaviour::VirtualFrameCalls(std::uint8_t flags) {
+    static constexpr const FrameCalls* kByFlags[] = {
+        &kFrameCalls<AnyType, 0>, &kFrameCalls<AnyType, 1>, &kFrameCalls<AnyType, 2>,
+        &kFrameCalls<AnyType, 3>, &kFrameCalls<AnyType, 4>, &kFrameCalls<AnyType, 5>,
+        &kFrameCalls<AnyType, 6>, &kFrameCalls<AnyType, 7>,
+    };
+    return *kByFlags[flags & kAllFrameCallbacks];
+}
+
 CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine routine) {
     return gameObject().world().coroutines().StartCoroutine(*this, std::move(routine));
 }

@@ -25,8 +25,10 @@ World* g_current = nullptr;
 
 constexpr std::uint64_t kDontDestroyOrder = std::numeric_limits<std::uint64_t>::max();
 constexpr double kTimeEpsilon = 1e-7;
-constexpr std::size_t kPrefetchAhead = 8; // entries fetched ahead in the frame lists
-enum FrameList { kUpdateList = 0, kLateUpdateList = 1, kFixedUpdateList = 2 };
+constexpr int kUpdateList = MonoBehaviour::kUpdateList;
+constexpr int kLateUpdateList = MonoBehaviour::kLateUpdateList;
+constexpr int kFixedUpdateList = MonoBehaviour::kFixedUpdateList;
+constexpr int kFrameListCount = MonoBehaviour::kFrameListCount;
 
 std::string TypeName(const Object& object) {
     const char* mangled = typeid(object).name();
@@ -144,10 +146,10 @@ void World::RunFrame(float unscaledDeltaSeconds) {
     FixedSteps();
     RunStartPass();
 
-    RunList(kUpdateList, &MonoBehaviour::Update, "Update");
+    RunList(kUpdateList, "Update");
     RunHooks(FramePhase::Update);
     coroutines_->ResumeFrame();
-    RunList(kLateUpdateList, &MonoBehaviour::LateUpdate, "LateUpdate");
+    RunList(kLateUpdateList, "LateUpdate");
     RunHooks(FramePhase::LateUpdate);
 
     ProcessDestroys();
@@ -160,23 +162,23 @@ void World::RunFrame(float unscaledDeltaSeconds) {
     if (objectHoles_) CompactObjects();
 }
 
-void World::RunList(int list, void (MonoBehaviour::*callback)(), const char* name) {
-    // Entries are only added at safe points (the Start pass), so the list does not
-    // grow while it is walked; destroyed entries become null.
-    // Walked through a plain pointer: the list neither grows nor moves during the walk (entries
-    // only become null), and the compiler could not know that across the calls.
-    MonoBehaviour* const* entries = frameLists_[list].data();
-    const std::size_t count = frameLists_[list].size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Behaviours live apart on the heap: fetching a few entries ahead hides the wait for
-        // each one's memory behind the calls before it.
-        if (i + kPrefetchAhead < count) __builtin_prefetch(entries[i + kPrefetchAhead]);
-        MonoBehaviour* behaviour = entries[i];
-        if (behaviour == nullptr || !behaviour->activeAndEnabled_) continue;
+void World::RunList(int list, const char* name) {
+    // Entries are only added at safe points (the Start pass), so the list neither grows nor moves
+    // while it is walked; a callback may only switch entries on or off (enable, disable) or clear
+    // them (destroy), and each entry is read when the walk reaches it.
+    // No prefetching: behaviours of a type lie one after the other (BehaviourStorage), which the
+    // processor follows by itself; fetching ahead by hand measured slower.
+    MonoBehaviour::FrameWalk walk{frameLists_[list].data(), 0, frameLists_[list].size()};
+    while (walk.next < walk.count) {
+        const MonoBehaviour::FrameCall call = walk.entries[walk.next].call;
+        if (call == nullptr) {
+            ++walk.next;
+            continue;
+        }
         try {
-            (behaviour->*callback)();
+            call(walk);
         } catch (...) {
-            Guarded(name, *behaviour, [] { throw; });
+            Guarded(name, *walk.current, [] { throw; });
         }
     }
 }
@@ -195,7 +197,7 @@ void World::FixedSteps() {
         Time::fixedTime = static_cast<float>(fixedTime_);
         Time::time = static_cast<float>(fixedTime_);
         Time::deltaTime = static_cast<float>(step);
-        RunList(kFixedUpdateList, &MonoBehaviour::FixedUpdate, "FixedUpdate");
+        RunList(kFixedUpdateList, "FixedUpdate");
         RunHooks(FramePhase::FixedStep);
     }
     Time::time = static_cast<float>(time_);
@@ -253,14 +255,23 @@ void World::OnEnabledChanged(Behaviour& changed) {
 }
 
 void World::Enable(MonoBehaviour& behaviour) {
-    behaviour.activeAndEnabled_ = true;
+    SetActiveAndEnabled(behaviour, true);
     Guarded("OnEnable", behaviour, [&] { behaviour.OnEnable(); });
     if (behaviour.IsAlive() && !behaviour.started_) QueueStart(behaviour);
 }
 
 void World::Disable(MonoBehaviour& behaviour) {
-    behaviour.activeAndEnabled_ = false;
+    SetActiveAndEnabled(behaviour, false);
     Guarded("OnDisable", behaviour, [&] { behaviour.OnDisable(); });
+}
+
+void World::SetActiveAndEnabled(MonoBehaviour& behaviour, bool on) {
+    behaviour.activeAndEnabled_ = on;
+    for (int list = 0; list < kFrameListCount; ++list) {
+        const std::uint32_t index = behaviour.listIndex_[list];
+        if (index != UINT32_MAX)
+            frameLists_[list][index].call = on ? behaviour.frameCalls_->byList[list] : nullptr;
+    }
 }
 
 void World::QueueStart(MonoBehaviour& behaviour) {
@@ -725,17 +736,18 @@ std::uint64_t World::SceneOrder(int handle) const {
 // ---------------------------------------------------------------- frame lists
 
 void World::AddToFrameLists(MonoBehaviour& behaviour) {
-    for (int list = 0; list < 3; ++list) {
-        if ((behaviour.frameCallbacks_ & (1u << list)) == 0) continue;
-        std::vector<MonoBehaviour*>& entries = frameLists_[list];
+    for (int list = 0; list < kFrameListCount; ++list) {
+        const MonoBehaviour::FrameCall call = behaviour.frameCalls_->byList[list];
+        if (call == nullptr) continue;
+        std::vector<MonoBehaviour::FrameEntry>& entries = frameLists_[list];
         // Appending keeps the list sorted unless the newcomer belongs before the last entry
         // (an earlier scene, or an older behaviour that starts late).
         if (!entries.empty()) {
-            const MonoBehaviour* last = entries.back();
+            const MonoBehaviour* last = entries.back().behaviour;
             if (last == nullptr || FrameKey(behaviour) < FrameKey(*last)) frameListsUnsorted_ = true;
         }
         behaviour.listIndex_[list] = static_cast<std::uint32_t>(entries.size());
-        entries.push_back(&behaviour);
+        entries.push_back({&behaviour, behaviour.activeAndEnabled_ ? call : nullptr});
     }
 }
 
@@ -748,31 +760,32 @@ std::pair<std::uint64_t, std::uint64_t> World::FrameKey(const MonoBehaviour& beh
 }
 
 void World::RemoveFromFrameLists(MonoBehaviour& behaviour) {
-    for (int list = 0; list < 3; ++list) {
+    for (int list = 0; list < kFrameListCount; ++list) {
         std::uint32_t& index = behaviour.listIndex_[list];
         if (index == UINT32_MAX) continue;
-        frameLists_[list][index] = nullptr;
+        frameLists_[list][index] = {};
         index = UINT32_MAX;
         frameListsHoles_ = true;
     }
 }
 
 void World::SortFrameLists() {
-    for (int list = 0; list < 3; ++list) {
-        std::vector<MonoBehaviour*>& entries = frameLists_[list];
-        std::erase(entries, nullptr);
+    for (int list = 0; list < kFrameListCount; ++list) {
+        std::vector<MonoBehaviour::FrameEntry>& entries = frameLists_[list];
+        std::erase_if(entries,
+                      [](const MonoBehaviour::FrameEntry& entry) { return entry.behaviour == nullptr; });
         if (frameListsUnsorted_) {
-            std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, MonoBehaviour*>> keyed;
+            std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, MonoBehaviour::FrameEntry>> keyed;
             keyed.reserve(entries.size());
-            for (MonoBehaviour* behaviour : entries)
-                keyed.push_back({FrameKey(*behaviour), behaviour});
+            for (const MonoBehaviour::FrameEntry& entry : entries)
+                keyed.push_back({FrameKey(*entry.behaviour), entry});
             std::sort(keyed.begin(), keyed.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
             for (std::size_t i = 0; i < keyed.size(); ++i)
                 entries[i] = keyed[i].second;
         }
         for (std::size_t i = 0; i < entries.size(); ++i)
-            entries[i]->listIndex_[list] = static_cast<std::uint32_t>(i);
+            entries[i].behaviour->listIndex_[list] = static_cast<std::uint32_t>(i);
     }
     frameListsUnsorted_ = false;
     frameListsHoles_ = false;

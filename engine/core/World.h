@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
@@ -131,6 +132,7 @@ private:
     void RefreshHierarchy(GameObject& root);
     void Enable(MonoBehaviour& behaviour);
     void Disable(MonoBehaviour& behaviour);
+    void SetActiveAndEnabled(MonoBehaviour& behaviour, bool on);
     void QueueStart(MonoBehaviour& behaviour);
     void RunStartPass();
     void DestroyObjectNow(GameObject& object);
@@ -152,7 +154,7 @@ private:
     std::pair<std::uint64_t, std::uint64_t> FrameKey(const MonoBehaviour& behaviour) const; // scene, creation
     void CompactObjects();
     void RunHooks(FramePhase phase);
-    void RunList(int list, void (MonoBehaviour::*callback)(), const char* name);
+    void RunList(int list, const char* name);
     void FixedSteps();
 
     struct Hook {
@@ -168,7 +170,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_; // creation order; null slots compacted
     std::vector<std::unique_ptr<Object>> graveyard_;   // destroyed, freed at end of frame
     std::vector<SceneData> scenes_;                    // scene order
-    std::vector<MonoBehaviour*> frameLists_[3];        // Update, LateUpdate, FixedUpdate
+    // Update, LateUpdate, FixedUpdate. An entry's call is null while its behaviour is not active
+    // and enabled, so the walk passes over it without reading the behaviour; a destroyed
+    // behaviour's entry is all null until the list is compacted.
+    std::vector<MonoBehaviour::FrameEntry> frameLists_[MonoBehaviour::kFrameListCount];
     std::vector<Ref<MonoBehaviour>> pendingStart_;
     std::vector<Ref<SceneObject>> pendingDestroys_;
     std::vector<TimedDestroy> timedDestroys_;

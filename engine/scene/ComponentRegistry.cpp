@@ -22,7 +22,8 @@ const ComponentField* ComponentType::FindField(std::string_view fieldName) const
     return nullptr;
 }
 
-ComponentType& ComponentRegistry::Add(std::string name, std::type_index type, std::uint8_t frameCallbacks,
+ComponentType& ComponentRegistry::Add(std::string name, std::type_index type,
+                                      const MonoBehaviour::FrameCalls& frameCalls,
                                       std::function<std::unique_ptr<Component>()> create) {
     for (ComponentType& existing : Types()) {
         if (existing.name == name || existing.type == type) {
@@ -30,11 +31,11 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type, st
                 Log::Warning("component type \"" + name + "\" replaces the registration of \"" +
                              existing.name + "\"");
             }
-            existing = ComponentType{std::move(name), type, frameCallbacks, std::move(create), {}};
+            existing = ComponentType{std::move(name), type, &frameCalls, std::move(create), {}};
             return existing;
         }
     }
-    return Types().emplace_back(ComponentType{std::move(name), type, frameCallbacks, std::move(create), {}});
+    return Types().emplace_back(ComponentType{std::move(name), type, &frameCalls, std::move(create), {}});
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {

@@ -26,7 +26,7 @@ struct ComponentField {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
-    std::uint8_t frameCallbacks = 0;
+    const MonoBehaviour::FrameCalls* frameCalls = &MonoBehaviour::VirtualFrameCalls(0); // never null
     std::function<std::unique_ptr<Component>()> create;
     std::vector<ComponentField> fields;
 
@@ -67,7 +67,7 @@ public:
     template <class T> static ComponentTypeBuilder<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                       "a registered component needs a default constructor");
-        ComponentType& type = Add(std::move(name), typeid(T), MonoBehaviour::FrameCallbacksOf<T>(),
+        ComponentType& type = Add(std::move(name), typeid(T), MonoBehaviour::FrameCallsOf<T>(),
                                   [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
         return ComponentTypeBuilder<T>(type);
     }
@@ -80,7 +80,8 @@ public:
     static const ComponentType* FindFor(const Component& component) { return Find(typeid(component)); }
 
 private:
-    static ComponentType& Add(std::string name, std::type_index type, std::uint8_t frameCallbacks,
+    static ComponentType& Add(std::string name, std::type_index type,
+                              const MonoBehaviour::FrameCalls& frameCalls,
                               std::function<std::unique_ptr<Component>()> create);
 };
 

@@ -120,7 +120,7 @@ private:
                        object.name + "'");
             return;
         }
-        Component& added = object.AddComponent(type->create(), type->frameCallbacks);
+        Component& added = object.AddComponent(type->create(), *type->frameCalls);
         if (auto* behaviour = dynamic_cast<Behaviour*>(&added);
             behaviour != nullptr && !Flag(entry, "enabled", true)) {
             behaviour->SetEnabled(false);

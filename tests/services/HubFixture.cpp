@@ -59,6 +59,10 @@ HubFixture::HubFixture() {
 HubFixture::~HubFixture() {
     for (const std::string& name : listened)
         Events::EventManager::Instance().offEvent(name, this);
+    // Windows close before the level goes, as they do when play ends: a window still open (the
+    // world map) reads the level's game manager as it hides.
+    hudManager.ClearAdditional();
+    hudManager.HideSingle();
     EndLevel();
     LoadResourceController::ResetForTests();
     ClearTables();

@@ -53,6 +53,8 @@ public:
         Game::Level::PlayerController* player = Manager().Player;
         return player ? player->GetPlayerView() : nullptr;
     }
+    // Ends play (its level goes at once) for a new load of the saved hotel.
+    void LeavePlay() { Start()->StateManager()->SwitchToState(std::make_unique<Game::States::GameLoadLevelState>()); }
     // Leaves play for a fresh load of the saved hotel, as the hotel switch does.
     void Reload(int hotel) {
         RunUntil([] { return false; }, 30); // the level's places have started
@@ -217,7 +219,7 @@ TEST_F(PlayerCreationPlayTest, TheServicesHubSeesThePlayerSteeringAndNothingOnce
     launch->RunUntil([] { return false; }, 1);
     EXPECT_TRUE(hub.Hooks.IsJoystickTouched()) << "a held stick is a touch";
     Engine::Input::Reset();
-    launch.reset();
+    launch->LeavePlay();
     EXPECT_FALSE(hub.Hooks.IsJoystickTouched) << "the hook goes with the level";
 }
 
