@@ -1,21 +1,10 @@
 #include "progression/activity/GiftOfferView.h"
 
-#include "engine/device/Screen.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
+#include "services/hud/RisingPanel.h"
 
 namespace Game::UI::Hud {
 
 namespace {
-Engine::CanvasGroup* ParentGroup(Engine::RectTransform& panel) {
-    Engine::Transform* parent = panel.transform().parent().Get();
-    return parent ? parent->gameObject().GetComponent<Engine::CanvasGroup>().Get() : nullptr;
-}
-
-float Below() {
-    return -static_cast<float>(Engine::Screen::height);
-}
-
 void SetShown(const Engine::Ref<Engine::Button>& button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
 }
@@ -51,50 +40,20 @@ void GiftOfferView::SetAwardItem(int index, bool shown, const std::string& text)
     }
 }
 
-Engine::SequenceHandle GiftOfferView::NewSequence() {
-    _tween.Kill();
-    _tween = Engine::Tweens::NewSequence();
-    _tween.SetTarget(Engine::Tweens::TargetOf(*this));
-    return _tween;
-}
-
 void GiftOfferView::OnEnable() {
     if (_priceText) _priceText->text.clear();
     if (_advPriceText) _advPriceText->text.clear();
-    Engine::RectTransform* panel = _bgImg.Get();
-    if (!panel) return;
-    Engine::SequenceHandle sequence = NewSequence();
-    panel->anchoredPosition = {0.0f, Below()};
-    sequence.Join(Engine::Tweens::DOAnchorPos(*panel, {0.0f, 0.0f}, TweenSeconds));
-    if (Engine::CanvasGroup* group = ParentGroup(*panel)) {
-        group->alpha = 0.0f;
-        sequence.Join(Engine::Tweens::DOFade(*group, 1.0f, TweenSeconds));
-    }
+    RisingPanel::Rise(_tween, _bgImg.Get(), *this, TweenSeconds);
 }
 
 void GiftOfferView::TweenOff(std::function<void()> onClosed) {
-    Engine::RectTransform* panel = _bgImg.Get();
-    if (!panel) {
-        if (onClosed) onClosed();
-        return;
-    }
-    Engine::SequenceHandle sequence = NewSequence();
-    sequence.Join(Engine::Tweens::DOAnchorPos(*panel, {0.0f, Below()}, TweenSeconds));
-    if (Engine::CanvasGroup* group = ParentGroup(*panel))
-        sequence.Join(Engine::Tweens::DOFade(*group, 0.0f, TweenSeconds));
-    sequence.OnComplete([onClosed = std::move(onClosed)] {
-        if (onClosed) onClosed();
-    });
+    RisingPanel::Sink(_tween, _bgImg.Get(), *this, TweenSeconds, std::move(onClosed));
 }
 
 void GiftOfferView::OnDisable() {
     // Hidden mid-animation (a grant hides the surprise gift at once): it rests in place for its
     // next opening.
-    _tween.Kill();
-    if (Engine::RectTransform* panel = _bgImg.Get()) {
-        panel->anchoredPosition = {0.0f, 0.0f};
-        if (Engine::CanvasGroup* group = ParentGroup(*panel)) group->alpha = 1.0f;
-    }
+    RisingPanel::Rest(_tween, _bgImg.Get());
 }
 
 } // namespace Game::UI::Hud

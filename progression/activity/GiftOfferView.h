@@ -50,8 +50,6 @@ protected:
     Engine::Transform* AwardItem(int index) const;
 
 private:
-    Engine::SequenceHandle NewSequence();
-
     Engine::SequenceHandle _tween;
 };
 

@@ -41,8 +41,6 @@ public:
     void OnDisable() override;
 
 private:
-    Engine::SequenceHandle NewSequence();
-
     Engine::SequenceHandle _tween;
 };
 
