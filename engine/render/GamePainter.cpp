@@ -5,6 +5,14 @@
 namespace Engine::Render {
 
 void GamePainter::Paint() {
+    std::map<std::string, SDL_Texture*> drawn;
+    for (const Ref<Camera>& each : Camera::allCameras()) {
+        if (!each || !each->targetTexture || each->targetTexture->name.empty()) continue;
+        std::unique_ptr<ScenePainter>& painter = pictures_[each->targetTexture->name];
+        if (!painter) painter = std::make_unique<ScenePainter>(window_.renderer());
+        if (SDL_Texture* picture = painter->DrawPicture(*each)) drawn[each->targetTexture->name] = picture;
+    }
+    ui_.SetPictures(std::move(drawn));
     const ScreenMapping& mapping = window_.mapping();
     Ref<Camera> camera = Camera::main();
     window_.Clear(camera ? camera->backgroundColor : kNoCameraColor);

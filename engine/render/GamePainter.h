@@ -1,12 +1,17 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/render/RenderWindow.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/render/UiPainter.h"
 
 namespace Engine::Render {
 
-// One picture of the game: the scene through the main camera (its background colour behind),
+// One picture of the game: what each camera with a target texture sees (for the raw images
+// showing that texture), the scene through the main camera (its background colour behind),
 // then the interface on top.
 class GamePainter {
 public:
@@ -24,6 +29,8 @@ private:
     RenderWindow& window_;
     ScenePainter scene_;
     UiPainter ui_;
+    // One painter per target texture name, kept for its picture and its placed shapes.
+    std::map<std::string, std::unique_ptr<ScenePainter>> pictures_;
     int triangles_ = 0;
 };
 

@@ -49,6 +49,27 @@ void ScenePainter::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
+    const int drawn = Render(camera, mapping);
+    Show();
+    return drawn;
+}
+
+SDL_Texture* ScenePainter::DrawPicture(const Camera& camera) {
+    if (!camera.targetTexture || camera.targetTexture->width <= 0 || camera.targetTexture->height <= 0) return nullptr;
+    // The camera projects into its texture's pixels; the raster takes them at most kPictureSide
+    // a side, the picture then stretched over the raw image as a texture is.
+    ScreenMapping picture;
+    picture.screenWidth = camera.targetTexture->width;
+    picture.screenHeight = camera.targetTexture->height;
+    const float shrink = std::min(1.0f, static_cast<float>(kPictureSide) /
+                                            static_cast<float>(std::max(picture.screenWidth, picture.screenHeight)));
+    picture.pixelWidth = std::max(1, static_cast<int>(static_cast<float>(picture.screenWidth) * shrink));
+    picture.pixelHeight = std::max(1, static_cast<int>(static_cast<float>(picture.screenHeight) * shrink));
+    Render(camera, picture);
+    return Upload() ? texture_.get() : nullptr;
+}
+
+int ScenePainter::Render(const Camera& camera, const ScreenMapping& mapping) {
     projection_ = camera.TakeProjection();
     mapping_ = mapping;
     eye_ = projection_.eye;
@@ -78,27 +99,30 @@ int ScenePainter::Draw(const Camera& camera, const ScreenMapping& mapping) {
     std::erase_if(placed_, [frame](const auto& entry) { return entry.second.lastDrawn != frame; });
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
     for (const Face& face : seeThrough_) raster_.AddBlended(face.corners, face.argb);
-    Show();
     return triangles_;
 }
 
 // The picture is made straight into a streaming texture, copied to the window without blending.
 void ScenePainter::Show() {
-    if (raster_.width() == 0 || raster_.height() == 0) return;
+    if (Upload()) SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+}
+
+bool ScenePainter::Upload() {
+    if (raster_.width() == 0 || raster_.height() == 0) return false;
     if (!texture_ || textureWidth_ != raster_.width() || textureHeight_ != raster_.height()) {
         texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          raster_.width(), raster_.height()));
         textureWidth_ = raster_.width();
         textureHeight_ = raster_.height();
-        if (!texture_) return;
+        if (!texture_) return false;
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     }
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return false;
     raster_.Finish(pixels, pitch);
     SDL_UnlockTexture(texture_.get());
-    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+    return true;
 }
 
 const ScenePainter::PlacedShape& ScenePainter::PlacedShapeOf(const MeshRenderer& source) {

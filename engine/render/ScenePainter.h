@@ -30,6 +30,11 @@ public:
 
     // Draws what the camera sees; returns the number of triangles drawn.
     int Draw(const Camera& camera, const ScreenMapping& mapping);
+    // Draws what a camera with a target texture sees into this painter's own picture, which the
+    // interface's raw images of that texture show (it is not put on the screen); null when the
+    // camera has no target or nothing could be made. At most kPictureSide pixels a side.
+    SDL_Texture* DrawPicture(const Camera& camera);
+    static constexpr int kPictureSide = 1024;
 
     // The light's direction (toward the light) and how much of a face's colour stays in shadow.
     static constexpr Vector3 kLightDirection{0.35f, 0.85f, -0.4f};
@@ -71,6 +76,9 @@ private:
     void AddLines(const Camera& camera);
     static constexpr const char* kArrowShader = "Scene/FlowingArrow"; // the guide's path
     void AddTriangle(const Vector3 (&world)[3], const SDL_Color& color);
+    int Render(const Camera& camera, const ScreenMapping& mapping);
+    // The raster into the picture texture; false when there is none.
+    bool Upload();
     void Show();
 
     SDL_Renderer* renderer_;

@@ -109,13 +109,16 @@ void UiPainter::DrawGraphic(Transform& at, const RectTransform::Placement& place
                 DrawSprite(image->sprite, box, shown, color);
         }
     }
-    // A whole texture: its name's placeholder look (the window has no textures either).
+    // A whole texture: a camera's picture of it, else its name's placeholder look (the window
+    // has no texture files).
     if (Ref<RawImage> raw = at.GetComponent<RawImage>(); raw && raw->enabled()) {
         Color color = raw->color;
         color.a *= alpha;
         if (color.a > 0.0f) {
             if (raw->texture.empty())
                 FillRect(box, color);
+            else if (const auto picture = pictures_.find(raw->texture); picture != pictures_.end())
+                DrawPicture(picture->second, box, color);
             else
                 DrawSprite(raw->texture, box, box, color);
         }
@@ -127,6 +130,14 @@ void UiPainter::DrawGraphic(Transform& at, const RectTransform::Placement& place
         const auto [horizontal, vertical] = AlignmentOf(text->alignment);
         texts_.Draw(text->PlainText(), static_cast<int>(std::lround(size)), color, box, horizontal, vertical);
     }
+}
+
+void UiPainter::DrawPicture(SDL_Texture* picture, const SDL_FRect& box, Color color) {
+    const Uint8 opacity = Channel(color.a);
+    SDL_SetTextureBlendMode(picture, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(picture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(picture, opacity);
+    SDL_RenderCopyF(renderer_, picture, nullptr, &box);
 }
 
 void UiPainter::FillRect(const SDL_FRect& box, Color color) {

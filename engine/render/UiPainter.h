@@ -6,6 +6,7 @@
 #include "engine/render/TextPainter.h"
 #include "engine/ui/RectTransform.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,15 @@ public:
     // facing the camera, sized by its distance; the farthest first.
     void DrawWorld(const Camera& camera, const ScreenMapping& mapping);
     TextPainter& texts() { return texts_; }
+    // The pictures cameras drew this frame, by target texture name: a raw image of such a
+    // texture shows its picture; any other texture shows its name's placeholder look.
+    void SetPictures(std::map<std::string, SDL_Texture*> pictures) { pictures_ = std::move(pictures); }
 
 private:
     void DrawTree(Transform& at, const RectTransform::Placement& parent, float alpha);
     void DrawGraphic(Transform& at, const RectTransform::Placement& placement, float alpha);
     void FillRect(const SDL_FRect& box, Color color);
+    void DrawPicture(SDL_Texture* picture, const SDL_FRect& box, Color color);
     void FillRound(const SDL_FRect& box, float width, Color color);
     void DrawGuideMask(Transform& at, const SDL_FRect& box, Color color, const Material& material);
     static constexpr const char* kGuideMaskShader = "UI/GuideMask";
@@ -58,6 +63,7 @@ private:
     TextPainter texts_;
     std::vector<SDL_Vertex> round_; // reused between round shapes
     PixelFrame frame_;
+    std::map<std::string, SDL_Texture*> pictures_;
 };
 
 } // namespace Engine::Render

@@ -1,6 +1,8 @@
 // Interface pictures the window has no art for: each name's placeholder look, round where the
 // name says so (the joystick's ring and knob), and whole textures as their names' looks.
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GamePainter.h"
 #include "engine/render/SpritePlaceholders.h"
@@ -96,6 +98,46 @@ TEST_F(InterfacePictureTest, AWholeTextureShowsItsNamesLookInItsColour) {
     raw->SetEnabled(false);
     picture = Paint();
     EXPECT_TRUE(WindowTest::Near(AtShare(picture, *raw->rectTransform(), {0.3f, 0.3f}), {0, 0, 0}, 1));
+}
+
+// A camera drawing into a texture (a showcase) shows its picture on the raw images of that
+// texture: what only it sees, on its own background; another texture keeps its placeholder.
+TEST_F(InterfacePictureTest, ACamerasPictureShowsOnTheRawImagesOfItsTexture) {
+    ASSERT_TRUE(window);
+    constexpr int kShowcaseLayer = 21;
+    camera->cullingMask = ~(1 << kShowcaseLayer);
+    Ref<GameObject> model = GameObject::Create("Model");
+    model->layer = kShowcaseLayer;
+    model->transform().SetPosition({100, 0, 0});
+    Ref<Engine::MeshRenderer> box = model->AddComponent<Engine::MeshRenderer>();
+    box->size = {1, 1, 1};
+    box->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    Ref<GameObject> eye = GameObject::Create("ShowcaseCamera");
+    eye->transform().SetPosition({100, 0, -3});
+    Ref<Engine::Camera> showcase = eye->AddComponent<Engine::Camera>();
+    showcase->cullingMask = 1 << kShowcaseLayer;
+    showcase->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    showcase->targetTexture = Engine::RenderTexture{"ShowTexture", 256, 256};
+
+    Ref<Engine::RawImage> raw = Element<Engine::RawImage>("Preview");
+    raw->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    raw->texture = "ShowTexture";
+    auto picture = Paint();
+    const Engine::RectTransform& at = *raw->rectTransform();
+    const WindowTest::Rgb middle = AtShare(picture, at, {0.0f, 0.0f});
+    EXPECT_GT(middle.r, 100) << "the box faces the showcase camera";
+    EXPECT_LT(middle.g + middle.b, 40);
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.45f, 0.45f}), {0, 0, 255}, 1)) << "its background";
+
+    raw->texture = "OtherTexture";
+    picture = Paint();
+    EXPECT_FALSE(WindowTest::Near(AtShare(picture, at, {0.45f, 0.45f}), {0, 0, 255}, 1))
+        << "a texture no camera draws keeps its placeholder look";
+    eye->SetActive(false);
+    raw->texture = "ShowTexture";
+    picture = Paint();
+    EXPECT_FALSE(WindowTest::Near(AtShare(picture, at, {0.45f, 0.45f}), {0, 0, 255}, 1))
+        << "a camera switched off draws nothing";
 }
 
 // The guide's mask darkens the screen but for a hole around what the player is to press.
