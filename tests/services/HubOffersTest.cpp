@@ -30,6 +30,11 @@ protected:
         context.Install(timer); // the gift windows count their time on it
         StartLevel();
     }
+    // The gift windows stop counting on the timer as they close: they close while it lives.
+    void TearDown() override {
+        hudManager.ClearAdditional();
+        hudManager.HideSingle();
+    }
     Config::ActivityTimesConfig& Times() { return Model().TimesModel(); }
 
     Core::Timer timer{[] { return 0.0; }};
