@@ -20,7 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/net/WebRequest.h"
-#include "framework/flow/Launch.h"
+#include "flow/Launch.h"
 
 namespace Hotel {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CashPileView.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"

@@ -4,6 +4,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/hotpatch/HotPatchRuntime.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Template.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/flow/GameStartBehaviour.h"
-#include "framework/flow/Launch.h"
-#include "framework/flow/states/GamePlayState.h"
+#include "flow/GameStartBehaviour.h"
+#include "flow/Launch.h"
+#include "flow/states/GamePlayState.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/sdk/U8SDKInterface.h"
 

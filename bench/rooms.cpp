@@ -7,7 +7,7 @@
 
 #include "data/config/EntityType.h"
 #include "engine/core/World.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/LineController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/reception/ReceptionModule.h"

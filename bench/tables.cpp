@@ -10,6 +10,7 @@
 #include "data/texts/l_UiMessageEn.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/files/Files.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/device/Settings.h"
 #include "engine/files/Files.h"
 #include "framework/core/NetworkUtils.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/analytics/TapDBUtil.h"
 #include "platform/config/AppConfig.h"
 #include "platform/config/ShareContentConfig.h"

@@ -10,7 +10,7 @@
 #include "data/tables/progression/l_PersonPifuConfig.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/hud/ComAwardHudMediator.h"
 #include "services/hud/CommonHintHubMediator.h"
 

@@ -17,7 +17,7 @@
 #include "data/tables/progression/l_SurveyConfig.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "progression/signin/SignInHudMediator.h"
 #include "progression/survey/SurveyHudMediator.h"
 

@@ -8,7 +8,7 @@
 #include "data/model/GameModel.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/analytics/TapDBUtil.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include "data/tables/progression/l_ShopConfig.h"
 #include "engine/core/Log.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "progression/activity/ActivityHudMediator.h"
 #include "progression/activity/SpecialOfferHudMediator.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "framework/core/CameraUtils.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityHudView.h"
 #include "services/LoadResourceController.h"
 

@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/MathUtil.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 
 namespace Game::Level {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 
 namespace Game::Level {
 

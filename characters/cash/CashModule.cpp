@@ -14,7 +14,7 @@
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/Context.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/bar/BarController.h"
 #include "places/bar/BarView.h"

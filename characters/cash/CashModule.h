@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "framework/core/Inject.h"
-#include "framework/flow/Module.h"
+#include "flow/Module.h"
 #include "places/common/CashPileController.h"
 #include "places/common/CashPileView.h"
 

@@ -2,7 +2,7 @@
 
 #include "characters/cash/CashController.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 
 namespace Game::Level {
 

@@ -16,8 +16,8 @@
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
 #include "framework/core/TypeName.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level {

@@ -1,7 +1,7 @@
 #include "characters/common/RunBrotherUnitView.h"
 
 #include "engine/physics/Collider.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level {

@@ -14,8 +14,8 @@
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/LevelView.h"
+#include "flow/GameManager.h"
+#include "flow/LevelView.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level {

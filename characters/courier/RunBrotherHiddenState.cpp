@@ -3,7 +3,7 @@
 #include "characters/courier/RunBrotherController.h"
 #include "characters/goods/InventoryController.h"
 #include "engine/core/Transform.h"
-#include "framework/flow/LevelView.h"
+#include "flow/LevelView.h"
 
 namespace Game::Level::RunBrother::RunBrotherStates {
 

@@ -4,9 +4,9 @@
 #include "data/config/GameConfig.h"
 #include "framework/core/Context.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
-#include "framework/flow/LevelView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
+#include "flow/LevelView.h"
 
 namespace Game::Level::RunBrother::RunBrotherStates {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "framework/core/EventManager.h"
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bar/BarController.h"
 #include "places/parking/ParkingController.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/canteen/CanteenRepastController.h"
 #include "places/canteen/CanteenRepastView.h"
 #include "places/common/ItemCanteenRepastView.h"

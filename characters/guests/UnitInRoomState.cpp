@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemReusablePointsView.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bonfire/BonfireController.h"
 #include "places/bonfire/BonfirePlaceController.h"
 #include "places/bonfire/BonfireView.h"

@@ -4,7 +4,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/Transform.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemToiletCabineView.h"
 #include "places/common/ItemToiletController.h"
 

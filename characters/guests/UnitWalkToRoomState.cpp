@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"
 #include "services/LoadResourceController.h"

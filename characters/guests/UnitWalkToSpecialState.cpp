@@ -6,7 +6,7 @@
 #include "characters/guests/UnitInSpecialState.h"
 #include "data/config/ConstConfig.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bonfire/BonfireController.h"
 #include "places/bonfire/BonfirePlaceController.h"
 #include "places/bonfire/BonfireView.h"

@@ -8,7 +8,7 @@
 #include "data/config/GameConfig.h"
 #include "engine/core/Random.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CashPileView.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"

@@ -3,7 +3,7 @@
 #include "characters/common/PetController.h"
 #include "data/config/GameConfig.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 
 namespace Game::Level::Pet {
 

@@ -12,7 +12,7 @@
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemModel.h"
 

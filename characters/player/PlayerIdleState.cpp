@@ -4,7 +4,7 @@
 #include "characters/player/PlayerShowAdsBoxState.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemController.h"
 #include "services/LoadResourceController.h"
 

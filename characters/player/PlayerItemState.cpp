@@ -6,7 +6,7 @@
 #include "data/config/ConstConfig.h"
 #include "engine/core/Quaternion.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemModel.h"

@@ -4,7 +4,7 @@
 
 #include "characters/common/PlayerController.h"
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level::Player {

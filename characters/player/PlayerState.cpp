@@ -8,8 +8,8 @@
 #include "data/model/GameModel.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/HudManager.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 
 namespace Game::Level::Player {
 

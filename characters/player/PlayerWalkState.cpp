@@ -11,8 +11,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 #include "services/guide/AnimatedPathDrawer.h"
 

@@ -5,7 +5,7 @@
 #include "characters/common/CleanerUnitView.h"
 #include "characters/staff/CleanerWalkHomeState.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemHorseMewsController.h"

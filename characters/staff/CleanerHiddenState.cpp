@@ -6,7 +6,7 @@
 #include "characters/staff/CleanerIdleState.h"
 #include "characters/staff/CleanerReadyToPurchaseState.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"

@@ -2,7 +2,7 @@
 
 #include "characters/common/CleanerUnitView.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
 

@@ -5,7 +5,7 @@
 #include "characters/staff/CleanerHiddenState.h"
 #include "characters/staff/CleanerIdleState.h"
 #include "characters/staff/CleanerReadyToPurchaseState.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/CleanerController.h"
 

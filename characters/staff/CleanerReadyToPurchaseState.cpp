@@ -8,7 +8,7 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
 #include "places/common/EntityController.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/staff/CleanerIdleState.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CleanerController.h"
 
 namespace Game::Level::Cleaner::CleanerState {

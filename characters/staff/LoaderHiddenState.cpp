@@ -3,7 +3,7 @@
 #include "characters/common/LoaderUnitView.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/LoaderController.h"

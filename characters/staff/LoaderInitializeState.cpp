@@ -1,6 +1,6 @@
 #include "characters/staff/LoaderInitializeState.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/LoaderController.h"
 

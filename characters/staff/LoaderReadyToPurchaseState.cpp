@@ -9,7 +9,7 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemController.h"

@@ -5,7 +5,7 @@
 #include "characters/staff/WaiterHiddenState.h"
 #include "characters/staff/WaiterIdleState.h"
 #include "characters/staff/WaiterReadyToPurchaseState.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/WaiterController.h"
 

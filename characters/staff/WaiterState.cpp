@@ -2,7 +2,7 @@
 
 #include "data/model/GameModel.h"
 #include "data/model/StarType.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bar/BarController.h"
 #include "places/common/WaiterController.h"
 #include "places/parking/ParkingController.h"

@@ -10,7 +10,7 @@
 #include "data/model/GameModel.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 
 namespace Game::Level::Vip {
 

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/VipHubMediator.h"

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/room/RoomController.h"
 
 namespace Game::Level::Vip {

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/Context.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
-#include "framework/flow/LevelView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
+#include "flow/LevelView.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level::Vip {

@@ -13,9 +13,9 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
-#include "framework/flow/LevelView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
+#include "flow/LevelView.h"
 
 namespace Game::Level::Vip {
 

@@ -6,7 +6,7 @@
 #include "characters/guests/UnitWalkToRemoveState.h"
 #include "characters/vip/VipController.h"
 #include "characters/vip/VipInRoomState.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/room/RoomController.h"
 #include "places/room/RoomOccupiedState.h"
 

@@ -1,4 +1,5 @@
 #include "data/tables/DefaultContentServer.h"
+#include "BuildPaths.h"
 
 namespace Game::Config {
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include "BuildPaths.h"
 
 namespace Engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/core/Injector.h"
 #include "framework/core/TypeName.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "framework/ui/IGuideMask.h"
 #include "framework/ui/IHud.h"
 

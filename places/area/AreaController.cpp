@@ -11,7 +11,7 @@
 #include "framework/core/Injector.h"
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaState.h"
 #include "places/common/EntityController.h"
 #include "places/common/ItemAdsBoxController.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaPurchasedState.h"
 #include "places/area/AreaReadyToPurchaseState.h"

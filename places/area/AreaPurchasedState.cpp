@@ -1,7 +1,7 @@
 #include "places/area/AreaPurchasedState.h"
 
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/canteen/CanteenController.h"
 #include "places/horse/HorseParkController.h"

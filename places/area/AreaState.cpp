@@ -1,7 +1,7 @@
 #include "places/area/AreaState.h"
 
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "places/area/AreaController.h"
 
 namespace Game::Level::Area {

@@ -5,7 +5,7 @@
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerPauseState.h"
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaReadyToPurchaseState.h"
 #include "places/common/ItemController.h"

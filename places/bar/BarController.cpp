@@ -9,7 +9,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bar/BarInitializeState.h"
 #include "places/bar/BarView.h"
 #include "places/common/ItemBartenderController.h"

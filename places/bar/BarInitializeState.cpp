@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/bar/BarController.h"
 #include "places/bar/BarHiddenState.h"

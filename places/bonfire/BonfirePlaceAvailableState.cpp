@@ -1,6 +1,6 @@
 #include "places/bonfire/BonfirePlaceAvailableState.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bonfire/BonfireController.h"
 #include "places/bonfire/BonfirePlaceController.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bonfire/BonfirePlaceAvailableState.h"
 #include "places/bonfire/BonfirePlaceController.h"
 

@@ -1,6 +1,6 @@
 #include "places/bonfire/BonfirePurchasedState.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/bonfire/BonfireController.h"
 #include "places/bonfire/BonfireView.h"
 

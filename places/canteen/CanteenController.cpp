@@ -12,7 +12,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/canteen/CanteenInitializeState.h"
 #include "places/canteen/CanteenView.h"
 #include "places/common/ItemController.h"

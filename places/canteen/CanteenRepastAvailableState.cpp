@@ -1,7 +1,7 @@
 #include "places/canteen/CanteenRepastAvailableState.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/canteen/CanteenRepastController.h"
 #include "places/common/ItemCanteenRepastView.h"
 #include "places/common/ItemRepastController.h"

@@ -13,7 +13,7 @@
 #include "framework/core/Injector.h"
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/canteen/CanteenController.h"
 #include "places/canteen/CanteenRepastInitializeState.h"
 #include "places/canteen/CanteenRepastView.h"

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/canteen/CanteenRepastAvailableState.h"
 #include "places/canteen/CanteenRepastController.h"
 #include "places/common/FeeWithTip.h"

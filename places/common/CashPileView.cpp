@@ -5,7 +5,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/BarModel.h"
 #include "places/common/BonfireModel.h"
 #include "places/common/CanteenRepastModel.h"

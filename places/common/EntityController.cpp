@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityModel.h"
 
 namespace Game::Level {

@@ -20,7 +20,7 @@
 #include "framework/core/Injector.h"
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityController.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemPads.h"

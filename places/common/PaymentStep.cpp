@@ -6,7 +6,7 @@
 #include "data/model/GameModel.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
 

@@ -3,7 +3,7 @@
 #include "characters/camera/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Level {

@@ -1,7 +1,7 @@
 #include "places/common/RoomDoorCollider.h"
 
 #include "framework/core/Tags.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/PlaceTriggers.h"
 
 namespace Game::Level {

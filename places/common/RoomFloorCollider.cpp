@@ -3,7 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "framework/core/Tags.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/PlaceTriggers.h"
 
 namespace Game::Level {

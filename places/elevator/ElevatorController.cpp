@@ -9,7 +9,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemPads.h"

@@ -2,7 +2,7 @@
 
 #include "data/model/GameModel.h"
 #include "framework/core/Tags.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/PlaceTriggers.h"
 #include "places/elevator/ElevatorView.h"
 

@@ -1,6 +1,6 @@
 #include "places/elevator/ElevatorHiddenState.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/elevator/ElevatorController.h"
 

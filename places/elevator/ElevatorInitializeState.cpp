@@ -5,7 +5,7 @@
 
 #include "data/config/GameUIConfig.h"
 #include "engine/core/Log.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorHiddenState.h"

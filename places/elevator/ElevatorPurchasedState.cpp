@@ -1,6 +1,6 @@
 #include "places/elevator/ElevatorPurchasedState.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemController.h"
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorView.h"

@@ -4,7 +4,7 @@
 #include "characters/player/PlayerPauseState.h"
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"

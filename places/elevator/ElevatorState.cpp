@@ -5,7 +5,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorReadyToPurchaseState.h"
 #include "places/elevator/ElevatorView.h"

@@ -4,7 +4,7 @@
 
 #include "characters/common/PlayerController.h"
 #include "characters/player/PlayerPauseState.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemController.h"
 #include "places/elevator/ElevatorController.h"
 #include "places/elevator/ElevatorReadyToPurchaseState.h"

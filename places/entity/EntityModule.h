@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/flow/Module.h"
+#include "flow/Module.h"
 #include "places/entity/EntityModuleView.h"
 
 namespace Injection {

@@ -1,7 +1,7 @@
 #include "places/horse/HorseMewsAvailableState.h"
 
 #include "characters/common/UnitView.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/horse/HorseMewsController.h"
 #include "places/horse/HorseParkController.h"
 

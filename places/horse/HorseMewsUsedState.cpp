@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/common/UnitView.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/horse/HorseMewsAvailableState.h"
 #include "places/horse/HorseMewsController.h"
 

@@ -1,6 +1,6 @@
 #include "places/horse/HorseParkPurchasedState.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/horse/HorseParkController.h"
 #include "places/horse/HorseParkView.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingHiddenState.h"

@@ -15,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Tags.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemParkingController.h"
 #include "places/common/ItemType.h"
 #include "places/common/LineController.h"

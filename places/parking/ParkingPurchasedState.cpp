@@ -1,7 +1,7 @@
 #include "places/parking/ParkingPurchasedState.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/parking/ParkingController.h"
 #include "places/parking/ParkingView.h"
 

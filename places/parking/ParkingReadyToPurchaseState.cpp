@@ -2,8 +2,8 @@
 
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
 #include "places/common/PaymentStep.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Vector3.h"
 #include "framework/core/IObserver.h"
-#include "framework/flow/Module.h"
+#include "flow/Module.h"
 #include "places/reception/ReceptionModuleView.h"
 
 class LevelView;

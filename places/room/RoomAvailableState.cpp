@@ -1,7 +1,7 @@
 #include "places/room/RoomAvailableState.h"
 
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemRoomController.h"
 #include "places/common/RoomView.h"
 #include "places/room/RoomController.h"

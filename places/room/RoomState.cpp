@@ -1,12 +1,12 @@
 #include "places/room/RoomState.h"
 
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 
 #include <memory>
 
 #include "data/model/GameModel.h"
 #include "data/model/StarType.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/room/RoomAvailableState.h"
 #include "places/room/RoomController.h"

@@ -11,7 +11,7 @@
 #include "data/tables/progression/TaskType.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ItemReusablePointsView.h"
 #include "places/common/ItemRoomController.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/flow/Module.h"
+#include "flow/Module.h"
 #include "places/toilet/ToiletModuleView.h"
 
 class LevelView;

@@ -7,7 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/LineController.h"
 #include "places/toilet/ToiletController.h"

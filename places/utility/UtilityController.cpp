@@ -11,7 +11,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemUtilityView.h"
 #include "places/common/SpecialRows.h"
 #include "places/utility/UtilityInitializeState.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "places/area/AreaController.h"
 #include "places/utility/UtilityController.h"
 #include "places/utility/UtilityPurchasedState.h"

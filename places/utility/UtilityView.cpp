@@ -2,7 +2,7 @@
 
 #include "characters/common/PlayerController.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ConstructionPieces.h"
 #include "services/LoadResourceController.h"
 #include "services/guide/AnimatedPathDrawer.h"

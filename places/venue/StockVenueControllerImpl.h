@@ -12,7 +12,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/StateManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemPads.h"
 #include "places/common/LineController.h"
 #include "places/common/SpecialRows.h"

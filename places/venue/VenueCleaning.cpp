@@ -6,7 +6,7 @@
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CleanerController.h"
 #include "places/common/ItemController.h"
 

@@ -1,6 +1,6 @@
 #include "places/venue/VenueHidden.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/EntityModel.h"
 #include "places/venue/VenueState.h"

@@ -3,7 +3,7 @@
 #include <concepts>
 
 #include "framework/core/Inject.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "places/venue/VenuePurchase.h"
 #include "places/venue/VenueState.h"
 

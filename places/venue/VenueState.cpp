@@ -3,7 +3,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/StarType.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/EntityController.h"
 #include "places/common/EntityModel.h"

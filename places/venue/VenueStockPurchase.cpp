@@ -1,7 +1,7 @@
 #include "places/venue/VenueStockPurchase.h"
 
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemStockPad.h"
 #include "places/venue/VenueState.h"

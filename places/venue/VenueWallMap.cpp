@@ -1,6 +1,6 @@
 #include "places/venue/VenueWallMap.h"
 
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/venue/VenueState.h"
 #include "places/venue/VenueView.h"

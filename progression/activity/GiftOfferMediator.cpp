@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/PanelType.h"
 #include "framework/ui/WidgetBinding.h"

@@ -5,7 +5,7 @@
 #include "data/model/GameModel.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "progression/common/TextFormat.h"

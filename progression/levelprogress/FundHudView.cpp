@@ -9,7 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Ease.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/hud/GroupFadeSlide.h"
 
 namespace Game::UI::Hud {

@@ -7,7 +7,7 @@
 #include "data/model/LevelProgressStorage.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "progression/levelprogress/FundCellView.h"
 #include "progression/map/MapHudMediator.h"
 #include "progression/map/MapPopHudMediator.h"

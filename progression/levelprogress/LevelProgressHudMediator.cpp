@@ -9,7 +9,7 @@
 #include "data/tables/EnumMember.h"
 #include "data/tables/progression/l_AwardConfig.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "progression/levelprogress/FundWindow.h"

@@ -7,7 +7,7 @@
 #include "data/tables/progression/l_AwardConfig.h"
 #include "data/tables/progression/l_ShopConfig.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "services/LoadResourceController.h"

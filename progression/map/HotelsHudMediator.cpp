@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/states/GameLoadLevelState.h"
-#include "framework/flow/states/GameState.h"
+#include "flow/GameManager.h"
+#include "flow/states/GameLoadLevelState.h"
+#include "flow/states/GameState.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 

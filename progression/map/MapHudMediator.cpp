@@ -7,7 +7,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/Log.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/PanelStateListener.h"
 #include "framework/ui/WidgetBinding.h"

@@ -6,7 +6,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/PassCardStorage.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "services/LoadResourceController.h"

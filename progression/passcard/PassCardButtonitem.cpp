@@ -7,7 +7,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/PassCardStorage.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "progression/passcard/PassCardTrack.h"
 #include "services/LoadResourceController.h"
 

@@ -8,7 +8,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "progression/shop/ShoppingHudMediator.h"

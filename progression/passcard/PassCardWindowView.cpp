@@ -4,7 +4,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/PassCardStorage.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/tween/Tweens.h"
 #include "services/hud/GroupFadeSlide.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::UI::Hud {

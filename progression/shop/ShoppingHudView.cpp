@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "engine/tween/Tweens.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "progression/shop/ShopWidgets.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/GroupFadeSlide.h"

@@ -8,7 +8,7 @@
 #include "data/model/ShoppingStorage.h"
 #include "engine/core/Log.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/device/StringUtil.h"
 #include "progression/shop/ShopWidgets.h"
 #include "services/LoadResourceController.h"

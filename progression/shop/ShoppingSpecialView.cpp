@@ -6,7 +6,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/ShoppingStorage.h"
 #include "data/tables/progression/l_AwardConfig.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "progression/shop/ShopWidgets.h"
 #include "services/LoadResourceController.h"
 

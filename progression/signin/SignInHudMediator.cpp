@@ -13,7 +13,7 @@
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "progression/common/DailyCountdown.h"

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "platform/analytics/TapDBUtil.h"

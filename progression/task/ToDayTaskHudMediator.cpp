@@ -14,7 +14,7 @@
 #include "engine/scene/SceneSerializer.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 #include "progression/common/DailyCountdown.h"

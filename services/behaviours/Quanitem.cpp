@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/core/CameraUtils.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::Behaviours {

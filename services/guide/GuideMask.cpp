@@ -9,8 +9,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 #include "services/guide/EventPenetrate.h"
 

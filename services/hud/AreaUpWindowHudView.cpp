@@ -8,7 +8,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/Transform.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/AreaModel.h"
 #include "services/LoadResourceController.h"
 

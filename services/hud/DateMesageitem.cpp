@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::UI::Hud {

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::UI::Hud {

@@ -6,7 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/LoadResourceController.h"
 
 namespace Game::UI::Hud {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameConstants.h"
+#include "flow/GameConstants.h"
 #include "platform/sdk/U8SDKInterface.h"
 #include "progression/knapsack/KnapsackHudMediator.h"
 #include "services/LoadResourceController.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/Context.h"
-#include "framework/flow/states/GameLoadLevelState.h"
+#include "flow/states/GameLoadLevelState.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 

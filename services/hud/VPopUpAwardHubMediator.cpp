@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
 

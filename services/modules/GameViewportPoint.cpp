@@ -3,7 +3,7 @@
 #include "characters/camera/CameraController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 
 namespace Game::Level::Interface {
 

@@ -1,7 +1,7 @@
 #include "services/modules/UINotificationModule.h"
 
-#include "framework/flow/GameManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "services/modules/GameViewportPoint.h"
 #include "services/modules/UINotificationView.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "framework/flow/Module.h"
+#include "flow/Module.h"
 #include "services/modules/UINotificationModuleView.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Vector3.h"
-#include "framework/flow/Module.h"
+#include "flow/Module.h"
 #include "services/modules/UISpritesModuleView.h"
 
 namespace Game {

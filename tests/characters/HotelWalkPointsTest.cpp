@@ -11,8 +11,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/flow/LaunchComponents.h"
-#include "framework/flow/LevelView.h"
+#include "flow/LaunchComponents.h"
+#include "flow/LevelView.h"
 #include "places/common/RouteView.h"
 #include "tests/support/PlayTest.h"
 

@@ -11,7 +11,7 @@
 #include "characters/guests/UnitInRoomState.h"
 #include "characters/guests/UnitWalkToRoomState.h"
 #include "data/config/EntityType.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/LineController.h"
 #include "places/reception/ReceptionController.h"
 #include "places/room/RoomController.h"

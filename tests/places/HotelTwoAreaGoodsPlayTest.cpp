@@ -16,7 +16,7 @@
 #include "data/model/GameModel.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/common/AreaModel.h"
 #include "places/common/ItemUtilityView.h"

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <thread>
 #include <tuple>
+#include "BuildPaths.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // cache the next launch plays from. The build's own server tree is served over loopback.
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
-#include "framework/flow/GameStartBehaviour.h"
+#include "flow/GameStartBehaviour.h"
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
 #include "services/hud/HintUpdateHudMediator.h"
@@ -12,6 +12,7 @@
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #ifdef HOTEL_CONTENT_SERVER_DIR
 

@@ -8,6 +8,7 @@
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 namespace {
 

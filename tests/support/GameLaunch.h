@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/World.h"
-#include "framework/flow/Launch.h"
+#include "flow/Launch.h"
 
 namespace Game {
 class GameManager;

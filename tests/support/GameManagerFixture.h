@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 
 namespace Game::Testing {
 

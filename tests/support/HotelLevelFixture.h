@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/LevelModules.h"
-#include "framework/flow/LevelView.h"
+#include "flow/LevelModules.h"
+#include "flow/LevelView.h"
 #include "framework/ui/HudManager.h"
 #include "tests/support/HotelSceneFixture.h"
 

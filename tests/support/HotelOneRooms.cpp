@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/AreaModel.h"
 
 namespace Game::Testing {

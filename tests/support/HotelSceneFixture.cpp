@@ -11,9 +11,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/flow/LaunchComponents.h"
+#include "flow/LaunchComponents.h"
 #include "services/LoadResourceController.h"
 #include "tests/support/PlayTest.h"
+#include "BuildPaths.h"
 
 namespace Game::Testing {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "framework/core/Context.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "tests/support/GameManagerFixture.h"
 
 namespace Game::Testing {

@@ -8,9 +8,9 @@
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameView.h"
-#include "framework/flow/LevelView.h"
-#include "framework/flow/states/GameState.h"
+#include "flow/GameView.h"
+#include "flow/LevelView.h"
+#include "flow/states/GameState.h"
 #include "framework/ui/HudManager.h"
 #include "tests/support/GameManagerFixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "tests/tools/ToolFixture.h"
 #include "tools/tablecheck/ContentChecker.h"
+#include "BuildPaths.h"
 
 namespace {
 

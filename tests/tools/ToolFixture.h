@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 // A fresh copy of the default tables in a temporary folder, to break one rule at a time.
 class ToolFixture : public testing::Test {

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/flow/GameStartBehaviour.h"
+#include "flow/GameStartBehaviour.h"
 #include "framework/ui/HudManager.h"
 #include "services/hud/AffirmHudMediator.h"
 #include "services/hud/AffirmHudView.h"

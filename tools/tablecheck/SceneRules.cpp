@@ -17,7 +17,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/flow/LaunchComponents.h"
+#include "flow/LaunchComponents.h"
 #include "tools/tablecheck/CheckContext.h"
 #include "tools/tablecheck/HotelShape.h"
 

@@ -30,6 +30,7 @@
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
 #include "tests/support/LevelFixture.h"
+#include "BuildPaths.h"
 
 namespace Game::Testing {
 namespace {

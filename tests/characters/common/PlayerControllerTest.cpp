@@ -20,7 +20,7 @@
 #include "framework/ui/HudManager.h"
 #include "framework/core/Context.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 #include "tests/support/GameManagerFixture.h"
 

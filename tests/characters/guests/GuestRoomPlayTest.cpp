@@ -17,7 +17,7 @@
 #include "data/model/GameModel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/BaseHud.h"
 #include "places/utility/UtilityController.h"
 #include "places/reception/ReceptionModule.h"

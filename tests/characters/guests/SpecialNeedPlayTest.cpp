@@ -17,7 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/UtilityModel.h"
 #include "places/utility/UtilityController.h"
 #include "services/LoadResourceController.h"

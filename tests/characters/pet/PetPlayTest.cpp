@@ -4,7 +4,7 @@
 #include "characters/common/PetController.h"
 #include "characters/common/PlayerController.h"
 #include "characters/pet/PetIdleState.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "services/LoadResourceController.h"
 #include "tests/support/GameLaunch.h"
 #include "tests/support/PlayTest.h"

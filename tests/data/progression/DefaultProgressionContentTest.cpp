@@ -22,6 +22,7 @@
 #include "data/tables/progression/l_SignInConfig.h"
 #include "data/tables/progression/l_SurveyConfig.h"
 #include "data/tables/progression/l_TaskConfig.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include "BuildPaths.h"
 
 namespace {
 

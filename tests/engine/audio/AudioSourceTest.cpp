@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "framework/ui/BaseHud.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/IGuideMask.h"

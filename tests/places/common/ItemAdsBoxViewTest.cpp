@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "places/common/ItemAdsBoxView.h"
 #include "services/LoadResourceController.h"
 #include "tests/support/PlayTest.h"

@@ -12,7 +12,7 @@
 #include "places/common/ItemCanteenRepastView.h"
 #include "places/common/ItemFillBarView.h"
 #include "places/common/ItemReusablePointsView.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "places/common/ItemRoomController.h"
 #include "services/LoadResourceController.h"
 #include "tests/support/PlayTest.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Vector3.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/CashPileController.h"
 #include "places/common/CashPileView.h"
 #include "data/tables/l_RoomConfig.h"

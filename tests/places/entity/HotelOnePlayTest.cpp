@@ -15,7 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/EntityUpdatableController.h"
 #include "places/common/ItemRoomController.h"

@@ -22,7 +22,7 @@
 #include "framework/core/ComponentPoolFactory.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemFillBarView.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/LineController.h"

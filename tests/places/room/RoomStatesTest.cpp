@@ -8,7 +8,7 @@
 #include "data/model/GameModel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemRoomController.h"
 #include "places/room/RoomAvailableState.h"
 #include "places/room/RoomController.h"

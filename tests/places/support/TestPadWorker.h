@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Timer.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemModel.h"
 

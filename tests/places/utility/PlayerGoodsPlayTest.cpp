@@ -23,7 +23,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemToiletController.h"
 #include "places/common/ItemUtilityView.h"
 #include "places/toilet/ToiletController.h"

@@ -10,7 +10,7 @@
 #include "data/tables/progression/l_AwardConfig.h"
 #include "data/tables/progression/l_ShopConfig.h"
 #include "engine/core/Log.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaReadyToPurchaseState.h"

@@ -11,7 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "progression/knapsack/InventoryManager.h"
 #include "progression/knapsack/KnapsackHudMediator.h"

@@ -8,7 +8,7 @@
 #include "data/config/ButtonType.h"
 #include "data/model/GameModel.h"
 #include "data/model/LevelProgressStorage.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "progression/levelprogress/AdsVerLevelProgressHudMediator.h"
 #include "services/LoadResourceController.h"

@@ -12,7 +12,7 @@
 #include "data/tables/progression/l_AwardConfig.h"
 #include "data/tables/progression/l_FundLevelConfig.h"
 #include "data/tables/progression/l_ShopConfig.h"
-#include "framework/flow/states/GameState.h"
+#include "flow/states/GameState.h"
 #include "progression/ProgressionComponents.h"
 #include "progression/levelprogress/LevelProgressPopMediator.h"
 #include "progression/map/MapHudMediator.h"

@@ -12,7 +12,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "progression/map/HotelsHudMediator.h"
 #include "services/LoadResourceController.h"

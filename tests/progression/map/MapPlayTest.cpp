@@ -22,7 +22,7 @@
 #include "engine/ui/Button.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "places/common/ItemController.h"
 #include "places/elevator/ElevatorController.h"

@@ -20,7 +20,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "places/common/ItemController.h"
 #include "places/room/RoomController.h"

@@ -15,7 +15,7 @@
 #include "data/tables/progression/l_PersonPifuConfig.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/EventManager.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "characters/common/UnitController.h"
 #include "characters/player/PlayerIdleState.h"

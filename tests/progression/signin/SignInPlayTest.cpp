@@ -5,7 +5,7 @@
 #include "data/model/GameModel.h"
 #include "data/model/SignInStorage.h"
 #include "engine/core/GameObject.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "progression/signin/SignInHudMediator.h"
 #include "services/LoadResourceController.h"

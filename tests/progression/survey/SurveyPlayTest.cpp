@@ -13,7 +13,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "framework/ui/HudManager.h"
 #include "places/common/ItemController.h"
 #include "places/common/RoomModel.h"

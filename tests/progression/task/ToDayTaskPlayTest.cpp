@@ -10,7 +10,7 @@
 #include "data/model/ToDayTaskStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/MathUtil.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemRoomController.h"
 #include "places/room/RoomAvailableState.h"
 #include "places/room/RoomController.h"

@@ -9,7 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "services/LoadResourceController.h"
 #include "services/behaviours/FacingCamera.h"
 #include "services/behaviours/Quanitem.h"

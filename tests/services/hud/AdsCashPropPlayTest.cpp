@@ -5,7 +5,7 @@
 #include "characters/player/PlayerPauseState.h"
 #include "data/config/AdsType.h"
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/common/ItemAdsBoxView.h"
 #include "services/hud/AdsCashPropMediator.h"
 #include "tests/services/hud/WindowLaunch.h"

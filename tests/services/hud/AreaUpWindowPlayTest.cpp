@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/model/GameModel.h"
-#include "framework/flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "services/hud/AreaUpWindowHudMediator.h"
 #include "tests/services/hud/WindowLaunch.h"

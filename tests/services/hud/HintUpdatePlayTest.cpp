@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/Context.h"
-#include "framework/flow/states/GameLoadLevelState.h"
+#include "flow/states/GameLoadLevelState.h"
 #include "services/hud/HintUpdateHudMediator.h"
 #include "tests/services/hud/ContentServiceDouble.h"
 #include "tests/services/hud/WindowLaunch.h"

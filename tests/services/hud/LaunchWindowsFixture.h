@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "framework/ui/HudManager.h"
 #include "services/hud/AffirmHudView.h"
 #include "services/hud/LoadingHudView.h"

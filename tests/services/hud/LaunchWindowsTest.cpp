@@ -16,7 +16,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
-#include "framework/flow/GameView.h"
+#include "flow/GameView.h"
 #include "framework/ui/HudManager.h"
 #include "services/hud/AffirmHudMediator.h"
 #include "services/hud/LoadingHudMediator.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/ComponentPoolFactory.h"
-#include "framework/flow/LevelModules.h"
+#include "flow/LevelModules.h"
 #include "services/modules/InterfaceComponents.h"
 #include "services/modules/SpriteView.h"
 #include "services/modules/UISpritesModule.h"
