@@ -1,4 +1,5 @@
 #include "progression/ProgressionComponents.h"
+#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/knapsack/KnapsackHudView.h"
@@ -195,6 +196,7 @@ void RegisterCharacterScreen() {
 } // namespace
 
 void RegisterProgressionComponents() {
+    Game::UI::BackKeyClose::Register();
     RegisterKnapsack();
     RegisterCharacterScreen();
     RegisterMap();

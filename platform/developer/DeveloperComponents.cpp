@@ -1,4 +1,5 @@
 #include "platform/developer/DeveloperComponents.h"
+#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "platform/assets/TestDemo.h"
@@ -9,6 +10,7 @@
 namespace Game::Developer {
 
 void RegisterDeveloperComponents() {
+    Game::UI::BackKeyClose::Register();
     using Engine::ComponentRegistry;
     using Game::UI::Hud::DeveloperHudView;
     ComponentRegistry::Register<DeveloperHudView>("DeveloperHudView")

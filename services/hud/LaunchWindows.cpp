@@ -1,4 +1,5 @@
 #include "services/hud/LaunchWindows.h"
+#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "services/hud/AffirmHudView.h"
@@ -9,6 +10,7 @@
 namespace Game::UI::Hud {
 
 void RegisterLaunchWindows() {
+    Game::UI::BackKeyClose::Register();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<LoadingHudView>("LoadingHudView")
         .Field("_fillBarImage", &LoadingHudView::_fillBarImage)

@@ -1,4 +1,5 @@
 #include "services/hud/PlayWindows.h"
+#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "services/hud/AdsCashPropView.h"
@@ -16,6 +17,7 @@
 namespace Game::UI::Hud {
 
 void RegisterPlayWindows() {
+    Game::UI::BackKeyClose::Register();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<ComAwardItemView>("ComAwardItemView")
         .Field("_typenumimg", &ComAwardItemView::_typenumimg)
