@@ -11,7 +11,7 @@
 namespace Engine::Render {
 
 // One picture of the game: what each camera with a target texture sees (for the raw images
-// showing that texture), the scene through the main camera (its background colour behind),
+// showing that texture), the scene through the screen's camera (its background colour behind),
 // then the interface on top.
 class GamePainter {
 public:
@@ -19,6 +19,9 @@ public:
         : window_(window), scene_(window.renderer()), ui_(window.renderer()) {}
 
     void Paint();
+    // The camera whose picture fills the screen: of the enabled cameras drawing on the screen,
+    // the one with the highest depth (the last in scene order among equals); null when none.
+    static Ref<Camera> ScreenCamera();
     int trianglesDrawn() const { return triangles_; }
     bool hasFont() { return ui_.texts().hasFont(); }
 
