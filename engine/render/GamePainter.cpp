@@ -31,6 +31,7 @@ void GamePainter::Paint() {
     triangles_ = camera ? scene_.Draw(*camera, mapping) : 0;
     if (camera) ui_.DrawWorld(*camera, mapping);
     ui_.Draw(mapping);
+    toast_.Draw(mapping);
 }
 
 } // namespace Engine::Render
