@@ -1,7 +1,7 @@
 #include "progression/ProgressionComponents.h"
-#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "progression/knapsack/KnapsackHudView.h"
 #include "progression/knapsack/SlotUI.h"
 #include "progression/knapsack/TooltipSystem.h"

@@ -1,7 +1,7 @@
 #include "platform/developer/DeveloperComponents.h"
-#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "platform/assets/TestDemo.h"
 #include "platform/developer/DeveloperHudView.h"
 #include "platform/developer/DeveloperTestBehaviours.h"

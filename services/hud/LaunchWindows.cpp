@@ -1,7 +1,7 @@
 #include "services/hud/LaunchWindows.h"
-#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "services/hud/AffirmHudView.h"
 #include "services/hud/CommonHintHubView.h"
 #include "services/hud/LoadingHudView.h"

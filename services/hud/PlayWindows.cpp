@@ -1,7 +1,7 @@
 #include "services/hud/PlayWindows.h"
-#include "framework/ui/BackKeyClose.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "services/hud/AdsCashPropView.h"
 #include "services/hud/AreaUpWindowHudView.h"
 #include "services/hud/ComAwardHudView.h"
