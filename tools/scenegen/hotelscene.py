@@ -151,13 +151,15 @@ def hud(oid):
     it. signs_over_pads stands the sign on the place's buy pad."""
     p = oid
 
+    # A sign is looked at, never tapped: its texts and icons let taps through to the windows.
     def text(name, tid, position, size, colour, font=3):
         return obj(name, oid=tid, components=[ui_rect(position, size), comp("Text", text="", fontSize=font, color=colour,
-                                                                            alignment="MiddleCenter")])
+                                                                            alignment="MiddleCenter",
+                                                                            raycastTarget=False)])
 
     def icon(name, iid):
         return obj(name, oid=iid, active=False,
-                   components=[ui_rect((0, 0), (2.6, 2.6)), comp("Image", sprite=f"UI/Place/{name}")])
+                   components=[ui_rect((0, 0), (2.6, 2.6)), comp("Image", sprite=f"UI/Place/{name}", raycastTarget=False)])
 
     canvas = obj("Canvas", (0, SIGN_HEIGHT, 0), scale=[SIGN_SCALE] * 3,
                  components=[ui_rect((0, 0), (16, 10)), comp("Canvas", renderMode="WorldSpace")], children=[
