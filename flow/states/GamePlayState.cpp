@@ -8,6 +8,7 @@
 #include "characters/common/PlayerController.h"
 #include "characters/player/Joystick.h"
 #include "characters/common/PetController.h"
+#include "characters/courier/RunBrotherController.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerView.h"
 #include "data/config/ConstConfig.h"
@@ -177,6 +178,15 @@ void GamePlayState::ShowStatus() {
     Engine::StatusLine::Set("horse", [manager] {
         return manager->HorsePark && manager->HorsePark->Model ? std::to_string(manager->HorsePark->Model->Cash)
                                                                : std::string("-");
+    });
+    // The boosters' helpers: the pet's seconds left, and the courier once hired ("work" on an errand).
+    Engine::StatusLine::Set("pet", [manager] {
+        return manager->Pet ? std::to_string(LoadResourceController::GetInstance().UsingTime_Pet()) : std::string("-");
+    });
+    Engine::StatusLine::Set("courier", [manager] {
+        const Level::RunBrotherController* courier = manager->RunBrother;
+        if (!courier || !courier->IsPurchased) return std::string("-");
+        return std::string(courier->IsWork ? "work" : "hired");
     });
     Engine::StatusLine::Set("canteen", [manager] {
         if (!manager->Canteen) return std::string("-");
@@ -365,7 +375,7 @@ void GamePlayState::Dispose() {
     DisposeLevelModules();
     for (const char* field :
          {"hotel", "level", "cash", "pearls", "income", "hotels", "person", "skin", "guests", "checkins",
-          "reception", "rooms", "toilets", "dry", "parking", "bar", "horse", "canteen"})
+          "reception", "rooms", "toilets", "dry", "parking", "bar", "horse", "canteen", "pet", "courier"})
         Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();

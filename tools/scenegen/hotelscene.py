@@ -1121,6 +1121,110 @@ def intro():
     ])
 
 
+# --- Advert prize boxes ------------------------------------------------------------------------
+
+# The kinds of prize box every bought area offers, one box of each, and the crate colour of each.
+PRIZE_KINDS = ("Money", "Ride", "Pet", "ChickenBlood", "RunBrother")
+PRIZE_COLOURS = {"Money": "#F1C40FFF", "Ride": "#3498DBFF", "Pet": "#E67E22FF", "ChickenBlood": "#E74C3CFF",
+                 "RunBrother": "#1ABC9CFF"}
+# A box's pad takes the player within 1 unit (the buy radius): its centre keeps 1.6 from every other
+# pad and box, so a player standing on another pad's centre is out of the box's reach (and where two
+# reaches touch the nearer pad wins), and half a unit from the colliders' footprints.
+PRIZE_PAD_CLEARANCE = 1.6
+PRIZE_COLLIDER_CLEARANCE = 0.5
+PRIZE_SPOT_STEP = 0.5
+# The boxes gather as near the middle of the area's front half as the pads leave room, where the
+# player crosses most.
+PRIZE_CLUSTER_AT = (0.0, -1.5)
+PRIZE_EFFECTS = ("money", "ride", "pet", "boost")  # effect index of a kind: see ItemAdsBoxView
+
+
+def prize_box(area, kind, position):
+    """One advert prize box: the crate, the stand its prize turns on and its four effects."""
+    bid = f"area{area}_box{kind.lower()}"
+    effects = [obj(f"Vfx_{i}", (0, 0.8, 0), oid=f"{bid}_vfx{i}",
+                   components=[comp("ParticleSystem", effect=f"box_{name}", loop=True, playOnAwake=False)])
+               for i, name in enumerate(PRIZE_EFFECTS)]
+    children = [obj("Stand", (0, 0.6, 0), oid=f"{bid}_stand"), *effects]
+    view = comp("ItemAdsBoxView", _type="Ads", adsType=kind, _adsParent=ref(f"{bid}_stand"),
+                rideVfx=[ref(f"{bid}_vfx{i}") for i in range(len(PRIZE_EFFECTS))])
+    crate = look((0.8, 0.6, 0.8), (PRIZE_COLOURS[kind],), 0, (0, 0.3, 0))
+    return obj(f"AdsBox_{kind}", position, children, [view, crate], oid=bid)
+
+
+def walk(node, origin, yaw, visit):
+    """Calls visit(node, world point) for every object under node; rotations about y only count."""
+    local = node["transform"]["position"]
+    c, s_ = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    point = (origin[0] + local[0] * c + local[2] * s_, origin[1] + local[1], origin[2] - local[0] * s_ + local[2] * c)
+    visit(node, point, yaw)
+    turn = node["transform"].get("rotation", [0, 0, 0])[1]
+    for child in node.get("children", []):
+        walk(child, point, yaw + turn, visit)
+
+
+def keep_out(level):
+    """Where a box must not stand, in level space: the pads and workers' stations (points) and the
+    footprints of the colliders other than the floors (rectangles)."""
+    points, rects = [], []
+
+    def visit(node, point, yaw):
+        for c in node.get("components", []):
+            kind = c["type"]
+            if (kind.startswith("Item") and kind.endswith("View")) or kind.endswith("UnitView"):
+                points.append((point[0], point[2]))
+            if kind == "BoxCollider" and node.get("layer") != FLOOR_LAYER:
+                size, centre = c["fields"]["size"], c["fields"]["center"]
+                wide = abs(round(math.sin(math.radians(yaw)))) == 1
+                sx, sz = (size[2], size[0]) if wide else (size[0], size[2])
+                rects.append((point[0] + centre[0], point[2] + centre[2], sx / 2, sz / 2))
+    level_node = dict(level, transform={"position": [0, 0, 0]})
+    walk(level_node, (0, 0, 0), 0, visit)
+    return points, rects
+
+
+def prize_spots(area, points, rects, count):
+    """Free floor spots of an area (level space) for its boxes, nearest the cluster point first."""
+    ox, oz = area_origin(area)
+    spots = []
+    steps_x = int((AREA_W / 2 - 1) / PRIZE_SPOT_STEP)
+    steps_z = int((AREA_D / 2 - 1) / PRIZE_SPOT_STEP)
+    candidates = [(ox + i * PRIZE_SPOT_STEP, oz + k * PRIZE_SPOT_STEP)
+                  for i in range(-steps_x, steps_x + 1) for k in range(-steps_z, steps_z + 1)]
+    cx, cz = ox + PRIZE_CLUSTER_AT[0], oz + PRIZE_CLUSTER_AT[1] * (1 if area <= 4 else -1)
+    candidates.sort(key=lambda p: (round((p[0] - cx) ** 2 + (p[1] - cz) ** 2, 6), p))
+    for x, z in candidates:
+        if any(math.hypot(x - px, z - pz) < PRIZE_PAD_CLEARANCE for px, pz in points + spots):
+            continue
+        if any(abs(x - rx) < hx + PRIZE_COLLIDER_CLEARANCE and abs(z - rz) < hz + PRIZE_COLLIDER_CLEARANCE for rx, rz, hx, hz in rects):
+            continue
+        spots.append((x, z))
+        if len(spots) == count:
+            break
+    if not spots:
+        raise SystemExit(f"hotel {HOTEL.number} area {area}: no room for a prize box")
+    return spots
+
+
+def place_prize_boxes(level):
+    """Fills every area's box holder with a box of each prize kind, as far as its free floor allows;
+    an area with room for fewer takes the kinds first, and the kinds it leaves out go first in the
+    next areas, so every kind stands somewhere in the hotel."""
+    points, rects = keep_out(level)
+    missing = list(PRIZE_KINDS)
+    for area_node in (c for c in level["children"] if c.get("id", "").startswith("area")):
+        area = int(area_node["id"][4:])
+        ox, oz = area_origin(area)
+        holder = next(c for c in area_node["children"] if c.get("id") == f"area{area}_boxes")
+        spots = prize_spots(area, points, rects, len(PRIZE_KINDS))
+        points += spots
+        kinds = (missing + [k for k in PRIZE_KINDS if k not in missing])[:len(spots)]
+        missing = [k for k in missing if k not in kinds]
+        holder["children"] = [prize_box(area, kind, (x - ox, 0, z - oz)) for kind, (x, z) in zip(kinds, spots)]
+    if missing:
+        raise SystemExit(f"hotel {HOTEL.number}: no room for the prize boxes {missing}")
+
+
 def scene():
     pools, utility_view = goods_pools()
     street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
@@ -1143,6 +1247,7 @@ def scene():
         staff(),
         slots(),
     ])
+    place_prize_boxes(level)
     return {"name": f"Hotel{HOTEL.number}", "roots": [level, intro()]}
 
 

@@ -3,7 +3,8 @@
 
 Writes the windows "GamePlayHud", "JumpOverHud" and "VPopUpAwardHub" under Game/Windows of
 content/scenes/Start.json (replacing earlier versions), lists their views in
-GameView.Huds, points the flying sprites' targets at the top bar's icons and
+GameView.Huds, names the advert boxes' prize templates in GameView, points the flying
+sprites' targets at the top bar's icons and
 writes the guide's canvas "Guide" under Game (hint panels and targets of the
 steps of content/resources/GameUIConfig/GameUIConfigHotel.json).
 Everything else in the scene file is kept as it is. Run it again after editing
@@ -348,6 +349,16 @@ def component(node, kind):
     return next(c for c in node["components"] if c["type"] == kind)
 
 
+# The prizes the advert boxes show (tools/scenegen/players.py writes them): a money box per hotel.
+PRIZE_HOTELS = 3
+
+
+def place_prize_templates(view):
+    view["Box"] = [f"Prefabs/Boxes/MoneyBox{h}" for h in range(1, PRIZE_HOTELS + 1)]
+    view["ChickenBlood"] = "Prefabs/Boxes/ChickenBlood"
+    view["RunBrother"] = "Prefabs/Boxes/RunBrother"
+
+
 def main():
     with open(SCENE, encoding="utf-8") as f:
         scene = json.load(f)
@@ -374,6 +385,8 @@ def main():
     for name in ("GamePlayHud", "JumpOverHud", "VPopUpAwardHub"):
         if ref(name) not in huds:
             huds.append(ref(name))
+
+    place_prize_templates(view)
 
     sprites = component(game, "UISpritesModuleView")["fields"]
     sprites["_progressSprite"] = ref("GamePlayHud.Top.Star")
