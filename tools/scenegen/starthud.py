@@ -12,6 +12,10 @@ this file:  python3 tools/scenegen/starthud.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windowgen"))
+from playwindows import add_press_effects  # noqa: E402  (the one press effect of every button)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENE = os.path.join(ROOT, "content", "scenes", "Start.json")
@@ -364,7 +368,7 @@ def main():
         scene = json.load(f)
     game = next(r for r in scene["roots"] if r["name"] == "Game")
     windows = find(game, "Windows")
-    made = [game_play_hud(), jump_over_hud(), pop_up_award_hub()]
+    made = [add_press_effects(w) for w in (game_play_hud(), jump_over_hud(), pop_up_award_hub())]
     names = {w["name"] for w in made}
     # Each window keeps its place among the others; a new one goes last.
     children = windows.setdefault("children", [])
@@ -375,7 +379,7 @@ def main():
         else:
             children[at] = window
 
-    guide_canvas = guide()
+    guide_canvas = add_press_effects(guide())
     game["children"] = [c for c in game["children"] if c["name"] != guide_canvas["name"]]
     at = next(i for i, c in enumerate(game["children"]) if c["name"] == "Windows")
     game["children"].insert(at + 1, guide_canvas)
