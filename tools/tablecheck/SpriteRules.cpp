@@ -123,7 +123,10 @@ std::set<std::string> UsedSpriteNames(const fs::path& scenesFolder) {
 }
 
 void CheckSprites(CheckContext& context, const fs::path& scenesFolder) {
+    // The pictures live beside the scenes in the content folder; a scenes folder on its own
+    // (a copy to check scene rules against) has none to check.
     const fs::path resources = scenesFolder.parent_path() / "resources";
+    if (!fs::is_directory(resources)) return;
     for (const std::string& name : UsedSpriteNames(scenesFolder))
         if (!fs::exists(resources / (name + ".png")))
             context.report.Error("the interface picture " + name +
