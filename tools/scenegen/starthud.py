@@ -3,7 +3,8 @@
 
 Writes the windows "GamePlayHud", "JumpOverHud" and "VPopUpAwardHub" under Game/Windows of
 content/scenes/Start.json (replacing earlier versions), lists their views in
-GameView.Huds, points the flying sprites' targets at the top bar's icons and
+GameView.Huds, names the advert boxes' prize templates in GameView, points the flying
+sprites' targets at the top bar's icons and
 writes the guide's canvas "Guide" under Game (hint panels and targets of the
 steps of content/resources/GameUIConfig/GameUIConfigHotel.json).
 Everything else in the scene file is kept as it is. Run it again after editing
@@ -11,6 +12,10 @@ this file:  python3 tools/scenegen/starthud.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windowgen"))
+from playwindows import add_press_effects  # noqa: E402  (the one press effect of every button)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENE = os.path.join(ROOT, "content", "scenes", "Start.json")
@@ -354,12 +359,22 @@ def component(node, kind):
     return next(c for c in node["components"] if c["type"] == kind)
 
 
+# The prizes the advert boxes show (tools/scenegen/players.py writes them): a money box per hotel.
+PRIZE_HOTELS = 3
+
+
+def place_prize_templates(view):
+    view["Box"] = [f"Prefabs/Boxes/MoneyBox{h}" for h in range(1, PRIZE_HOTELS + 1)]
+    view["ChickenBlood"] = "Prefabs/Boxes/ChickenBlood"
+    view["RunBrother"] = "Prefabs/Boxes/RunBrother"
+
+
 def main():
     with open(SCENE, encoding="utf-8") as f:
         scene = json.load(f)
     game = next(r for r in scene["roots"] if r["name"] == "Game")
     windows = find(game, "Windows")
-    made = [game_play_hud(), jump_over_hud(), pop_up_award_hub()]
+    made = [add_press_effects(w) for w in (game_play_hud(), jump_over_hud(), pop_up_award_hub())]
     names = {w["name"] for w in made}
     # Each window keeps its place among the others; a new one goes last.
     children = windows.setdefault("children", [])
@@ -370,7 +385,7 @@ def main():
         else:
             children[at] = window
 
-    guide_canvas = guide()
+    guide_canvas = add_press_effects(guide())
     game["children"] = [c for c in game["children"] if c["name"] != guide_canvas["name"]]
     at = next(i for i, c in enumerate(game["children"]) if c["name"] == "Windows")
     game["children"].insert(at + 1, guide_canvas)
@@ -380,6 +395,8 @@ def main():
     for name in ("GamePlayHud", "JumpOverHud", "VPopUpAwardHub"):
         if ref(name) not in huds:
             huds.append(ref(name))
+
+    place_prize_templates(view)
 
     sprites = component(game, "UISpritesModuleView")["fields"]
     sprites["_progressSprite"] = ref("GamePlayHud.Top.Star")
