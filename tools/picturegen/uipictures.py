@@ -576,10 +576,10 @@ def draw(name):
         ribbon(p)
     elif leaf in ("BarFill", "BarFrame", "Bar", "SliderBg", "SliderFill", "HintBar"):
         bar(p)
-    elif name.startswith("UI/"):
-        panel(p, name)
-    else:
+    elif "/" not in name or name.startswith("UI/Place/"):
         place_sign(p, name)
+    else:
+        panel(p, name)
     return p
 
 
