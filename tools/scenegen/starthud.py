@@ -105,7 +105,7 @@ def top_bar():
         obj("Bar", [rect((0.5, 1), (0, -70), (1060, 130)), group(), image("UI/Hud/TopBar", (0, 0, 0, 0.45))],
             id_="GamePlayHud.Top.Bar"),
         obj("Cash", [rect((0, 1), (150, -70), (260, 80)), group(), image("UI/Hud/CounterBg", (0, 0, 0, 0.35))],
-            counter("Cash", "UITexture/Money/cash1", "GamePlayHud.Top.CashIcon", "GamePlayHud.Top.CashText",
+            counter("Cash", "UITexture/Money/Cash1", "GamePlayHud.Top.CashIcon", "GamePlayHud.Top.CashText",
                     "GamePlayHud.CashAdd"), id_="GamePlayHud.Top.Cash"),
         obj("Pearl", [rect((0, 1), (430, -70), (260, 80)), group(), image("UI/Hud/CounterBg", (0, 0, 0, 0.35))],
             counter("Pearl", "UI/Hud/IconPearl", "GamePlayHud.Top.PearlIcon", "GamePlayHud.Top.PearlText",
@@ -305,7 +305,7 @@ def pop_up_award_hub():
     """The advert cash award pop-up: nothing in the game opens it yet."""
     panel = obj("Panel", [rect((0.5, 0.5), (0, 0), (760, 560)), image("UI/PopUp/Panel", (0.25, 0.17, 0.1, 0.95))], [
         label("Title", "看视频领现金", (0.5, 1), (0, -60), (700, 60), 40),
-        obj("Cash", [rect((0.5, 0.5), (-90, 20), (90, 90)), image("UITexture/Money/cash1")]),
+        obj("Cash", [rect((0.5, 0.5), (-90, 20), (90, 90)), image("UITexture/Money/Cash1")]),
         label("Sum", "0", (0.5, 0.5), (60, 20), (220, 70), 44, "VPopUpAwardHub.Sum"),
         obj("PlayAds", [rect((0.5, 0), (0, 90), (320, 100)), image("UI/PopUp/BtnAds"), {"type": "Button"}],
             [label("Text", "免费领取", (0.5, 0.5), (0, 0), (320, 100), 36)], id_="VPopUpAwardHub.PlayAds"),
