@@ -136,11 +136,14 @@ def hud(oid):
     """A place's world sign: its canvas (first child) with the icons and texts."""
     p = oid
 
+    # A sign is looked at, never tapped: its texts and icons let taps through to the windows.
     def text(name, tid):
-        return obj(name, oid=tid, components=[comp("RectTransform"), comp("Text", text="", fontSize=24)])
+        return obj(name, oid=tid, components=[comp("RectTransform"),
+                                              comp("Text", text="", fontSize=24, raycastTarget=False)])
 
     def icon(name, iid):
-        return obj(name, oid=iid, active=False, components=[comp("RectTransform"), comp("Image", sprite=name)])
+        return obj(name, oid=iid, active=False, components=[comp("RectTransform"),
+                                                            comp("Image", sprite=name, raycastTarget=False)])
 
     canvas = obj("Canvas", scale=[0.15, 0.15, 0.15], components=[comp("RectTransform"), comp("Canvas")], children=[
         icon("LockedIcon", f"{p}_lock"), icon("PurchaseIcon", f"{p}_buy"), icon("UpdateIcon", f"{p}_up"),
