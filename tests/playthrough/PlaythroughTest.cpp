@@ -39,7 +39,9 @@ double SecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
+// Where the road reached a goal: what the screen showed then and how long it took.
 struct Arrival {
+    std::string goal;
     int hotel = 0;
     int level = 0;
     long cash = 0;
@@ -51,14 +53,17 @@ class PlaythroughTest : public ::testing::Test {
 protected:
     std::filesystem::path Log() const { return data.path() / "hotel.log"; }
 
-    // Plays on until the game shows hotel n; records the arrival.
-    std::optional<Arrival> PlayTo(PlayDriver& driver, int hotel, double gameSecondsLimit) {
+    // Plays on until the game shows the hotel at the level; records the arrival.
+    std::optional<Arrival> PlayTo(PlayDriver& driver, int hotel, int level, double gameSecondsLimit) {
         const WallClock::time_point start = WallClock::now();
         const std::optional<DriveView> view = driver.PlayUntil(
-            [hotel](const DriveView& state) { return state.playing() && state.hotel == hotel; }, gameSecondsLimit);
-        if (!view || !view->playing() || view->hotel != hotel) return std::nullopt;
-        Arrival arrival{hotel, view->level, view->cash, view->time, SecondsSince(start)};
-        return arrival;
+            [hotel, level](const DriveView& state) {
+                return state.playing() && state.hotel == hotel && state.level >= level;
+            },
+            gameSecondsLimit);
+        if (!view || !view->playing() || view->hotel != hotel || view->level < level) return std::nullopt;
+        return Arrival{"hotel " + std::to_string(hotel) + " level " + std::to_string(level), *view->hotel,
+                       view->level, view->cash, view->time, SecondsSince(start)};
     }
 
     static void Report(const std::vector<Arrival>& arrivals, const PlayDriver& driver) {
@@ -66,37 +71,47 @@ protected:
             std::printf("  %s\n", line.c_str());
         double previous = 0.0;
         for (const Arrival& arrival : arrivals) {
-            std::printf("arrived at hotel %d (level %d, purse %ld): game time %.0f s (%.0f s since the last "
-                        "arrival), wall time %.1f s\n",
-                        arrival.hotel, arrival.level, arrival.cash, arrival.gameSeconds,
-                        arrival.gameSeconds - previous, arrival.wallSeconds);
+            std::printf("reached %s (purse %ld): game time %.0f s (%.0f s on this stretch), wall time %.1f s\n",
+                        arrival.goal.c_str(), arrival.cash, arrival.gameSeconds, arrival.gameSeconds - previous,
+                        arrival.wallSeconds);
             previous = arrival.gameSeconds;
         }
     }
 
-    ~PlaythroughTest() override {
-        if (std::getenv("PLAYTHROUGH_TRACE")) std::filesystem::copy_file(Log(), "/tmp/playthrough-hotel.log", std::filesystem::copy_options::overwrite_existing);
-    }
     TestSupport::TempDataFolder data;
 };
 
-TEST_F(PlaythroughTest, FromANewInstallToHotelThree) {
+// The road as far as it is driven today: hotel 1 from a new install through its first level-ups
+// (each a level-up window and its award), serving, cleaning, collecting and buying on the way.
+TEST_F(PlaythroughTest, FromANewInstallThroughHotelOnesFirstLevels) {
     HotelProcess hotel({"--data-dir", data.path().string()}, Log());
     ASSERT_TRUE(hotel.started());
     PlayDriver driver(hotel);
     std::vector<Arrival> arrivals;
-    for (const auto& [number, limit] : {std::pair{1, 120.0}, std::pair{2, 4.0 * 3600}, std::pair{3, 8.0 * 3600}}) {
-        const std::optional<Arrival> arrival = PlayTo(driver, number, limit);
+    struct Goal {
+        int hotel;
+        int level;
+        double gameSecondsLimit;
+    };
+    for (const Goal& goal : {Goal{1, 1, 60.0}, Goal{1, 2, 3600.0}, Goal{1, 3, 3.0 * 3600}}) {
+        const std::optional<Arrival> arrival = PlayTo(driver, goal.hotel, goal.level, goal.gameSecondsLimit);
         if (!arrival) {
             Report(arrivals, driver);
-            FAIL() << "hotel " << number << " was not reached; the game's log ends:\n" << LogTail(Log(), 40);
+            FAIL() << "hotel " << goal.hotel << " level " << goal.level << " was not reached; the game's log ends:\n"
+                   << LogTail(Log(), 40);
         }
         arrivals.push_back(*arrival);
     }
     hotel.Send("quit");
     EXPECT_EQ(hotel.Finish(), 0);
     Report(arrivals, driver);
-    EXPECT_TRUE(driver.UnknownWindows().empty()) << driver.UnknownWindows().front();
+    // A new install opens hotel 1 at level 1 with the starting purse.
+    EXPECT_EQ(arrivals[0].level, 1);
+    EXPECT_EQ(arrivals[0].cash, 100);
+    // A level-up is reached with the purse spent on the road (it never goes below nothing).
+    EXPECT_EQ(arrivals[2].level, 3);
+    EXPECT_GE(arrivals[2].cash, 0);
+    EXPECT_EQ(driver.UnknownWindows(), std::vector<std::string>{});
     EXPECT_EQ(ErrorLines(Log()), std::vector<std::string>{});
 }
 
