@@ -66,7 +66,8 @@ void TapDBUtil::Awake() {
 }
 
 void TapDBUtil::SetUser(std::string_view userId) {
-    // The device identifier never goes to the log; the line only says that a user was set.
+    // The device identifier never goes to the log; the line only says that a user was set, as
+    // news of a launch, not an error.
     Engine::Log::Info("TapDBUtil：账号userId：(device id)");
     Service().SetUser(userId);
 }
