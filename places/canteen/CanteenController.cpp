@@ -5,7 +5,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
-#include "data/tables/EnumMember.h"
+#include "framework/core/EnumMember.h"
 #include "data/tables/l_SpecialConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
