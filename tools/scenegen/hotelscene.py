@@ -10,7 +10,7 @@ holds its rooms (l_RoomConfig) in a row at the back, area 1 also the reception a
 toilets (l_RestConfig), cleaners and loaders stand in the areas their rows name. Places of kinds
 not laid out yet (the VIP and the venues) get named slots where they will stand.
 
-Each place's sign stands on its buy pad and carries the pad's marking (shown while the sign is);
+Each place's sign stands on its buy pad and carries the pad's marking (shown while it offers);
 cash and travel markings show with the place's meshes. No two pads share a spot and every queue
 stands on drawn, walkable ground: tools/tablecheck proves both for the three hotels.
 
@@ -138,7 +138,7 @@ def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None,
 
 
 SIGN_SCALE = 0.15   # the sign's canvas: layout units to world units (its resting scale)
-SIGN_HEIGHT = 1.2   # the canvas's middle above its pad
+SIGN_HEIGHT = 1.8   # the canvas's middle above its pad: its price clear of the pad
 
 
 def ui_rect(position=(0, 0), size=(10, 3)):
@@ -180,7 +180,8 @@ PAD_SIDE = 1.0  # a pad's marking on the floor (tools/tablecheck keeps pads this
 
 
 def pad(name, oid, item_type, position):
-    marking = look((PAD_SIDE, 0.02, PAD_SIDE), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.01, 0))
+    # Just above the mats and grounds laid on the floor (their tops at 0.02).
+    marking = look((PAD_SIDE, 0.02, PAD_SIDE), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.025, 0))
     return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type), marking])
 
 
@@ -203,17 +204,32 @@ def carry_marking(holder, pad_node, name):
     holder.setdefault("children", []).append(obj(name, tuple(offset), components=[take_marking(pad_node)]))
 
 
+def mark_offers(sign, marking):
+    """Puts a copy of the buy pad's marking under the sign's purchase and upgrade icons, down on the
+    floor under the canvas: the pad shows exactly while the sign offers it (not while it shows the
+    lock), and pops in with the canvas."""
+    canvas = sign["children"][0]
+    fields = marking["fields"]
+    floor = obj("PadMarking", (0, -SIGN_HEIGHT / SIGN_SCALE, 0), components=[comp(
+        "MeshRenderer", shape=fields["shape"], color=fields["color"],
+        size=[round(v / SIGN_SCALE, 3) for v in fields["size"]], center=[round(v / SIGN_SCALE, 3) for v in fields["center"]])])
+    for icon in canvas["children"]:
+        if icon.get("id") in (sign["id"] + "_buy", sign["id"] + "_up"):
+            icon.setdefault("children", []).append(json.loads(json.dumps(floor)))
+
+
 def signs_over_pads(node):
-    """Each place's sign stands on its buy pad and carries the pad's marking, so the marking shows
-    exactly while the sign does (a place not offered yet shows neither); its canvas stays the
-    sign's first child. Cash and travel markings go under the place's meshes, shown once bought."""
+    """Each place's sign stands on its buy pad and carries the pad's marking, shown while the sign
+    offers the purchase or an upgrade (a place not offered yet, or locked, shows none); its canvas
+    stays the sign's first child. Cash and travel markings go under the place's meshes, shown once
+    bought."""
     for component in node.get("components", []):
         fields = component.get("fields", {})
         holder = lambda key: child_with_id(node, fields[key]["ref"]) if isinstance(fields.get(key), dict) else None
         sign, buy, meshes = holder("_hudView"), holder("_itemBuyUpdateView"), holder("_meshesHolder")
         if sign is not None and buy is not None and any(c["type"] == "MeshRenderer" for c in buy["components"]):
             sign["transform"]["position"] = list(buy["transform"]["position"])
-            carry_marking(sign, buy, "Marking")
+            mark_offers(sign, take_marking(buy))
         for key in ("_itemCashPileView", "_showHudItemView"):
             spot = holder(key)
             if meshes is not None and spot is not None and any(c["type"] == "MeshRenderer" for c in spot["components"]):
