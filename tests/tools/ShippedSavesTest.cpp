@@ -39,8 +39,12 @@ TEST(ShippedSaves, EachHotelsLevelIsTheOneItsStarsReached) {
         const int level = manager.Model->LoadLvl(0);
         const int stars = manager.Model->LoadStar(Game::Config::StarType::None);
         // Level n is reached with the stars of levels 1 to n - 1 and left with those of level n.
-        if (level > 1) EXPECT_GE(stars, manager.MaxProgress(level - 1)) << "level " << level;
-        if (!manager.IsMaxLevels()) EXPECT_LT(stars, manager.MaxProgress(level)) << "level " << level;
+        if (level > 1) {
+            EXPECT_GE(stars, manager.MaxProgress(level - 1)) << "level " << level;
+        }
+        if (!manager.IsMaxLevels()) {
+            EXPECT_LT(stars, manager.MaxProgress(level)) << "level " << level;
+        }
         // Stars stop counting at the top level's maximum.
         EXPECT_LE(stars, manager.MaxProgress(manager.MaxLevels() - 1));
     }
