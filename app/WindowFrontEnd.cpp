@@ -28,15 +28,15 @@ std::string PictureName() {
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const Engine::Render::WindowSettings& settings,
                                                      std::optional<std::filesystem::path> screenshot,
-                                                     std::string& error) {
+                                                     bool scripted, std::string& error) {
     std::unique_ptr<Engine::Render::RenderWindow> window = Engine::Render::RenderWindow::Open(settings, error);
     if (!window) return nullptr;
-    return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(window), std::move(screenshot)));
+    return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(window), std::move(screenshot), scripted));
 }
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Engine::Render::RenderWindow> window,
-                               std::optional<std::filesystem::path> screenshot)
-    : window_(std::move(window)), painter_(*window_), screenshot_(std::move(screenshot)) {
+                               std::optional<std::filesystem::path> screenshot, bool scripted)
+    : window_(std::move(window)), painter_(*window_), screenshot_(std::move(screenshot)), scripted_(scripted) {
     Engine::Input::SetSource(input_.MakeSource());
 }
 
@@ -51,6 +51,7 @@ bool WindowFrontEnd::BeginFrame(Engine::World& world) {
 }
 
 float WindowFrontEnd::NextFrameStep(float fixedStep) {
+    if (scripted_) return fixedStep;
     const Clock::time_point now = Clock::now();
     float step = fixedStep;
     if (lastFrame_) step = std::chrono::duration<float>(now - *lastFrame_).count();
@@ -66,7 +67,7 @@ void WindowFrontEnd::EndFrame(Engine::World&) {
     }
     window_->Present();
     audio_.Update();
-    Pace();
+    if (!scripted_) Pace();
 }
 
 void WindowFrontEnd::Finish(Engine::World&) {

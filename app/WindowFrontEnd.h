@@ -19,14 +19,17 @@ namespace Hotel {
 // frames follow the real clock at the target frame rate, and the sources' sound reaches the
 // speakers. F12 saves a picture into the data
 // folder; a picture file asked for on the command line is written after the last frame.
+// A scripted run (an input script plays) keeps the fixed frame step and the virtual clock
+// instead: its script's times are game time, so the game it plays must not depend on how fast
+// the machine draws; it is then the headless run frame for frame, drawn as fast as it draws.
 class WindowFrontEnd : public FrontEnd {
 public:
     // Opens the window; null (with the reason) when there is no display.
     static std::unique_ptr<WindowFrontEnd> Open(const Engine::Render::WindowSettings& settings,
                                                 std::optional<std::filesystem::path> screenshot,
-                                                std::string& error);
+                                                bool scripted, std::string& error);
 
-    bool realTime() const override { return true; }
+    bool realTime() const override { return !scripted_; }
     bool BeginFrame(Engine::World& world) override;
     float NextFrameStep(float fixedStep) override;
     void EndFrame(Engine::World& world) override;
@@ -35,7 +38,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    WindowFrontEnd(std::unique_ptr<Engine::Render::RenderWindow> window, std::optional<std::filesystem::path> screenshot);
+    WindowFrontEnd(std::unique_ptr<Engine::Render::RenderWindow> window, std::optional<std::filesystem::path> screenshot,
+                   bool scripted);
     void SaveScreenshot(const std::filesystem::path& file);
     void Pace();
 
@@ -45,6 +49,7 @@ private:
     Engine::Render::AudioOutput audio_;
     std::optional<std::filesystem::path> screenshot_;
     bool screenshotRequested_ = false;
+    bool scripted_ = false;
     std::optional<Clock::time_point> lastFrame_;
     Clock::time_point frameStart_;
 };

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     window.height = options.height;
     if (!options.headless) {
         std::string error;
-        frontEnd = Hotel::WindowFrontEnd::Open(window, options.screenshot, error);
+        frontEnd = Hotel::WindowFrontEnd::Open(window, options.screenshot, options.inputScript.has_value(), error);
         if (!frontEnd) std::fprintf(stderr, "hotel: %s; running headless\n", error.c_str());
     }
     if (!frontEnd && options.screenshot) frontEnd = std::make_unique<Hotel::PictureFrontEnd>(window, *options.screenshot);

@@ -1,6 +1,7 @@
-// Travelling to another hotel in the hotel executable's window (CI's virtual display), at real
-// time, with the same saves and input scripts as the headless runs: one travel of each way.
-// Each case prints its game and wall time.
+// Travelling to another hotel in the hotel executable's window (CI's virtual display), with the
+// same saves and input scripts as the headless runs: one travel of each way. A scripted window
+// run keeps the fixed frame step, so it plays the headless run frame for frame however slowly a
+// loaded machine draws it. Each case prints its game and wall time.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@ protected:
         if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display for a window";
     }
     TestSupport::TempDataFolder data;
+    TestSupport::TempDataFolder headlessData;
 };
 
 TEST_P(TravelInWindow, ArrivesInTheOtherHotelWithItsOwnPurse) {
@@ -32,6 +34,12 @@ TEST_P(TravelInWindow, ArrivesInTheOtherHotelWithItsOwnPurse) {
     std::printf("[ travel   ] %s in a window: %.0f s of game time in %.1f s\n", travel.name, travel.seconds, wall);
     EXPECT_EQ(run.out.find("running headless"), std::string::npos) << "the run had a window:\n" << run.out;
     TestSupport::ExpectArrival(travel, run, data.path());
+
+    ASSERT_TRUE(TestSupport::WriteShippedSave(travel.save, headlessData.path()));
+    const TestSupport::HotelRun headless =
+        TestSupport::RunHotel("--headless " + TestSupport::TravelArguments(travel, headlessData.path()), "", true);
+    EXPECT_EQ(TestSupport::StatusLines(run.out), TestSupport::StatusLines(headless.out))
+        << "the window played what the headless run plays";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachWay, TravelInWindow,
