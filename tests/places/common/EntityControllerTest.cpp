@@ -20,6 +20,9 @@ class EntityControllerTest : public GameManagerFixture {
 protected:
     void SetUp() override {
         GameManagerFixture::SetUp();
+        // The offer rules read the hub's guide flags: start from its defaults, whatever a level
+        // loaded earlier in this process left there.
+        LoadResourceController::ResetForTests();
         Engine::PlayerPrefs::SetInt(account + "_Hotel", 1);
         manager = Build();
     }
