@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
-#include "platform/cdn/CdnDataInfo.h"
+#include "data/tables/CdnDataInfo.h"
 
 // The content versions the game-information file sets (patch version, table version,
 // migration), read by the table addresses each time one is built. These statics are what the
