@@ -89,37 +89,32 @@ const MidWalkCase kMidWalkCases[] = {
      {"a.Update", "b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}},
 };
 
-class FrameListMidWalk : public TestSupport::EngineTest, public ::testing::WithParamInterface<MidWalkCase> {};
-
-TEST_P(FrameListMidWalk, EachBehaviourIsCalledAsItStandsWhenTheWalkReachesIt) {
-    Walkers w{GameObject::Create("a")->AddComponent<Walker>(),
-              GameObject::Create("b")->AddComponent<Walker>(),
-              GameObject::Create("c")->AddComponent<Walker>()};
-    RunFrames(1);
-    if (GetParam().before) GetParam().before(w);
-    GetParam().arrange(w);
-    std::vector<std::string> calls;
-    g_calls = &calls;
-    RunFrames(1);
-    g_calls = nullptr;
-    EXPECT_EQ(calls, GetParam().expected);
-}
+class FrameListMidWalk : public TestSupport::EngineTest, public ::testing::WithParamInterface<MidWalkCase> {
+protected:
+    // Three walkers, the middle one of type B: the calls of the frame after the case's changes.
+    template <class B> std::vector<std::string> RecordedFrame(const MidWalkCase& row) {
+        Walkers w{GameObject::Create("a")->AddComponent<Walker>(), GameObject::Create("b")->AddComponent<B>(),
+                  GameObject::Create("c")->AddComponent<Walker>()};
+        RunFrames(1);
+        if (row.before) row.before(w);
+        row.arrange(w);
+        std::vector<std::string> calls;
+        g_calls = &calls;
+        RunFrames(1);
+        g_calls = nullptr;
+        return calls;
+    }
+};
 
 // A walker of another type: the walk hands on from type to type, and every case comes out the same.
 class Strider : public Walker {};
 
+TEST_P(FrameListMidWalk, EachBehaviourIsCalledAsItStandsWhenTheWalkReachesIt) {
+    EXPECT_EQ(RecordedFrame<Walker>(GetParam()), GetParam().expected);
+}
+
 TEST_P(FrameListMidWalk, TheSameHoldsWhenTheBehavioursAreOfMixedTypes) {
-    Walkers w{GameObject::Create("a")->AddComponent<Walker>(),
-              GameObject::Create("b")->AddComponent<Strider>(),
-              GameObject::Create("c")->AddComponent<Walker>()};
-    RunFrames(1);
-    if (GetParam().before) GetParam().before(w);
-    GetParam().arrange(w);
-    std::vector<std::string> calls;
-    g_calls = &calls;
-    RunFrames(1);
-    g_calls = nullptr;
-    EXPECT_EQ(calls, GetParam().expected);
+    EXPECT_EQ(RecordedFrame<Strider>(GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrameListMidWalk, ::testing::ValuesIn(kMidWalkCases),
