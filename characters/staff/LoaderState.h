@@ -1,10 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "places/common/EntityState.h"
 
-namespace Game {
-class GameManager;
-}
 namespace Game::Core {
 class Timer;
 }
@@ -20,7 +17,7 @@ namespace Game::Level::Loader::LoaderStates {
 
 // Base of the loader states: the loader, the timer, the level's game manager and the game view
 // from the loader's own context, and the area interlock that orders the hires of an area.
-class LoaderState : public Core::State {
+class LoaderState : public EntityState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -38,11 +35,9 @@ protected:
     // The hire rule for a build-star count: ready, area bought, the stars (with the hotel-1 guide
     // gate) and the loader's prerequisites.
     bool IsPurchasable(const AreaController* area, int stars) const;
-    int BuildStars() const;
 
     LoaderController* _loader = nullptr;
     Core::Timer* _timer = nullptr;
-    GameManager* _gameManager = nullptr;
     UI::GameView* _gameView = nullptr;
 };
 
