@@ -16,7 +16,7 @@
 namespace Game::Level::Cleaner::CleanerState {
 
 Injection::InjectFieldList CleanerState::InjectFields() const {
-    return Injection::Inject<&CleanerState::_cleaner, &CleanerState::_timer, &CleanerState::_gameView>(EntityState::InjectFields());
+    return Injection::Inject<&CleanerState::_cleaner>(Staff::WorkerState::InjectFields());
 }
 
 bool CleanerState::IsReady() const {

@@ -1,13 +1,7 @@
 #pragma once
 
-#include "places/common/EntityState.h"
+#include "characters/staff/WorkerState.h"
 
-namespace Game::Core {
-class Timer;
-}
-namespace Game::UI {
-class GameView;
-}
 namespace Game::Level {
 class AreaController;
 class CleanerController;
@@ -18,7 +12,7 @@ namespace Game::Level::Cleaner::CleanerState {
 
 // Base of the cleaner states: the cleaner, the timer, the level's game manager and the game
 // view from the cleaner's own context, the offer rule and the search for work.
-class CleanerState : public EntityState {
+class CleanerState : public Staff::WorkerState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -37,8 +31,6 @@ protected:
     bool IsPurchasable(const AreaController* area, int stars) const;
 
     CleanerController* _cleaner = nullptr;
-    Core::Timer* _timer = nullptr;
-    UI::GameView* _gameView = nullptr;
 };
 
 } // namespace Game::Level::Cleaner::CleanerState

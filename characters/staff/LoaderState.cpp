@@ -13,7 +13,7 @@
 namespace Game::Level::Loader::LoaderStates {
 
 Injection::InjectFieldList LoaderState::InjectFields() const {
-    return Injection::Inject<&LoaderState::_loader, &LoaderState::_timer, &LoaderState::_gameView>(EntityState::InjectFields());
+    return Injection::Inject<&LoaderState::_loader>(Staff::WorkerState::InjectFields());
 }
 
 int LoaderState::Base() const {

@@ -1,13 +1,7 @@
 #pragma once
 
-#include "places/common/EntityState.h"
+#include "characters/staff/WorkerState.h"
 
-namespace Game::Core {
-class Timer;
-}
-namespace Game::UI {
-class GameView;
-}
 namespace Game::Level {
 class AreaController;
 class LoaderController;
@@ -17,7 +11,7 @@ namespace Game::Level::Loader::LoaderStates {
 
 // Base of the loader states: the loader, the timer, the level's game manager and the game view
 // from the loader's own context, and the area interlock that orders the hires of an area.
-class LoaderState : public EntityState {
+class LoaderState : public Staff::WorkerState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -37,8 +31,6 @@ protected:
     bool IsPurchasable(const AreaController* area, int stars) const;
 
     LoaderController* _loader = nullptr;
-    Core::Timer* _timer = nullptr;
-    UI::GameView* _gameView = nullptr;
 };
 
 } // namespace Game::Level::Loader::LoaderStates
