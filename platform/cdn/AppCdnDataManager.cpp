@@ -7,6 +7,7 @@
 #include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/hotpatch/PatchSignature.h"
 #include "engine/net/WebRequest.h"
+#include "framework/core/NetworkUtils.h"
 #include "platform/cdn/PatchPublicKey.h"
 #include "platform/cdn/XmlLoader.h"
 #include "data/config/AppConfig.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kGameInfoFile = "cdndata.xml";
 constexpr const char* kDefaultPatchFileName = "hotfix.patch";
+// Beside the stored patch: the version it was downloaded (and signed) for.
+constexpr const char* kVersionSuffix = ".version";
 
 // The versions name folders of the download addresses and of the local table cache, so a
 // value from the downloaded file is taken only when it is one safe folder name; an empty or
@@ -31,6 +34,18 @@ void ReplaceWhenSafe(const char* name, const std::optional<std::string>& value, 
     target = *value;
 }
 
+// Hands the patch to the hot-patch runtime when its signature verifies for this build and that
+// patch version; otherwise says why not.
+bool VerifyAndLoad(const Engine::Bytes& file, const std::string& patchVersion, std::string& why) {
+    const Engine::PatchSignature::Checked checked =
+        Engine::PatchSignature::Verify(file, PatchPublicKey(), Engine::Application::version(), patchVersion);
+    if (!checked.verified) {
+        why = checked.reason;
+        return false;
+    }
+    return Engine::HotPatchRuntime::Active().Load(checked.source, "hotfix " + patchVersion, &why);
+}
+
 void Apply(const GameInfoData& entry) {
     ReplaceWhenSafe("Patch", entry.Patch, AppCdnDataManager::PatchVersion);
     ReplaceWhenSafe("Table", entry.Table, AppCdnDataManager::TableVersion);
@@ -43,7 +58,32 @@ void AppCdnDataManager::Start() {
     // Once per process: a start scene loaded again (the developer panel's load game) keeps the
     // versions and the patch the first launch got.
     if (NetConnectSceneManager::IsRelaunch()) return;
+    if (!NetworkUtils::IsConnected()) {
+        LoadStoredPatch();
+        return;
+    }
     StartCoroutine(GetGameInfo());
+}
+
+void AppCdnDataManager::LoadStoredPatch() {
+    const std::string fileName = PatchFileName();
+    if (!Engine::Files::IsSafePathSegment(fileName)) return;
+    const std::filesystem::path folder = GetPatchFolderPath();
+    const std::optional<Engine::Bytes> stored = Engine::Files::ReadBytes(folder / fileName);
+    const std::optional<std::string> version = Engine::Files::ReadText(folder / (fileName + kVersionSuffix));
+    if (!stored || !version) {
+        Engine::Log::Info("no network and no stored hot-fix patch: play goes on unpatched");
+        return;
+    }
+    std::string why;
+    if (!VerifyAndLoad(*stored, *version, why)) {
+        Engine::Log::Warning(StringUtil::CombineString("stored hot-fix patch ", *version, " refused: ", why,
+                                                       "; play goes on unpatched"));
+        return;
+    }
+    Engine::Log::Info(StringUtil::CombineString("no network: the stored hot-fix patch is loaded: version ", *version,
+                                                ", ", std::to_string(Engine::HotPatchRuntime::Active().HookCount()),
+                                                " hooks"));
 }
 
 Engine::Coroutine AppCdnDataManager::GetGameInfo() {
@@ -110,30 +150,24 @@ Engine::Coroutine AppCdnDataManager::GetPatchFile(std::string patchVersion) {
     co_await Engine::WaitForSeconds(0.1f);
 
     const std::optional<Engine::Bytes> stored = Engine::Files::ReadBytes(downloadPath);
-    Engine::PatchSignature::Checked checked;
-    if (stored) {
-        checked = Engine::PatchSignature::Verify(*stored, PatchPublicKey(), Engine::Application::version(),
-                                                 patchVersion);
-    } else {
-        checked.reason = "the downloaded file is gone";
-    }
-    std::string error;
-    Engine::HotPatchRuntime& runtime = Engine::HotPatchRuntime::Active();
-    if (!checked.verified || !runtime.Load(checked.source, "hotfix " + patchVersion, &error)) {
+    std::string why = "the downloaded file is gone";
+    if (!stored || !VerifyAndLoad(*stored, patchVersion, why)) {
         Engine::Files::DeleteFile(downloadPath);
-        Engine::Log::Warning(StringUtil::CombineString("hot-fix patch ", patchVersion, " refused: ",
-                                                       checked.verified ? error : checked.reason,
+        Engine::Log::Warning(StringUtil::CombineString("hot-fix patch ", patchVersion, " refused: ", why,
                                                        "; the stored patch is kept, play goes on unpatched"));
         co_return;
     }
+    // The version goes beside the patch: a start without network verifies the stored patch
+    // for the version it was signed for.
     std::error_code renameError;
     std::filesystem::rename(downloadPath, savePath, renameError);
-    if (renameError) {
-        Engine::Log::Warning("hot-fix patch " + patchVersion + " is loaded but could not be stored: " +
-                             renameError.message());
+    if (renameError || !Engine::Files::WriteText(folder / (fileName + kVersionSuffix), patchVersion)) {
+        Engine::Log::Warning("hot-fix patch " + patchVersion + " is loaded but could not be stored" +
+                             (renameError ? ": " + renameError.message() : std::string()));
     }
     Engine::Log::Info(StringUtil::CombineString("hot-fix patch loaded: version ", patchVersion, ", ",
-                                                std::to_string(runtime.HookCount()), " hooks"));
+                                                std::to_string(Engine::HotPatchRuntime::Active().HookCount()),
+                                                " hooks"));
 }
 
 std::string AppCdnDataManager::GetPatchFolderPath() {
