@@ -5,6 +5,8 @@
 // pool, and the next round's piles are laid out outside the measured time.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +149,7 @@ void BM_CashFrameWithPilesCollectedAndPaymentCoinsInFlight(benchmark::State& sta
         ++frames;
     }
     state.counters["coins_in_flight"] = static_cast<double>(coins) / static_cast<double>(frames);
+    Bench::ShowGoal(state, 100, "us");
 }
 BENCHMARK(BM_CashFrameWithPilesCollectedAndPaymentCoinsInFlight)->Unit(benchmark::kMicrosecond);
 
@@ -170,6 +173,7 @@ void BM_CashFrameWithFullPilesLyingAndPaymentCoinsInFlight(benchmark::State& sta
     }
     state.counters["coins_in_flight"] = static_cast<double>(coins) / static_cast<double>(frames);
     state.counters["packs_lying"] = lying;
+    Bench::ShowGoal(state, 100, "us");
 }
 BENCHMARK(BM_CashFrameWithFullPilesLyingAndPaymentCoinsInFlight)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 // Frame cost of the engine loop with many live behaviours.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -14,10 +16,14 @@
 
 namespace {
 
-// Overrides Update with nothing in it: it sits on the update list.
+constexpr double kGoalMicroseconds = 50; // a frame of 10,000 behaviours, of one type or mixed
+
+// Overrides Update with nothing in it: it sits on the update list. Kept out of line and with a
+// compiler barrier, so the call is made for every behaviour as the game's own calls are (an
+// inlined empty body would leave only the walk over the list to time).
 class EmptyUpdate : public Engine::MonoBehaviour {
 public:
-    void Update() override {}
+    [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
 };
 
 // A behaviour on both per-frame lists that does a little work in each (what a guest's view does).
@@ -44,6 +50,7 @@ template <class Behaviour> void FrameWithBehaviours(benchmark::State& state) {
     for (auto _ : state)
         world.RunFrame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
+    Bench::ShowGoal(state, kGoalMicroseconds, "us");
 }
 
 // The same after churn: half the objects destroyed in a random order and as many made again,
@@ -69,6 +76,7 @@ void FrameAfterChurn(benchmark::State& state) {
     for (auto _ : state)
         world.RunFrame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
+    Bench::ShowGoal(state, kGoalMicroseconds, "us");
 }
 
 // Four types of behaviour made in turn, as a scene's objects mix them, with every fifth one
@@ -101,6 +109,7 @@ void FrameWithMixedBehaviours(benchmark::State& state) {
     for (auto _ : state)
         world.RunFrame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
+    Bench::ShowGoal(state, kGoalMicroseconds, "us");
 }
 
 BENCHMARK(FrameWithBehaviours<EmptyUpdate>)->Arg(10000)->Unit(benchmark::kMicrosecond);

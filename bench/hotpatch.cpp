@@ -2,6 +2,8 @@
 // under 1 us per call), against the unpatched question (no patch loaded).
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include "engine/files/Files.h"
 #include "engine/hotpatch/HotPatchRuntime.h"
 #include "BuildPaths.h"
@@ -23,6 +25,7 @@ void BM_PatchedHookCall(benchmark::State& state) {
         benchmark::DoNotOptimize(runtime.Call(kRadius, {addition, 1.5}));
         addition += 0.001;
     }
+    Bench::ShowGoal(state, 1000, "ns");
 }
 BENCHMARK(BM_PatchedHookCall)->Iterations(100'000);
 
@@ -30,6 +33,7 @@ void BM_UnpatchedHookCall(benchmark::State& state) {
     Engine::HotPatchRuntime runtime;
     for (auto _ : state)
         benchmark::DoNotOptimize(runtime.Call(kRadius, {0.2, 1.5}));
+    Bench::ShowGoal(state, 1000, "ns");
 }
 BENCHMARK(BM_UnpatchedHookCall)->Iterations(100'000);
 

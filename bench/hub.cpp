@@ -4,6 +4,8 @@
 // of every side button with the saves it makes.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -70,6 +72,7 @@ public:
         for (int i = 0; i < kBoxes; ++i)
             boxes.push_back({static_cast<AdsType>(2 + i % 5), {1.0f + static_cast<float>(i % 6), 0, 0}, 1});
         hub.Hooks.AdsBoxesOfKind = [this](AdsType type) {
+            ++boxLookups;
             std::vector<Game::ServicesHubHooks::AdsBox> ofKind;
             for (Box& box : boxes)
                 if (box.type == type)
@@ -100,15 +103,24 @@ public:
     Engine::Ref<Game::UI::GameView> gameView;
     std::unique_ptr<Game::GameManager> manager;
     std::vector<Box> boxes;
+    long boxLookups = 0; // how often the hub looked through the floor's boxes
 };
 
-// The pet pays on no measured second: the hub's own work.
+// The pet pays on no measured second: the hub's own work, for a player past the guide, so the
+// advert boxes' countdowns run out and the hub looks through the floor's boxes at the game's
+// pace (the row shows those look-ups per second).
 void BM_OneSecondWork(benchmark::State& state) {
     PlayedLevel level(1 << 30);
     LoadResourceController& hub = LoadResourceController::GetInstance();
+    const bool guide = LoadResourceController::IsGuidPattern;
+    LoadResourceController::IsGuidPattern = false;
     for (auto _ : state)
         hub.OnRefSceneIncom();
+    LoadResourceController::IsGuidPattern = guide;
     state.counters["ride_left"] = hub.UsingTime_Ride();
+    state.counters["box_lookups_per_second"] =
+        static_cast<double>(level.boxLookups) / static_cast<double>(state.iterations());
+    Bench::ShowGoal(state, 20, "us");
 }
 BENCHMARK(BM_OneSecondWork)->Unit(benchmark::kMicrosecond);
 

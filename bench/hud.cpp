@@ -4,6 +4,8 @@
 // measures the same level with the HUD idle, so the HUD's share is the difference.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -98,6 +100,7 @@ void BM_HudFrameUnderLoad(benchmark::State& state) {
         hud.Frames(1);
         ++frame;
     }
+    Bench::ShowGoal(state, 100, "us");
 }
 // Arguments: markers, stars, notices. The first line is the goal's load; the others split it.
 BENCHMARK(BM_HudFrameUnderLoad)
@@ -116,6 +119,7 @@ void BM_HudFrameIdle(benchmark::State& state) {
         return;
     }
     for (auto _ : state) hud.Frames(1);
+    Bench::ShowGoal(state, 100, "us");
 }
 BENCHMARK(BM_HudFrameIdle)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 

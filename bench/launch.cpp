@@ -2,6 +2,8 @@
 // build generates, the channel login and the hotel-1 scene, on a fresh data folder each time.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include "channel/ChannelSdk.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -62,6 +64,7 @@ void BM_LaunchToPlay(benchmark::State& state) {
     }
     std::filesystem::remove_all(root);
     Engine::Log::SetSink({});
+    Bench::ShowGoal(state, 200, "ms");
 }
 BENCHMARK(BM_LaunchToPlay)->Unit(benchmark::kMillisecond)->Iterations(10);
 

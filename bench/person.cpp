@@ -4,6 +4,8 @@
 // between openings, and the preview camera is looked up once.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -76,6 +78,7 @@ void BM_OpenCharacterScreen(benchmark::State& state) {
     }
     screen.OpenAndClose(); // the first opening sets the ladder's list up
     for (auto _ : state) screen.OpenAndClose();
+    Bench::ShowGoal(state, 2000, "us");
 }
 BENCHMARK(BM_OpenCharacterScreen)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,8 @@
 // object with a behaviour that hears its trigger callbacks. Goal: under 20 us per pass.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <cmath>
 #include <vector>
 
@@ -79,6 +81,7 @@ void BM_TriggerPass(benchmark::State& state) {
     }
     state.counters["overlaps"] = physics.overlapCount();
     state.counters["colliders"] = physics.colliderCount();
+    Bench::ShowGoal(state, 20, "us");
 }
 BENCHMARK(BM_TriggerPass)->Unit(benchmark::kMicrosecond);
 
@@ -90,6 +93,7 @@ void BM_TriggerPassAtRest(benchmark::State& state) {
     for (auto _ : state)
         physics.Step();
     state.counters["overlaps"] = physics.overlapCount();
+    Bench::ShowGoal(state, 20, "us");
 }
 BENCHMARK(BM_TriggerPassAtRest)->Unit(benchmark::kMicrosecond);
 

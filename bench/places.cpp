@@ -4,6 +4,8 @@
 // of a hotel switch from hotel 1 to hotel 2 (leaving play, loading, building the new level).
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <chrono>
 #include <memory>
 
@@ -100,6 +102,7 @@ void BM_BoughtHotelOneFrame(benchmark::State& state) {
     state.counters["guests"] = static_cast<double>(level.walkers.size());
     state.counters["horses"] = level.Horses();
     state.counters["toilets"] = level.Toilets();
+    Bench::ShowGoal(state, 500, "us");
 }
 BENCHMARK(BM_BoughtHotelOneFrame)->Unit(benchmark::kMicrosecond);
 

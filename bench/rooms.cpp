@@ -1,11 +1,19 @@
 // Frame cost of hotel 1 in full swing (goal: under 100 µs a frame): the authored scene with
-// its 20 rooms bought, both desks manned, every queue place taken and a guest in every room.
-// The rooms' stays are stretched so the level holds that state while it is measured.
+// its 20 rooms bought, both desks manned and its cleaners hired.
+// After two minutes of play the level is measured as it runs: guests arrive, queue, stay and
+// leave, rooms are cleaned (the row shows how many guests moved on an average frame).
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include "bench/Goal.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "characters/common/UnitController.h"
+#include "characters/common/UnitView.h"
 #include "data/config/EntityType.h"
+#include "engine/core/Vector3.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
 #include "places/common/LineController.h"
@@ -29,7 +37,7 @@ public:
     FullHotelOne() { SetUp(); }
     ~FullHotelOne() override { TearDown(); }
 
-    // Plays until every room has its guest and every queue place is taken.
+    // Plays two minutes with every room bought, both desks manned and the cleaners hired.
     bool Fill() {
         Game::LoadResourceController::IsGuidPattern = false; // a player past the guide
         SaveLevel(1, 1, EntityType::Reception, 0, 2);
@@ -37,10 +45,24 @@ public:
             SavePurchased(1, 1, EntityType::Area, area);
         for (int room = 1; room <= kRooms; ++room)
             SavePurchased(1, 1, EntityType::Room, room);
+        for (int cleaner = 0; cleaner < kAreas; ++cleaner)
+            SavePurchased(1, 1, EntityType::Cleaner, cleaner);
         if (!Play(1)) return false;
-        for (Game::Level::RoomController* room : manager->Rooms)
-            room->Model->StayDuration = 1.0e9f;
-        return RunUntil(60 * 600, [&] { return OccupiedRooms() == kRooms && QueuesFull(); });
+        // Two minutes of play bring the guests in: from then on they come, stay and go.
+        RunUntil(60 * 120, [] { return false; });
+        return OccupiedRooms() > 0;
+    }
+    // Guests whose position changed over one frame, averaged over frames.
+    double MovingPerFrame(int frames) {
+        double moved = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::vector<Engine::Vector3> before = Positions();
+            Frame();
+            const std::vector<Engine::Vector3> after = Positions();
+            for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+                moved += Engine::Vector3::Distance(before[i], after[i]) > 0.0f ? 1 : 0;
+        }
+        return moved / frames;
     }
     int OccupiedRooms() const {
         int occupied = 0;
@@ -48,18 +70,17 @@ public:
             occupied += dynamic_cast<Game::Level::Room::RoomState::RoomOccupiedState*>(room->CurrentState()) != nullptr;
         return occupied;
     }
-    bool QueuesFull() const {
-        for (size_t line = 0; line < reception->Reception()->Lines().size(); ++line)
-            if (Queued(static_cast<int>(line)) <
-                static_cast<int>(reception->Reception()->Lines()[line]->PlaceUnitMap.size()))
-                return false;
-        return true;
-    }
     int Guests() const { return static_cast<int>(manager->Customers.size()); }
     int Receptionists() const { return reception->ReceptionistCount(); }
     void Frame() { world->RunFrame(kFrameStep); }
 
 private:
+    std::vector<Engine::Vector3> Positions() const {
+        std::vector<Engine::Vector3> positions;
+        for (const Game::Level::UnitController* guest : manager->Customers)
+            if (guest->View) positions.push_back(guest->View->Position());
+        return positions;
+    }
     void TestBody() override {}
 };
 
@@ -71,9 +92,11 @@ void BM_HotelOneFrameInFullSwing(benchmark::State& state) {
     }
     for (auto _ : state)
         level.Frame();
+    state.counters["moving"] = level.MovingPerFrame(600);
     state.counters["guests"] = level.Guests();
     state.counters["occupied"] = level.OccupiedRooms();
     state.counters["receptionists"] = level.Receptionists();
+    Bench::ShowGoal(state, 100, "us");
 }
 BENCHMARK(BM_HotelOneFrameInFullSwing)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 // packs and the third deal from the money box.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <memory>
 
 #include "framework/ui/HudManager.h"
@@ -46,6 +48,7 @@ void BM_OpenShop(benchmark::State& state) {
         return;
     }
     for (auto _ : state) shop.OpenAndClose();
+    Bench::ShowGoal(state, 1000, "us");
 }
 BENCHMARK(BM_OpenShop)->Unit(benchmark::kMicrosecond);
 

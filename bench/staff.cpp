@@ -7,6 +7,8 @@
 // courier hired for good, and the VIP served each time it comes home, dropping coins all the way.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <memory>
 
 #include "characters/common/PetController.h"
@@ -139,6 +141,7 @@ void BM_StaffAtWorkFrame(benchmark::State& state) {
     state.counters["vip visits"] = level.vipVisits;
     state.counters["courier hired"] = level.CourierHired();
     state.counters["deliveries/frame"] = static_cast<double>(level.deliveries) / level.frames;
+    Bench::ShowGoal(state, 60, "us");
 }
 BENCHMARK(BM_StaffAtWorkFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 // Parsing the whole default table set from its bundles (goal: under 5 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <map>
 #include <string>
 
@@ -68,6 +70,7 @@ void BM_ParseDefaultTablesFromBundles(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * set.textBytes));
     state.counters["table_text_bytes"] = static_cast<double>(set.textBytes);
+    Bench::ShowGoal(state, 5, "ms");
 }
 BENCHMARK(BM_ParseDefaultTablesFromBundles)->Unit(benchmark::kMillisecond);
 

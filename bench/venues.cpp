@@ -6,6 +6,8 @@
 // and sits down again.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -204,6 +206,7 @@ void BM_BoughtHotelTwoFrame(benchmark::State& state) {
     state.counters["rides"] = level.rides;
     state.counters["bar"] = level.BarCash();
     state.counters["meals"] = level.meals;
+    Bench::ShowGoal(state, 500, "us");
 }
 BENCHMARK(BM_BoughtHotelTwoFrame)->Unit(benchmark::kMicrosecond);
 

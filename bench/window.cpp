@@ -3,6 +3,8 @@
 // the game update of the same frame. Goal: drawing under 8 ms per frame (median).
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -116,6 +118,7 @@ void BM_DrawFrame(benchmark::State& state) {
         hotel.window->Present();
     }
     state.counters["triangles"] = hotel.painter->trianglesDrawn();
+    Bench::ShowGoal(state, 8, "ms");
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,6 +4,8 @@
 // write of the stored preferences) is measured apart, and a full granting cycle shows both.
 #include <benchmark/benchmark.h>
 
+#include "bench/Goal.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -119,17 +121,26 @@ void BM_AwardWindowCycleWithoutSave(benchmark::State& state) {
     for (auto _ : state)
         level.Cycle(ComAwardMode::ShowOnly);
     state.counters["open"] = level.hudManager.AdditionalCount();
+    Bench::ShowGoal(state, 1000, "us");
 }
 BENCHMARK(BM_AwardWindowCycleWithoutSave)->Unit(benchmark::kMicrosecond);
 
-// The grant's save alone: the model written in one commit.
+// The grant's save alone: the model, changed as a grant changes it, written in one commit (an
+// unchanged model is not written again, so each save changes it). The commit's flush to the
+// disk runs on the store's writer thread; it is waited for between saves, outside the time.
 void BM_AwardGrantSave(benchmark::State& state) {
     AwardLevel level;
     Game::Domain::GameModel& model = *level.manager->Model;
     for (auto _ : state) {
-        Engine::PrefsCommitScope commit;
-        model.SetChanged();
-        model.Save();
+        {
+            Engine::PrefsCommitScope commit;
+            model.activity_spectial ^= 1;
+            model.SetChanged();
+            model.Save();
+        }
+        state.PauseTiming();
+        Engine::PlayerPrefs::WaitUntilFlushed();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_AwardGrantSave)->Unit(benchmark::kMicrosecond);

@@ -244,6 +244,8 @@ void GameStartBehaviour::OnApplicationPause(bool paused) {
     if (paused) {
         if (GameManager* manager = LoadResourceController::GetInstance().mGameManager) manager->Model->Save();
         SaveCurrentTime();
+        // A paused game may be killed without another word: what it saved must be on the disk.
+        Engine::PlayerPrefs::WaitUntilFlushed();
     } else {
         LoadToday();
         LoadResourceController& hub = LoadResourceController::GetInstance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -43,11 +44,24 @@ Camera::~Camera() {
     std::erase(LiveCameras(), this);
 }
 
+// Asked by many views every frame: the first in order found in one pass, without building and
+// sorting the list of all cameras (ties keep creation order, as the sorted list does).
 Ref<Camera> Camera::main() {
-    for (Camera* camera : EnabledCamerasInOrder()) {
-        if (camera->CompareTag(kMainCameraTag)) return Ref<Camera>(camera);
+    World* world = World::Current();
+    if (world == nullptr) return {};
+    Camera* first = nullptr;
+    std::pair<std::uint64_t, std::uint64_t> firstOrder;
+    for (Camera* camera : LiveCameras()) {
+        if (!camera->IsAlive() || &camera->gameObject().world() != world || !camera->isActiveAndEnabled() ||
+            !camera->CompareTag(kMainCameraTag))
+            continue;
+        const auto order = world->OrderOf(camera->gameObject());
+        if (first == nullptr || order < firstOrder) {
+            first = camera;
+            firstOrder = order;
+        }
     }
-    return {};
+    return Ref<Camera>(first);
 }
 
 std::vector<Ref<Camera>> Camera::allCameras() {
@@ -111,6 +125,20 @@ Camera::Projection Camera::TakeProjection() const {
     projection.pixelWidth = static_cast<float>(pixelWidth());
     projection.pixelHeight = static_cast<float>(pixelHeight());
     return projection;
+}
+
+Camera::ProjectionKey Camera::CurrentProjectionKey() const {
+    return {transform().chainChangeStamp(), fieldOfView, orthographicSize, aspect(), pixelWidth(), pixelHeight(),
+            orthographic};
+}
+
+const Camera::Projection& Camera::CurrentProjection() const {
+    const ProjectionKey key = CurrentProjectionKey();
+    if (keptKey_ != key) {
+        kept_ = TakeProjection();
+        keptKey_ = key;
+    }
+    return kept_;
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {

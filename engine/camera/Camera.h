@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,11 @@ public:
         }
     };
     Projection TakeProjection() const;
+    // The projection as the camera stands now. Taken once and kept while the camera's pose (its
+    // transform and every parent), its lens and its picture size stay as they were, so the many
+    // views that ask in one frame (fill bars, facing signs) share one instead of each walking the
+    // transform chain; it equals TakeProjection() at the moment of the call.
+    const Projection& CurrentProjection() const;
     // A ray from the near plane through the viewport or screen point.
     Ray ViewportPointToRay(Vector3 viewportPoint) const;
     Ray ScreenPointToRay(Vector3 screenPoint) const;
@@ -91,6 +97,18 @@ private:
     float HalfHeightAtUnit() const;
 
     std::optional<float> aspectOverride_;
+
+    // What the kept projection was taken from.
+    struct ProjectionKey {
+        std::uint64_t poseStamp = 0;
+        float fieldOfView = 0.0f, orthographicSize = 0.0f, aspect = 0.0f;
+        int pixelWidth = 0, pixelHeight = 0;
+        bool orthographic = false;
+        bool operator==(const ProjectionKey&) const = default;
+    };
+    ProjectionKey CurrentProjectionKey() const;
+    mutable std::optional<ProjectionKey> keptKey_;
+    mutable Projection kept_;
 };
 
 } // namespace Engine

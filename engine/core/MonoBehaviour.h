@@ -60,7 +60,11 @@ public:
     // that list while the behaviour is active and enabled, else null. A call runs the behaviour at
     // `next` and then every following one with the same call, so a stretch of behaviours of one
     // type costs no indirect call per behaviour; it reads each entry as it reaches it, so whatever
-    // a callback switches on, off or destroys further down the list is seen in time.
+    // a callback switches on, off or destroys further down the list is seen in time. Where the type
+    // changes, the call passes over switched-off entries and calls the next entry's call from its
+    // own code: each type then has its own indirect call, whose next type the processor learns
+    // (types mixed in a list follow each other in a steady pattern), instead of one shared call
+    // that guesses wrong at every change of type.
     struct FrameWalk;
     using FrameCall = void (*)(FrameWalk&);
     struct FrameEntry {
@@ -72,7 +76,12 @@ public:
         std::size_t next = 0; // the entry to look at next
         std::size_t count = 0;
         MonoBehaviour* current = nullptr; // the behaviour called last (named in the log if it throws)
+        unsigned handOns = 0;             // calls handed on from type to type since the walk's own call
     };
+    // A type's call hands the walk on to the next entry's call itself, at most this many times in
+    // a row before it goes back to the walk's loop (which bounds the stack where the compiler does
+    // not turn the hand-on into a jump).
+    static constexpr unsigned kMaxHandOns = 256;
     // One type's calls by list: null where the type does not override that callback. For a type
     // known where it is added (AddComponent<T>, the scene registry) they call T's own override
     // directly, without a look through the object's vtable.
@@ -188,6 +197,14 @@ template <class T, int kList> void MonoBehaviour::RunOf(FrameWalk& walk) {
         walk.next = ++next; // where the walk goes on should this call throw
         Call<T, kList>(behaviour);
     } while (next < walk.count && entries[next].call == &RunOf<T, kList>);
+    // Another type or a switched-off entry: pass over the switched-off ones and hand on from here.
+    while (next < walk.count && entries[next].call == nullptr)
+        ++next;
+    walk.next = next;
+    if (next < walk.count && walk.handOns < kMaxHandOns) {
+        ++walk.handOns;
+        return entries[next].call(walk);
+    }
 }
 
 template <class T> const MonoBehaviour::FrameCalls& MonoBehaviour::FrameCallsOf() {

@@ -200,6 +200,7 @@ void World::RunList(int list, const char* name) {
             ++walk.next;
             continue;
         }
+        walk.handOns = 0;
         try {
             CallFromSite(sites, call, walk);
         } catch (...) {

@@ -1,9 +1,14 @@
 #include "engine/nav/NavMesh.h"
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavBakeCache.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavSceneBoxes.h"
 
@@ -66,9 +71,39 @@ void NavMesh::ForgetScene(Scene scene) {
     if (State().sceneHandle != 0 && State().sceneHandle == scene.handle()) Clear();
 }
 
+namespace {
+
+bool AllValid(std::span<const NavBox> boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [](const NavBox& box) { return box.IsValid(); });
+}
+
+// A bake kept from an earlier load of the same boxes (this run or one before), else a fresh bake
+// that is kept. Boxes the bake would leave out (and name in the log) always bake afresh.
+NavMeshBuilder::Result BakeOrTakeKept(std::span<const NavBox> boxes, const NavMeshBuildSettings& settings) {
+    if (!AllValid(boxes)) return NavMeshBuilder::Bake(boxes, settings);
+    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t key = NavBakeCache::KeyOf(boxes, settings);
+    const std::filesystem::path folder = NavBakeCache::GameFolder();
+    if (std::optional<NavBakeCache::Tile> kept = NavBakeCache::Find(key, folder)) {
+        NavMeshBuilder::Result result;
+        result.mesh = NavMeshData::FromTileBytes(kept->bytes, kept->polygonCount);
+        if (result.mesh) {
+            result.tile = std::move(kept->bytes);
+            result.milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            return result;
+        }
+    }
+    NavMeshBuilder::Result result = NavMeshBuilder::Bake(boxes, settings);
+    if (result.mesh) NavBakeCache::Keep(key, {result.tile, result.mesh->polygonCount()}, folder);
+    return result;
+}
+
+} // namespace
+
 bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source,
                    const NavMeshBuildSettings& settings) {
-    NavMeshBuilder::Result result = NavMeshBuilder::Bake(boxes, settings);
+    NavMeshBuilder::Result result = BakeOrTakeKept(boxes, settings);
     NavMeshState& state = State();
     state.mesh = std::move(result.mesh);
     state.settings = settings;

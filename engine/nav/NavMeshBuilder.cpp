@@ -159,7 +159,8 @@ std::string BuildPolygons(rcContext& context, const rcConfig& config, TriangleSo
 }
 
 std::unique_ptr<NavMeshData> ToDetour(const NavMeshBuildSettings& s, const rcConfig& config,
-                                      rcPolyMesh& polys, rcPolyMeshDetail& detail, std::string& error) {
+                                      rcPolyMesh& polys, rcPolyMeshDetail& detail, std::string& error,
+                                      std::vector<unsigned char>& tile) {
     for (int i = 0; i < polys.npolys; ++i) {
         // Recast marks the surface with its own walkable area; the game's queries use area 0
         // and need a non-zero flag on every polygon.
@@ -193,6 +194,7 @@ std::unique_ptr<NavMeshData> ToDetour(const NavMeshBuildSettings& s, const rcCon
         error = "the mesh has too many polygons or vertices for one tile";
         return nullptr;
     }
+    tile.assign(data, data + size);
     std::unique_ptr<NavMeshData> mesh = NavMeshData::FromTileData(data, size, polys.npolys);
     if (!mesh) error = "Detour refused the baked tile";
     return mesh;
@@ -225,7 +227,7 @@ NavMeshBuilder::Result NavMeshBuilder::Bake(std::span<const NavBox> boxes,
         PolyMeshDetail detail;
         result.error = BuildPolygons(context, config, soup, polys, detail);
         if (result.error.empty())
-            result.mesh = ToDetour(settings, config, *polys.value, *detail.value, result.error);
+            result.mesh = ToDetour(settings, config, *polys.value, *detail.value, result.error, result.tile);
     }
     result.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/nav/NavBox.h"
 #include "engine/nav/NavMeshBuildSettings.h"
@@ -17,6 +18,7 @@ class NavMeshBuilder {
 public:
     struct Result {
         std::unique_ptr<NavMeshData> mesh; // null when the bake failed
+        std::vector<unsigned char> tile;   // the mesh's Detour tile data, to keep the bake
         std::string error;                 // why it failed
         int skippedBoxes = 0;              // non-finite or negative boxes left out (each logged)
         double milliseconds = 0.0;         // wall-clock time of the bake

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshData.h"
 
+#include <cstring>
 #include <type_traits>
 
 #include <DetourAlloc.h>
@@ -56,6 +57,14 @@ std::unique_ptr<NavMeshData> NavMeshData::FromTileData(unsigned char* data, int 
     result->polygonCount_ = polygonCount;
     result->polys_.resize(kMaxPathPolys);
     return result;
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::FromTileBytes(std::span<const unsigned char> bytes, int polygonCount) {
+    if (bytes.empty()) return nullptr;
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+    if (data == nullptr) return nullptr;
+    std::memcpy(data, bytes.data(), bytes.size());
+    return FromTileData(data, static_cast<int>(bytes.size()), polygonCount);
 }
 
 NavMeshData::PolyRef NavMeshData::FindNearest(Vector3 point, Vector3 halfExtents, Vector3& nearest) const {

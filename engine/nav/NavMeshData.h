@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -21,6 +22,8 @@ public:
 
     // Takes the Detour tile data made by the bake (allocated with dtAlloc); null on failure.
     static std::unique_ptr<NavMeshData> FromTileData(unsigned char* data, int size, int polygonCount);
+    // The same from a copy of such tile data (a kept bake); null on failure.
+    static std::unique_ptr<NavMeshData> FromTileBytes(std::span<const unsigned char> bytes, int polygonCount);
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;

@@ -90,6 +90,10 @@ void PlayerPrefs::Save() {
     if (PrefsStore* store = Current()) store->Commit();
 }
 
+void PlayerPrefs::WaitUntilFlushed() {
+    if (Store()) Store()->WaitUntilFlushed();
+}
+
 bool PlayerPrefs::BackUp(const std::filesystem::path& file) {
     PrefsStore* store = Current();
     if (store == nullptr || !store->Commit()) return false;

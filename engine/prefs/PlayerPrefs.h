@@ -8,11 +8,12 @@
 namespace Engine {
 
 // The stored preferences: a key-value store of ints and strings kept in an SQLite
-// database in the persistent data folder. Writes are buffered until Save() (flush);
-// a flushed value survives the process being killed. Main thread only.
+// database in the persistent data folder. Writes are buffered until Save() (commit);
+// a saved value survives the process being killed. Main thread only.
 // Used before Open(), the store opens itself in Application::persistentDataPath().
 // Close() flushes; the app closes the store at quit. A read of a key stored with
-// the other type gives the default, as a missing key does.
+// the other type gives the default, as a missing key does. A saved value survives the
+// process being killed at once and a power cut once its flush (on a writer thread) is done.
 class PlayerPrefs {
 public:
     // Opens (creating if needed) the store in the given folder; closes any open one.
@@ -27,9 +28,12 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Flushes every pending write to disk; inside a PrefsCommitScope the flush waits for the
+    // Commits every pending write (readable after a crash at once); inside a PrefsCommitScope the commit waits for the
     // outermost scope's end.
     static void Save();
+    // Returns once every saved value is flushed to the disk (saves return before their flush):
+    // a pause, a hotel switch and a quit wait here. Close() waits too.
+    static void WaitUntilFlushed();
     // Saves, then writes a copy of the whole store to the file (replaced if there).
     static bool BackUp(const std::filesystem::path& file);
 

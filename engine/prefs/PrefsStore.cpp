@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/WalFlusher.h"
 
 #include <sqlite3.h>
 
@@ -69,10 +70,11 @@ Connection OpenConnection(const std::filesystem::path& file) {
     return connection;
 }
 
-// WAL with full sync: a committed transaction is on disk before Commit() returns,
-// and a process killed mid-write leaves the last commit readable.
+// WAL without a flush in the commit: a committed transaction is in the log before Commit()
+// returns, so a process killed mid-write leaves the last commit readable; the log's flush to the
+// disk runs on the store's writer thread (see WalFlusher), not in the game's frame.
 bool Configure(sqlite3* connection) {
-    return Execute(connection, "PRAGMA journal_mode=WAL") && Execute(connection, "PRAGMA synchronous=FULL") &&
+    return Execute(connection, "PRAGMA journal_mode=WAL") && Execute(connection, "PRAGMA synchronous=NORMAL") &&
            Execute(connection, "CREATE TABLE IF NOT EXISTS prefs("
                                "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL"
                                ") WITHOUT ROWID");
@@ -107,7 +109,9 @@ struct PrefsStore::Database {
 
 PrefsStore::PrefsStore(std::unique_ptr<Database> database) : db_(std::move(database)) {}
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore() {
+    flusher_.reset(); // the last flush runs before the connection closes
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file) {
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -142,7 +146,10 @@ std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::filesystem::path& fil
         return nullptr;
     }
     std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(database)));
-    if (store->LoadAll()) return store;
+    if (store->LoadAll()) {
+        store->flusher_ = std::make_unique<WalFlusher>(file.string() + "-wal");
+        return store;
+    }
     errorCode = sqlite3_errcode(store->db_->connection.get());
     return nullptr;
 }
@@ -209,7 +216,12 @@ bool PrefsStore::Commit() {
     }
     dirty_.clear();
     clearAll_ = false;
+    if (flusher_) flusher_->Committed();
     return true;
+}
+
+void PrefsStore::WaitUntilFlushed() {
+    if (flusher_) flusher_->WaitUntilFlushed();
 }
 
 bool PrefsStore::CopyTo(const std::filesystem::path& file) {

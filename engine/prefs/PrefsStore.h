@@ -11,9 +11,14 @@
 
 namespace Engine {
 
+class WalFlusher;
+
 // One open preference database. Every value is held in memory for reads; writes
 // mark their key dirty and Commit() writes the dirty keys in one SQLite
 // transaction, so a commit is all or nothing and a failed one is retried whole.
+// A commit is in the database's write-ahead log when Commit() returns (it survives the process
+// being killed, other readers see it); its flush to the disk follows on a writer thread
+// (WalFlusher), which WaitUntilFlushed() waits for.
 class PrefsStore {
 public:
     using Value = std::variant<int, std::string>;
@@ -36,6 +41,8 @@ public:
     // which case the changes stay pending for the next commit.
     bool Commit();
     bool HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+    // Returns once every commit so far is flushed to the disk.
+    void WaitUntilFlushed();
     // Writes a consistent copy of the committed database to another file (replaced if there);
     // false (logged) on failure.
     bool CopyTo(const std::filesystem::path& file);
@@ -54,6 +61,7 @@ private:
     bool WritePending();
 
     std::unique_ptr<Database> db_;
+    std::unique_ptr<WalFlusher> flusher_; // after db_: stops (flushing) before the database closes
     Values values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;

@@ -58,6 +58,12 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowSettings& settings,
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
+    // The software renderer draws into the window's framebuffer. By default SDL shows that
+    // framebuffer through an accelerated renderer of its own (a texture upload and a second
+    // present every frame); without it X11 shows the framebuffer's shared-memory image directly,
+    // measured 11 ms against under 1 ms a present under a virtual display. A choice made in the
+    // environment (SDL_FRAMEBUFFER_ACCELERATION) wins.
+    if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 rendererFlags = settings.software ? SDL_RENDERER_SOFTWARE : 0;
     if (settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     opened->renderer_ = SDL_CreateRenderer(opened->window_, -1, rendererFlags);

@@ -9,6 +9,7 @@
 #include "data/model/GameModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/Context.h"
 #include "framework/core/EventManager.h"
 #include "flow/LevelView.h"
@@ -109,6 +110,8 @@ void GameLoadLevelState::StoreHotel() {
     Engine::Log::Info("launch: load hotel " + std::to_string(_hotel));
     model->SetHotel(_hotel);
     model->Save();
+    // The hotel being left is saved whole before the next one loads.
+    Engine::PlayerPrefs::WaitUntilFlushed();
 }
 
 void GameLoadLevelState::ListenForScenes() {

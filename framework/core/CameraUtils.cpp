@@ -2,10 +2,10 @@
 
 #include "engine/core/Transform.h"
 
-// One projection of the camera (its world pose read once) serves both tests: the point lies in
+// The camera's kept projection (taken again only when the camera moved) serves both tests: the point lies in
 // front (its depth along the camera's forward is positive) and inside the viewport.
 bool CameraUtils::IsInView(const Engine::Camera& camera, Engine::Vector3 worldPoint) {
-    const Engine::Camera::Projection projection = camera.TakeProjection();
+    const Engine::Camera::Projection& projection = camera.CurrentProjection();
     const Engine::Vector3 offset = worldPoint - projection.eye;
     if (!(offset.magnitude() > 0.00001f)) return false;
     const Engine::Vector3 screen = projection.WorldToScreenPoint(worldPoint);

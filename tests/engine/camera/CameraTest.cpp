@@ -1,6 +1,8 @@
 // Cameras: projection between world, viewport and screen, rays, the main camera, file fields.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -83,6 +85,43 @@ TEST_F(CameraTest, ProjectionFollowsTheCameraTransform) {
     ExpectNear(camera->WorldToViewportPoint({15, 2, 0}), {0.5f, 0.5f, 10});
     // Looking along +x, world -z is on the right.
     ExpectNear(camera->WorldToViewportPoint({15, 2, -20}), {1.0f, 0.5f, 10});
+}
+
+void ExpectSameProjection(const Camera::Projection& kept, const Camera::Projection& fresh) {
+    for (const Vector3 point : {Vector3{0, 0, 10}, Vector3{3, -2, 7}, Vector3{-8, 4, 20}}) {
+        const Vector3 a = kept.WorldToScreenPoint(point), b = fresh.WorldToScreenPoint(point);
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.z, b.z);
+    }
+}
+
+// The kept projection is exactly a fresh one after every change that moves the picture: the
+// camera or a parent moving or turning, a re-parenting, the lens, the aspect and the screen.
+TEST_F(CameraTest, TheKeptProjectionIsRetakenWheneverThePictureChanges) {
+    Ref<Camera> camera = MakeCamera();
+    Ref<GameObject> rig = GameObject::Create("rig");
+    Ref<GameObject> otherRig = GameObject::Create("other rig");
+    otherRig->transform().SetPosition({-4, 1, 2});
+    camera->transform().SetParent(&rig->transform(), false);
+    const std::function<void()> changes[] = {
+        [&] { camera->transform().SetLocalPosition({1, 2, 3}); },
+        [&] { rig->transform().SetPosition({5, 2, 0}); },
+        [&] { rig->transform().SetEulerAngles({0, 90, 0}); },
+        [&] { camera->transform().SetParent(&otherRig->transform(), false); },
+        [&] { camera->fieldOfView = 40.0f; },
+        [&] { camera->SetAspect(0.5f); },
+        [&] { camera->ResetAspect(); },
+        [&] { Engine::Screen::width = 720; },
+        [&] { camera->orthographic = true; },
+        [&] { camera->orthographicSize = 9.0f; },
+    };
+    ExpectSameProjection(camera->CurrentProjection(), camera->TakeProjection());
+    for (const auto& change : changes) {
+        change();
+        ExpectSameProjection(camera->CurrentProjection(), camera->TakeProjection());
+        ExpectSameProjection(camera->CurrentProjection(), camera->TakeProjection()); // and kept
+    }
 }
 
 TEST_F(CameraTest, ViewportToWorldAndRaysInvertTheProjection) {

@@ -89,20 +89,32 @@ const MidWalkCase kMidWalkCases[] = {
      {"a.Update", "b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}},
 };
 
-class FrameListMidWalk : public TestSupport::EngineTest, public ::testing::WithParamInterface<MidWalkCase> {};
+class FrameListMidWalk : public TestSupport::EngineTest, public ::testing::WithParamInterface<MidWalkCase> {
+protected:
+    // Three walkers, the middle one of type B: the calls of the frame after the case's changes.
+    template <class B> std::vector<std::string> RecordedFrame(const MidWalkCase& row) {
+        Walkers w{GameObject::Create("a")->AddComponent<Walker>(), GameObject::Create("b")->AddComponent<B>(),
+                  GameObject::Create("c")->AddComponent<Walker>()};
+        RunFrames(1);
+        if (row.before) row.before(w);
+        row.arrange(w);
+        std::vector<std::string> calls;
+        g_calls = &calls;
+        RunFrames(1);
+        g_calls = nullptr;
+        return calls;
+    }
+};
+
+// A walker of another type: the walk hands on from type to type, and every case comes out the same.
+class Strider : public Walker {};
 
 TEST_P(FrameListMidWalk, EachBehaviourIsCalledAsItStandsWhenTheWalkReachesIt) {
-    Walkers w{GameObject::Create("a")->AddComponent<Walker>(),
-              GameObject::Create("b")->AddComponent<Walker>(),
-              GameObject::Create("c")->AddComponent<Walker>()};
-    RunFrames(1);
-    if (GetParam().before) GetParam().before(w);
-    GetParam().arrange(w);
-    std::vector<std::string> calls;
-    g_calls = &calls;
-    RunFrames(1);
-    g_calls = nullptr;
-    EXPECT_EQ(calls, GetParam().expected);
+    EXPECT_EQ(RecordedFrame<Walker>(GetParam()), GetParam().expected);
+}
+
+TEST_P(FrameListMidWalk, TheSameHoldsWhenTheBehavioursAreOfMixedTypes) {
+    EXPECT_EQ(RecordedFrame<Strider>(GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrameListMidWalk, ::testing::ValuesIn(kMidWalkCases),
@@ -201,6 +213,39 @@ TEST_F(FrameList, ACopyBuiltThroughTheRegistryIsCalledOncePerFrame) {
     g_calls = nullptr;
     EXPECT_EQ(calls, std::vector<std::string>(
                          {"original.Update", "copy.Update", "original.LateUpdate", "copy.LateUpdate"}));
+}
+
+// A long list of three types in turn, some switched off, one throwing: every enabled behaviour
+// runs once, in creation order, the throw is logged and the walk goes on after it.
+TEST_F(FrameList, AMixedListLongerThanOneHandOnChainRunsInCreationOrder) {
+    class Thrower : public Walker {
+    public:
+        void Update() override {
+            Walker::Update();
+            throw std::runtime_error("thrown in the walk");
+        }
+    };
+    constexpr int kCount = 3 * static_cast<int>(MonoBehaviour::kMaxHandOns) + 7;
+    std::vector<std::string> expected;
+    std::vector<Ref<Walker>> made;
+    for (int i = 0; i < kCount; ++i) {
+        Ref<GameObject> object = GameObject::Create("w" + std::to_string(i));
+        if (i == kCount / 2) made.push_back(object->AddComponent<Thrower>());
+        else if (i % 3 == 1) made.push_back(object->AddComponent<Strider>());
+        else made.push_back(object->AddComponent<Walker>());
+        if (i % 7 != 3) expected.push_back(object->name + ".Update");
+    }
+    RunFrames(1);
+    for (int i = 3; i < kCount; i += 7)
+        made[static_cast<std::size_t>(i)]->SetEnabled(false);
+    std::vector<std::string> calls;
+    Engine::LogCapture log;
+    g_calls = &calls;
+    RunFrames(1);
+    g_calls = nullptr;
+    std::erase_if(calls, [](const std::string& call) { return call.ends_with(".LateUpdate"); });
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "thrown in the walk"));
 }
 
 } // namespace

@@ -276,4 +276,64 @@ TEST(PlayerPrefsCrash, FlushedValuesSurviveSigkill) {
     PlayerPrefs::Close();
 }
 
+// Saves keep coming, a pair of values in each, and the process is killed in the middle of them
+// (their flushes running on the writer thread): the store opens with one whole save, the two
+// values of one save together.
+TEST(PlayerPrefsCrash, KilledWhileSavingOpensWithAWholeSave) {
+    Engine::Testing::TempFolder folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        PlayerPrefs::Open(folder.Path());
+        const std::string padding(2000, 'p'); // saves of a model's size, so some are mid-write
+        for (int save = 1;; ++save) {
+            PlayerPrefs::SetInt("first", save);
+            PlayerPrefs::SetString("model", padding + std::to_string(save));
+            PlayerPrefs::SetInt("second", save);
+            PlayerPrefs::Save();
+            if (save == 50) {
+                const char byte = 1;
+                [[maybe_unused]] auto written = ::write(ready[1], &byte, 1);
+            }
+        }
+    }
+
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::usleep(20'000);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    PlayerPrefs::Open(folder.Path());
+    ASSERT_TRUE(PlayerPrefs::IsOpen());
+    const int first = PlayerPrefs::GetInt("first", -1);
+    EXPECT_GE(first, 50);
+    EXPECT_EQ(PlayerPrefs::GetInt("second", -1), first);
+    EXPECT_EQ(PlayerPrefs::GetString("model"), std::string(2000, 'p') + std::to_string(first));
+    PlayerPrefs::Close();
+}
+
+// A save returns before its flush; waiting for the flush returns once it is done, and a store
+// with nothing saved, or none open, does not wait.
+TEST_F(PlayerPrefsTest, WaitingForTheFlushReturnsAfterSaves) {
+    PlayerPrefs::WaitUntilFlushed();
+    for (int i = 0; i < 20; ++i) {
+        PlayerPrefs::SetInt("cash", i);
+        PlayerPrefs::Save();
+    }
+    PlayerPrefs::WaitUntilFlushed();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("cash"), 19);
+    PlayerPrefs::Close();
+    PlayerPrefs::WaitUntilFlushed();
+}
+
 } // namespace
