@@ -1,11 +1,15 @@
 #include "data/tables/AppCdnDataManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/files/Files.h"
 #include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/hotpatch/PatchSignature.h"
+#include "engine/hotpatch/PatchVersionFloor.h"
 #include "engine/net/WebRequest.h"
 #include "platform/cdn/PatchPublicKey.h"
 #include "platform/cdn/XmlLoader.h"
@@ -17,6 +21,8 @@ namespace {
 
 constexpr const char* kGameInfoFile = "cdndata.xml";
 constexpr const char* kDefaultPatchFileName = "hotfix.patch";
+// Beside the patch: the highest patch version this device has loaded.
+constexpr const char* kHighestVersionFile = "highest-loaded-version";
 
 // The versions name folders of the download addresses and of the local table cache, so a
 // value from the downloaded file is taken only when it is one safe folder name; an empty or
@@ -43,13 +49,22 @@ void AppCdnDataManager::Start() {
     // Once per process: a start scene loaded again (the developer panel's load game) keeps the
     // versions and the patch the first launch got.
     if (NetConnectSceneManager::IsRelaunch()) return;
+    _started = std::chrono::steady_clock::now();
     StartCoroutine(GetGameInfo());
+}
+
+void AppCdnDataManager::EndByLaunchDeadline(Engine::WebRequest& request) const {
+    const auto deadline = _started + std::chrono::seconds(NetConnectSceneManager::LaunchDeadlineSeconds());
+    const auto left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+    const int leftSeconds = std::max(1, static_cast<int>(std::ceil(left)));
+    if (request.Timeout() <= 0 || request.Timeout() > leftSeconds) request.SetTimeout(leftSeconds);
 }
 
 Engine::Coroutine AppCdnDataManager::GetGameInfo() {
     const std::string address =
         StringUtil::CombineString(AppConfig::GameInfoAddress(), "/", AppConfig::TargetOs, "/", kGameInfoFile);
     Engine::WebRequest request = Engine::WebRequest::Get(address);
+    EndByLaunchDeadline(request);
     request.Send();
     co_await Engine::WaitUntil([&request] { return request.isDone(); });
 
@@ -87,6 +102,7 @@ Engine::Coroutine AppCdnDataManager::GetPatchFile(std::string patchVersion) {
     const std::string address = StringUtil::CombineString(AppConfig::GameInfoAddress(), "/", AppConfig::TargetOs,
                                                           "/", patchVersion, "/", fileName);
     Engine::WebRequest request = Engine::WebRequest::Get(address);
+    EndByLaunchDeadline(request);
     request.Send();
     co_await Engine::WaitUntil([&request] { return request.isDone(); });
 
@@ -119,6 +135,15 @@ Engine::Coroutine AppCdnDataManager::GetPatchFile(std::string patchVersion) {
     }
     std::string error;
     Engine::HotPatchRuntime& runtime = Engine::HotPatchRuntime::Active();
+    Engine::PatchVersionFloor floor(folder / kHighestVersionFile);
+    // A patch validly signed for an older version is refused: whoever serves the unsigned
+    // game-information file could otherwise roll the game back to any patch ever signed.
+    if (checked.verified) {
+        if (std::optional<std::string> refusal = floor.Refusal(patchVersion)) {
+            checked.verified = false;
+            checked.reason = std::move(*refusal);
+        }
+    }
     if (!checked.verified || !runtime.Load(checked.source, "hotfix " + patchVersion, &error)) {
         Engine::Files::DeleteFile(downloadPath);
         Engine::Log::Warning(StringUtil::CombineString("hot-fix patch ", patchVersion, " refused: ",
@@ -126,6 +151,7 @@ Engine::Coroutine AppCdnDataManager::GetPatchFile(std::string patchVersion) {
                                                        "; the stored patch is kept, play goes on unpatched"));
         co_return;
     }
+    floor.Loaded(patchVersion);
     std::error_code renameError;
     std::filesystem::rename(downloadPath, savePath, renameError);
     if (renameError) {
