@@ -43,6 +43,7 @@ WebRequest WebRequest::Get(std::string url) {
     auto state = std::make_shared<WebRequestState>();
     state->url = std::move(url);
     state->timeoutMs = std::max(0, Settings::GetInt("webRequestTimeoutSeconds", 30)) * 1000L;
+    state->connectTimeoutMs = std::max(0, Settings::GetInt("webConnectTimeoutSeconds", 5)) * 1000L;
     state->maxBytes = static_cast<std::uint64_t>(std::max(1, Settings::GetInt("webRequestMaxBytes", 64 << 20)));
     return WebRequest(std::move(state));
 }
