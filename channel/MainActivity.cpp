@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
+#include "engine/device/SystemToast.h"
 
 namespace Channel {
 namespace {
@@ -39,6 +40,7 @@ int MainActivity::SdkInt() {
 void MainActivity::ShowToast(const std::string& text) {
     State().toasts.push_back(text);
     Engine::Log::Info("toast: " + text);
+    Engine::SystemToast::Show(text);
 }
 
 const std::vector<std::string>& MainActivity::Toasts() {
@@ -47,6 +49,7 @@ const std::vector<std::string>& MainActivity::Toasts() {
 
 void MainActivity::ClearRecords() {
     State() = {};
+    Engine::SystemToast::Clear();
 }
 
 } // namespace Channel

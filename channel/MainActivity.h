@@ -6,8 +6,9 @@
 namespace Channel {
 
 // The phone's main activity as the game's device helpers reach it: clipboard, permissions,
-// the system's API level (setting "androidSdkInt", default 30) and system toasts. What it
-// was asked to do is recorded so tests can read it.
+// the system's API level (setting "androidSdkInt", default 30) and system toasts (the device's
+// own, Engine::SystemToast, which the window draws over everything). What it was asked to do is
+// recorded so tests can read it.
 class MainActivity {
 public:
     static void SetClipboard(const std::string& text);

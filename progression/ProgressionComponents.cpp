@@ -1,6 +1,7 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "progression/knapsack/KnapsackHudView.h"
 #include "progression/knapsack/SlotUI.h"
 #include "progression/knapsack/TooltipSystem.h"
@@ -195,6 +196,7 @@ void RegisterCharacterScreen() {
 } // namespace
 
 void RegisterProgressionComponents() {
+    Game::UI::BackKeyClose::Register();
     RegisterKnapsack();
     RegisterCharacterScreen();
     RegisterMap();

@@ -11,14 +11,30 @@ std::vector<StatusLine::Entry>& StatusLine::Entries() {
     return entries;
 }
 
-void StatusLine::Set(std::string key, Field value) {
+unsigned long StatusLine::Put(std::string key, Field value) {
+    static unsigned long lastSerial = 0;
+    const unsigned long serial = ++lastSerial;
     for (Entry& entry : Entries()) {
         if (entry.key == key) {
             entry.value = std::move(value);
-            return;
+            entry.serial = serial;
+            return serial;
         }
     }
-    Entries().push_back({std::move(key), std::move(value)});
+    Entries().push_back({std::move(key), std::move(value), serial});
+    return serial;
+}
+
+void StatusLine::Set(std::string key, Field value) {
+    Put(std::move(key), std::move(value));
+}
+
+Registration StatusLine::Add(std::string key, Field value) {
+    const unsigned long serial = Put(key, std::move(value));
+    return Registration([key = std::move(key), serial] {
+        std::erase_if(Entries(),
+                      [&](const Entry& entry) { return entry.key == key && entry.serial == serial; });
+    });
 }
 
 void StatusLine::Remove(std::string_view key) {

@@ -4,6 +4,18 @@
 
 namespace Engine::Render {
 
+Ref<Camera> GamePainter::ScreenCamera() {
+    // A camera with a higher depth draws after the others and its background covers them, so
+    // what the screen shows is the deepest one's picture (the intro's flight camera over the
+    // game camera while it flies). Among equals the later one draws last.
+    Ref<Camera> top;
+    for (const Ref<Camera>& each : Camera::allCameras()) {
+        if (!each || each->targetTexture) continue;
+        if (!top || each->depth >= top->depth) top = each;
+    }
+    return top;
+}
+
 void GamePainter::Paint() {
     std::map<std::string, SDL_Texture*> drawn;
     for (const Ref<Camera>& each : Camera::allCameras()) {
@@ -14,11 +26,12 @@ void GamePainter::Paint() {
     }
     ui_.SetPictures(std::move(drawn));
     const ScreenMapping& mapping = window_.mapping();
-    Ref<Camera> camera = Camera::main();
+    Ref<Camera> camera = ScreenCamera();
     window_.Clear(camera ? camera->backgroundColor : kNoCameraColor);
     triangles_ = camera ? scene_.Draw(*camera, mapping) : 0;
     if (camera) ui_.DrawWorld(*camera, mapping);
     ui_.Draw(mapping);
+    toast_.Draw(mapping);
 }
 
 } // namespace Engine::Render

@@ -5,9 +5,9 @@
 
 #include "characters/camera/CameraController.h"
 #include "characters/cash/CashModule.h"
+#include "characters/common/PetController.h"
 #include "characters/common/PlayerController.h"
 #include "characters/player/Joystick.h"
-#include "characters/common/PetController.h"
 #include "characters/player/PlayerIdleState.h"
 #include "characters/player/PlayerView.h"
 #include "data/config/ConstConfig.h"
@@ -15,17 +15,18 @@
 #include "data/model/GameModel.h"
 #include "data/model/ToDayTaskStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registration.h"
 #include "engine/core/StatusLine.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Instantiate.h"
-#include "framework/core/Context.h"
-#include "framework/core/EventManager.h"
-#include "framework/core/Injector.h"
-#include "framework/core/Timer.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartBehaviour.h"
 #include "flow/GameView.h"
 #include "flow/LevelView.h"
+#include "framework/core/Context.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/Injector.h"
+#include "framework/core/Timer.h"
 #include "framework/sound/SoundLoaderManager.h"
 #include "framework/ui/HudManager.h"
 #include "places/bar/BarController.h"
@@ -92,8 +93,8 @@ Injection::InjectFieldList GamePlayState::InjectFields() const {
 void GamePlayState::Initialize() {
     LoadResourceController& hub = LoadResourceController::GetInstance();
     hub.RefNewScene(); // boosters never carry over into another level
-    Events::EventManager::Instance().onEvent(ConstConfig::Event_UsingPlayer, this,
-                                             [this](const std::any&) { OnRefUsePlayer(); });
+    _registrations += Events::EventManager::Instance().Listen(ConstConfig::Event_UsingPlayer, this,
+                                                              [this](const std::any&) { OnRefUsePlayer(); });
     _gameManager = std::make_unique<GameManager>(*_config, LevelHooks());
     _context->Install(*_gameManager);
     _gameManager->Enable();
@@ -117,48 +118,49 @@ void GamePlayState::Initialize() {
     InitLevelModules();
     if (_player) _player->SwitchToState(std::make_unique<Level::Player::PlayerIdleState>());
     EnableJoystickNextFrame();
-    _timer->ONE_SECOND_TICK() += {this, &GamePlayState::OnOneSecond};
+    _registrations += _timer->ONE_SECOND_TICK().Listen({this, &GamePlayState::OnOneSecond});
     ShowStatus();
     GameStartBehaviour::RememberPlayReached();
     Engine::Log::Info("launch: play hotel " + std::to_string(_gameManager->Model->Hotel()));
 }
 
 void GamePlayState::ShowStatus() {
+    const auto show = [this](std::string key, Engine::StatusLine::Field value) {
+        _registrations += Engine::StatusLine::Add(std::move(key), std::move(value));
+    };
     GameManager* manager = _gameManager.get();
-    Engine::StatusLine::Set("hotel", [manager] { return std::to_string(manager->Model->Hotel()); });
-    Engine::StatusLine::Set("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
-    Engine::StatusLine::Set("cash", [manager] { return std::to_string(manager->Model->Cash()); });
-    Engine::StatusLine::Set("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
-    Engine::StatusLine::Set("pass", [manager] { return std::to_string(manager->Model->PassCardStorage().lvl); });
-    Engine::StatusLine::Set(
-        "income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
-    Engine::StatusLine::Set("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
-    Engine::StatusLine::Set("person", [manager] { return std::to_string(manager->Model->LoadPersonLvl()); });
-    Engine::StatusLine::Set("skin", [manager] { return std::to_string(manager->Model->PiFuId()); });
+    show("hotel", [manager] { return std::to_string(manager->Model->Hotel()); });
+    show("level", [manager] { return std::to_string(manager->Model->LoadLvl(0)); });
+    show("cash", [manager] { return std::to_string(manager->Model->Cash()); });
+    show("pearls", [manager] { return std::to_string(manager->Model->Pearl()); });
+    show("pass", [manager] { return std::to_string(manager->Model->PassCardStorage().lvl); });
+    show("income", [] { return std::to_string(LoadResourceController::GetInstance().StoredIncome()); });
+    show("hotels", [manager] { return std::to_string(manager->Model->HotelList().size()); });
+    show("person", [manager] { return std::to_string(manager->Model->LoadPersonLvl()); });
+    show("skin", [manager] { return std::to_string(manager->Model->PiFuId()); });
     // Today's tasks as claimed/total (0/0 before the first draw of the day).
-    Engine::StatusLine::Set("tasks", [manager] {
+    show("tasks", [manager] {
         const Config::ToDayTaskStorage& tasks = manager->Model->ToDayTaskStorage();
         return std::to_string(tasks.receivedTask.size()) + "/" + std::to_string(tasks.dayTaskData.size());
     });
-    Engine::StatusLine::Set("guests", [manager] { return std::to_string(manager->Customers.size()); });
+    show("guests", [manager] { return std::to_string(manager->Customers.size()); });
     const Level::Reception::ReceptionModule* reception = _receptionModule;
-    Engine::StatusLine::Set(
-        "checkins", [reception] { return std::to_string(reception ? reception->CheckInCount() : 0); });
-    Engine::StatusLine::Set("reception", [manager] {
+    show("checkins", [reception] { return std::to_string(reception ? reception->CheckInCount() : 0); });
+    show("reception", [manager] {
         return std::to_string(
             manager->Reception && manager->Reception->Model ? manager->Reception->Model->Cash : 0);
     });
-    Engine::StatusLine::Set("rooms", [manager] { return std::to_string(manager->CustomerRoomMap.size()); });
+    show("rooms", [manager] { return std::to_string(manager->CustomerRoomMap.size()); });
     // The cash lying at the toilets and the parking: it grows as guests leave the cabins and
     // horses pass the barrier, until the player collects it.
-    Engine::StatusLine::Set("toilets", [manager] {
+    show("toilets", [manager] {
         int cash = 0;
         for (const Level::ToiletController* toilet : manager->Toilets)
             if (toilet && toilet->Model) cash += toilet->Model->Cash;
         return std::to_string(cash);
     });
     // The bought toilets' cabins waiting for wine: hired loaders (or the player) bring it.
-    Engine::StatusLine::Set("dry", [manager] {
+    show("dry", [manager] {
         int dry = 0;
         for (const Level::ToiletController* toilet : manager->Toilets)
             if (toilet && toilet->Model && toilet->Model->IsPurchased)
@@ -166,19 +168,21 @@ void GamePlayState::ShowStatus() {
                     if (!cabine.first->IsAvailable()) ++dry;
         return std::to_string(dry);
     });
-    Engine::StatusLine::Set("parking", [manager] {
+    show("parking", [manager] {
         return manager->Parking && manager->Parking->Model ? std::to_string(manager->Parking->Model->Cash)
                                                            : std::string("-");
     });
     // The cash lying at the bar, at the horse park and at the canteen's tables.
-    Engine::StatusLine::Set("bar", [manager] {
-        return manager->Bar && manager->Bar->Model ? std::to_string(manager->Bar->Model->Cash) : std::string("-");
+    show("bar", [manager] {
+        return manager->Bar && manager->Bar->Model ? std::to_string(manager->Bar->Model->Cash)
+                                                   : std::string("-");
     });
-    Engine::StatusLine::Set("horse", [manager] {
-        return manager->HorsePark && manager->HorsePark->Model ? std::to_string(manager->HorsePark->Model->Cash)
-                                                               : std::string("-");
+    show("horse", [manager] {
+        return manager->HorsePark && manager->HorsePark->Model
+                   ? std::to_string(manager->HorsePark->Model->Cash)
+                   : std::string("-");
     });
-    Engine::StatusLine::Set("canteen", [manager] {
+    show("canteen", [manager] {
         if (!manager->Canteen) return std::string("-");
         int cash = 0;
         for (const Level::CanteenRepastController* table : manager->CanteenRepasts)
@@ -272,9 +276,24 @@ void GamePlayState::WireHubHooks() {
         return Level::PetController::Create(petObject, *_context);
     };
     hooks.StopPet = [](Level::PetController& pet) { pet.Stop(); };
-    hooks.UpdateCleaner = [](Level::CleanerController& cleaner, bool boosted) { cleaner.ApplyBooster(boosted); };
+    hooks.UpdateCleaner = [](Level::CleanerController& cleaner, bool boosted) {
+        cleaner.ApplyBooster(boosted);
+    };
     // The hub holds its pop-ups back while the player steers.
-    hooks.IsJoystickTouched = [this] { return _gameView && _gameView->Joystick && _gameView->Joystick->IsTouched(); };
+    hooks.IsJoystickTouched = [this] {
+        return _gameView && _gameView->Joystick && _gameView->Joystick->IsTouched();
+    };
+    _registrations += Engine::Registration([] {
+        ServicesHubHooks& played = LoadResourceController::GetInstance().Hooks;
+        played.PlayerShowsRide = nullptr;
+        played.CreateRideView = nullptr;
+        played.DestroyRideView = nullptr;
+        played.FlyCameraTo = nullptr;
+        played.MakePet = nullptr;
+        played.StopPet = nullptr;
+        played.UpdateCleaner = nullptr;
+        played.IsJoystickTouched = nullptr;
+    });
 }
 
 GameManagerHooks GamePlayState::LevelHooks() {
@@ -303,7 +322,7 @@ void GamePlayState::InitLevelModules() {
     _levelModules.AddModule<Level::Toilet::ToiletModule, Level::Toilet::ToiletModuleView>(*_levelView,
                                                                                           *_injector);
     _levelModules.AddModule<Modules::Utility::UtilityModule, Modules::Utility::UtilityModuleView>(*_levelView,
-                                                                                                *_injector);
+                                                                                                  *_injector);
     _levelModules.AddModule<Level::CashModule, Level::CashModuleView>(*_levelView, *_injector);
     if (_gameView) {
         _levelModules.AddModule<Level::Interface::UISpritesModule, Level::Interface::UISpritesModuleView>(
@@ -320,11 +339,11 @@ void GamePlayState::DisposeLevelModules() {
 }
 
 void GamePlayState::EnableJoystickNextFrame() {
-    _timer->TICK() += {this, &GamePlayState::EnableJoystick};
+    _joystickWait = _timer->TICK().Listen({this, &GamePlayState::EnableJoystick});
 }
 
 void GamePlayState::EnableJoystick() {
-    _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
+    _joystickWait.Reset();
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(true);
 }
 
@@ -346,27 +365,15 @@ void GamePlayState::Dispose() {
         _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
         _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
     }
-    Events::EventManager::Instance().offEvent(ConstConfig::Event_UsingPlayer, this);
+    // Whatever play handed to the engine and the services (status fields, bus and timer
+    // handlers, the hub's hooks) reads this level: it all leaves before the level goes.
+    _joystickWait.Reset();
+    _registrations.Clear();
     if (::CameraController* rig = CameraRig(_gameView)) rig->SetEnabled(false);
-    if (_timer) _timer->ONE_SECOND_TICK() -= {this, &GamePlayState::OnOneSecond};
-    if (_timer) _timer->TICK() -= {this, &GamePlayState::EnableJoystick};
     if (_gameView && _gameView->Joystick) _gameView->Joystick->SetEnabled(false);
-    ServicesHubHooks& hubHooks = LoadResourceController::GetInstance().Hooks;
-    hubHooks.PlayerShowsRide = nullptr;
-    hubHooks.CreateRideView = nullptr;
-    hubHooks.DestroyRideView = nullptr;
-    hubHooks.FlyCameraTo = nullptr;
-    hubHooks.MakePet = nullptr;
-    hubHooks.StopPet = nullptr;
-    hubHooks.UpdateCleaner = nullptr;
-    hubHooks.IsJoystickTouched = nullptr;
     // The player goes first: a pad state it is in still holds that pad, which its place owns.
     DisposePlayer();
     DisposeLevelModules();
-    for (const char* field :
-         {"hotel", "level", "cash", "pearls", "income", "hotels", "person", "skin", "guests", "checkins",
-          "reception", "rooms", "toilets", "dry", "parking", "bar", "horse", "canteen"})
-        Engine::StatusLine::Remove(field);
     if (_gameManager) {
         _gameManager->Dispose();
         _context->Uninstall(*_gameManager);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "flow/GameManagerHooks.h"
@@ -57,7 +58,7 @@ public:
     static GameManagerHooks LevelHooks();
     void InitLevelModules();
     // The headless status line shows the hotel, its level, the purse, the pearls, the stored
-    // map income and the guests.
+    // map income and the guests, while the level is played.
     void ShowStatus();
     void DisposeLevelModules();
     // The services hub's one-second work, while the level is played.
@@ -97,7 +98,10 @@ private:
     Engine::Ref<Level::PlayerView> _playerView;
     Level::LevelModules _levelModules;
     Level::Reception::ReceptionModule* _receptionModule = nullptr;
-    // The storeroom, built here until the utility module builds it.
+    // Everything play registered outside itself, undone when play ends (and, declared last,
+    // before the level's objects go should the state itself end first).
+    Engine::Registration _joystickWait;
+    Engine::Registrations _registrations;
 };
 
 } // namespace Game::States

@@ -1,5 +1,6 @@
 #include "framework/core/EventManager.h"
 
+#include <string>
 #include <utility>
 
 namespace Events {
@@ -15,6 +16,11 @@ void EventManager::onEvent(std::string_view name, const void* sender, EventActio
 
 void EventManager::offEvent(std::string_view name, const void* sender, const EventAction& action) {
     _event.offEvent(name, sender, action);
+}
+
+Engine::Registration EventManager::Listen(std::string_view name, const void* sender, EventAction action) {
+    onEvent(name, sender, std::move(action));
+    return Engine::Registration([this, key = std::string(name), sender] { offEvent(key, sender); });
 }
 
 void EventManager::dispacthEvent(std::string_view name, const std::any& payload) {

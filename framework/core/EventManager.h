@@ -3,6 +3,7 @@
 #include <any>
 #include <string_view>
 
+#include "engine/core/Registration.h"
 #include "framework/core/Event.h"
 
 namespace Events {
@@ -24,6 +25,8 @@ public:
 
     void onEvent(std::string_view name, const void* sender, EventAction action);
     void offEvent(std::string_view name, const void* sender, const EventAction& action = {});
+    // onEvent until the registration ends; its end is the sender's offEvent for that name.
+    [[nodiscard]] Engine::Registration Listen(std::string_view name, const void* sender, EventAction action);
     void dispacthEvent(std::string_view name, const std::any& payload = {});
 
     // Live subscriptions under a name, and under every name (tests check nothing stays subscribed).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Registration.h"
+
 namespace Events {
 
 // What an owner exposes of one of its listener lists: subscribers may add and remove
@@ -16,6 +18,11 @@ public:
     void Remove(const Callback& callback) const { _listener->Remove(callback); }
     bool Contains(const Callback& callback) const { return _listener->Contains(callback); }
     int Count() const { return _listener->Count(); }
+    // Adds the callback until the registration ends (the owner of the list must outlive it).
+    [[nodiscard]] Engine::Registration Listen(const Callback& callback) const {
+        Add(callback);
+        return Engine::Registration([list = *this, callback] { list.Remove(callback); });
+    }
 
     const ListenerEvent& operator+=(const Callback& callback) const {
         Add(callback);

@@ -66,8 +66,9 @@ void TapDBUtil::Awake() {
 }
 
 void TapDBUtil::SetUser(std::string_view userId) {
-    // The device identifier never goes to the log; the line only says that a user was set.
-    Engine::Log::Error("TapDBUtil：账号userId：(device id)");
+    // The device identifier never goes to the log; the line only says that a user was set, as
+    // news of a launch, not an error.
+    Engine::Log::Info("TapDBUtil：账号userId：(device id)");
     Service().SetUser(userId);
 }
 

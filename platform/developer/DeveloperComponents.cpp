@@ -1,6 +1,7 @@
 #include "platform/developer/DeveloperComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "platform/assets/TestDemo.h"
 #include "platform/developer/DeveloperHudView.h"
 #include "platform/developer/DeveloperTestBehaviours.h"
@@ -9,6 +10,7 @@
 namespace Game::Developer {
 
 void RegisterDeveloperComponents() {
+    Game::UI::BackKeyClose::Register();
     using Engine::ComponentRegistry;
     using Game::UI::Hud::DeveloperHudView;
     ComponentRegistry::Register<DeveloperHudView>("DeveloperHudView")

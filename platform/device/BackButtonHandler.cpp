@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/input/Input.h"
+#include "framework/ui/BackKeyClose.h"
 #include "platform/device/AndroidHelper.h"
 
 bool BackButtonHandler::IsAndroid() {
@@ -16,7 +17,9 @@ void BackButtonHandler::Update() {
 
 void BackButtonHandler::EixtDetection() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
-        if (CountDown != 0.0f) {
+        if (Game::UI::BackKeyClose::PressCurrent()) {
+            // A window on top closes as its close button would; nothing counts toward quitting.
+        } else if (CountDown != 0.0f) {
             Engine::Application::Quit();
         } else {
             CountDown = Engine::Time::time;

@@ -2,8 +2,9 @@
 
 #include "engine/core/MonoBehaviour.h"
 
-// The phone's back key: a first press shows "再次确认退出游戏"; a second press within
-// 2 seconds of game time quits. Only on Android (the settings key "platform").
+// The phone's back key: while a window with a close button is shown, it closes that window
+// (Game::UI::BackKeyClose); otherwise a first press shows "再次确认退出游戏" and a second press
+// within 2 seconds of game time quits. Only on Android (the settings key "platform").
 class BackButtonHandler : public Engine::MonoBehaviour {
 public:
     float CountDown = 0.0f; // game time of the first press; 0 when none is pending

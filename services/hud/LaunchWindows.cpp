@@ -1,6 +1,7 @@
 #include "services/hud/LaunchWindows.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "services/hud/AffirmHudView.h"
 #include "services/hud/CommonHintHubView.h"
 #include "services/hud/LoadingHudView.h"
@@ -9,6 +10,7 @@
 namespace Game::UI::Hud {
 
 void RegisterLaunchWindows() {
+    Game::UI::BackKeyClose::Register();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<LoadingHudView>("LoadingHudView")
         .Field("_fillBarImage", &LoadingHudView::_fillBarImage)

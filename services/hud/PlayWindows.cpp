@@ -1,6 +1,7 @@
 #include "services/hud/PlayWindows.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/BackKeyClose.h"
 #include "services/hud/AdsCashPropView.h"
 #include "services/hud/AreaUpWindowHudView.h"
 #include "services/hud/ComAwardHudView.h"
@@ -16,6 +17,7 @@
 namespace Game::UI::Hud {
 
 void RegisterPlayWindows() {
+    Game::UI::BackKeyClose::Register();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<ComAwardItemView>("ComAwardItemView")
         .Field("_typenumimg", &ComAwardItemView::_typenumimg)

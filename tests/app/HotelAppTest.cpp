@@ -1,6 +1,5 @@
 // The hotel executable, run as a child process the way scripts and CI run it.
 #include <arpa/inet.h>
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <netinet/in.h>
@@ -11,7 +10,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,53 +19,17 @@
 #include "engine/device/Settings.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/HotelProcess.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-};
-
-std::filesystem::path BuildFolder() {
-    // build/<preset>/tests/app_tests -> build/<preset>
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-}
-
-std::filesystem::path HotelBinary() {
-    return BuildFolder() / "app" / "hotel";
-}
-
-// The number after " <field> " in a status line, or -1 when the line has no such field.
-long StatusField(const std::string& line, const std::string& field) {
-    const std::size_t at = line.find(" " + field + " ");
-    return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + field.size() + 2, nullptr, 10);
-}
-
-// The text after " <field> " in a status line up to the next space, or empty.
-std::string StatusText(const std::string& line, const std::string& field) {
-    const std::size_t at = line.find(" " + field + " ");
-    if (at == std::string::npos) return {};
-    const std::size_t start = at + field.size() + 2;
-    return line.substr(start, line.find_first_of(" \n", start) - start);
-}
-
-// Without a display, so a run on a desktop (or under the window tests' virtual display) stays
-// headless and on the virtual clock.
-Result RunHotel(const std::string& arguments, const std::string& environment = "", bool withLog = false) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " '" +
-                                HotelBinary().string() + "' " + arguments + (withLog ? " 2>&1" : " 2>/dev/null");
-    Result result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        result.out += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Result = TestSupport::HotelRun;
+using TestSupport::BuildFolder;
+using TestSupport::HotelBinary;
+using TestSupport::RunHotel;
+using TestSupport::StatusField;
+using TestSupport::StatusText;
 
 class HotelApp : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/model/GameModel.h"
+#include "engine/core/StatusLine.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartBehaviour.h"
@@ -17,6 +18,7 @@
 #include "services/hud/GamePlayHudMediator.h"
 #include "services/hud/SplashScreenHudMediator.h"
 #include "tests/support/GameLaunch.h"
+#include "tests/support/HotelProcess.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -62,9 +64,12 @@ TEST_P(HotelSwitchPlayTest, SwitchingHotelsAfterAFewFramesOfPlayLoadsTheOtherHot
     launch.RunUntil([] { return false; }, GetParam());
 
     SwitchTo(launch, 2);
+    // The hotel left shows nothing more: its status fields read the level that is gone.
+    EXPECT_EQ(Engine::StatusLine::Compose(1, 1.0), "frame 1 time 1.00");
     ASSERT_TRUE(launch.RunUntil([&] { return launch.PlayingHotel(2); }, 60 * 10));
     launch.RunUntil([] { return false; }, 30);
     EXPECT_EQ(launch.Manager().Model->Hotel(), 2);
+    EXPECT_EQ(TestSupport::StatusField(Engine::StatusLine::Compose(1, 1.0), "hotel"), 2);
 
     SwitchTo(launch, 1);
     ASSERT_TRUE(launch.RunUntil([&] { return launch.PlayingHotel(1); }, 60 * 10));

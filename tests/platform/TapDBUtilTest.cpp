@@ -89,11 +89,13 @@ TEST_F(TapDBUtilTest, GuideStepsAdvertsAndSharesPassTheAllowList) {
     EXPECT_EQ(sent[5].second, nlohmann::json({{"Number", 1}}));
 }
 
-TEST_F(TapDBUtilTest, SettingTheUserNeverLogsTheDeviceId) {
+TEST_F(TapDBUtilTest, SettingTheUserNeverLogsTheDeviceIdAndIsNoError) {
     Engine::LogCapture log;
     TapDBUtil::SetUser("device-1234");
     for (const auto& entry : log.Entries())
         EXPECT_EQ(entry.message.find("device-1234"), std::string::npos);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "TapDBUtil"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "every launch sets the user";
     TapDBUtil::ShareClick();
     std::ifstream in(folder / "analytics.jsonl");
     std::string line;

@@ -157,15 +157,16 @@ TEST_F(LaunchInWindowTest, AClickAtTheButtonsPlaceDoesWhatAClickByNameDoes) {
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
 }
 
-// Hotel 1 after the launch: its objects stand where the main camera projects them. A point is
-// checked where the object's top face is in view and nothing nearer covers it.
+// Hotel 1 after the launch: its objects stand where the screen's camera (the intro's flight
+// camera while it flies) projects them. A point is checked where the object's top face is in
+// view and nothing nearer covers it.
 TEST_F(LaunchInWindowTest, HotelOneShowsItsObjectsWhereTheCameraProjectsThem) {
     GameLaunch launch(data.path(), {});
     ASSERT_TRUE(launch.RunUntil([&] { return launch.Playing(); }));
     launch.RunUntil([] { return false; }, 30);
     auto window = WindowTest::Open();
     ASSERT_TRUE(window);
-    Ref<Engine::Camera> camera = Engine::Camera::main();
+    Ref<Engine::Camera> camera = Engine::Render::GamePainter::ScreenCamera();
     ASSERT_TRUE(camera);
     std::vector<Ref<Engine::MeshRenderer>> renderers;
     for (const Ref<Engine::MeshRenderer>& renderer : Engine::SceneObject::FindObjectsOfType<Engine::MeshRenderer>())

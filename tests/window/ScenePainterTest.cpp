@@ -180,3 +180,29 @@ TEST_F(ScenePainterTest, ALineIsABandAlongItsPointsAndTheGuidesArrowsShowOnlyWhi
 }
 
 } // namespace
+
+TEST_F(ScenePainterTest, TheScreenShowsTheDeepestCameraWhileItIsOnThenTheMainCameraAgain) {
+    ASSERT_TRUE(window);
+    const Color red{1.0f, 0.2f, 0.2f, 1.0f};
+    Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, red);
+    // A flight camera high above, looking straight down over a white background.
+    Ref<GameObject> flight = GameObject::Create("Flight");
+    flight->transform().SetPosition({30, 20, 30});
+    flight->transform().SetRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    Ref<Engine::Camera> flying = flight->AddComponent<Engine::Camera>();
+    flying->depth = 1;
+    flying->backgroundColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    // A camera drawing into a texture never takes the screen, however deep.
+    Ref<Engine::Camera> preview = GameObject::Create("Preview")->AddComponent<Engine::Camera>();
+    preview->depth = 5;
+    preview->targetTexture = Engine::RenderTexture{"Preview", 64, 64};
+
+    EXPECT_EQ(Engine::Render::GamePainter::ScreenCamera(), flying);
+    auto picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 1.0f, 0}), {255, 255, 255}, 1)) << "the crate is out of its sight";
+
+    flight->SetActive(false);
+    EXPECT_EQ(Engine::Render::GamePainter::ScreenCamera(), camera);
+    picture = Paint();
+    EXPECT_TRUE(WindowTest::Near(At(picture, {0, 1.0f, 0}), Lit(red, Vector3::up()), 3));
+}

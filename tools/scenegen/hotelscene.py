@@ -4,10 +4,15 @@
     tools/scenegen/hotelscene.py HOTEL [output]   (default: content/scenes/Hotel<HOTEL>.json)
 
 The hotel is a snake of areas, 16 x 12 units each: areas 1-4 along +x at z = 0, areas 5-8 back
-along -x at z = 12. The street (guest spawn and exit) lies in front of area 1 at -z. Every area
+along -x at z = 12. The street (guest spawn and exit, the reception's queues) lies in front of
+area 1 at -z, paved along the whole front of the hotel. Every area
 holds its rooms (l_RoomConfig) in a row at the back, area 1 also the reception at the front;
 toilets (l_RestConfig), cleaners and loaders stand in the areas their rows name. Places of kinds
 not laid out yet (the VIP and the venues) get named slots where they will stand.
+
+Each place's sign stands on its buy pad and carries the pad's marking (shown while the sign is);
+cash and travel markings show with the place's meshes. No two pads share a spot and every queue
+stands on drawn, walkable ground: tools/tablecheck proves both for the three hotels.
 
 Run it after changing the layout or the place rows, and commit its output with it; the output
 is a pure function of this file and the tables (no randomness, no clock).
@@ -132,33 +137,89 @@ def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None,
     return obj(name, position, children, [view, *extra_components], oid=oid, **kwargs)
 
 
+SIGN_SCALE = 0.15   # the sign's canvas: layout units to world units (its resting scale)
+SIGN_HEIGHT = 1.2   # the canvas's middle above its pad
+
+
+def ui_rect(position=(0, 0), size=(10, 3)):
+    return comp("RectTransform", anchoredPosition=list(position), sizeDelta=list(size))
+
+
 def hud(oid):
-    """A place's world sign: its canvas (first child) with the icons and texts."""
+    """A place's world sign: its canvas (first child, standing in the scene, facing the camera)
+    with the icons in the middle, the name above and the price below, the pass-card reward under
+    it. signs_over_pads stands the sign on the place's buy pad."""
     p = oid
 
-    def text(name, tid):
-        return obj(name, oid=tid, components=[comp("RectTransform"), comp("Text", text="", fontSize=24)])
+    # A sign is looked at, never tapped: its texts and icons let taps through to the windows.
+    def text(name, tid, position, size, colour, font=3):
+        return obj(name, oid=tid, components=[ui_rect(position, size), comp("Text", text="", fontSize=font, color=colour,
+                                                                            alignment="MiddleCenter",
+                                                                            raycastTarget=False)])
 
     def icon(name, iid):
-        return obj(name, oid=iid, active=False, components=[comp("RectTransform"), comp("Image", sprite=name)])
+        return obj(name, oid=iid, active=False,
+                   components=[ui_rect((0, 0), (2.6, 2.6)), comp("Image", sprite=f"UI/Place/{name}", raycastTarget=False)])
 
-    canvas = obj("Canvas", scale=[0.15, 0.15, 0.15], components=[comp("RectTransform"), comp("Canvas")], children=[
+    canvas = obj("Canvas", (0, SIGN_HEIGHT, 0), scale=[SIGN_SCALE] * 3,
+                 components=[ui_rect((0, 0), (16, 10)), comp("Canvas", renderMode="WorldSpace")], children=[
         icon("LockedIcon", f"{p}_lock"), icon("PurchaseIcon", f"{p}_buy"), icon("UpdateIcon", f"{p}_up"),
-        text("Info", f"{p}_info"), text("Price", f"{p}_price"),
-        obj("AwardObj", oid=f"{p}_awardobj", active=False, children=[text("Award", f"{p}_award")]),
+        text("Info", f"{p}_info", (0, 2.9), (24, 3.2), [1, 1, 1, 1]),
+        text("Price", f"{p}_price", (0, -2.9), (24, 3.2), [1, 0.88, 0.4, 1]),
+        obj("AwardObj", oid=f"{p}_awardobj", active=False, components=[ui_rect((0, -5.8), (12, 2.6))], children=[
+            text("Award", f"{p}_award", (0, 0), (12, 2.6), [0.6, 0.9, 1, 1], font=2)]),
     ])
     view = comp("EntityHudView", lockedIcon=ref(f"{p}_lock"), purchaseIcon=ref(f"{p}_buy"),
                 updateIcon=ref(f"{p}_up"), infoText=ref(f"{p}_info"), priceText=ref(f"{p}_price"),
                 awardText=ref(f"{p}_award"), awardObj=ref(f"{p}_awardobj"))
-    return obj("Hud", (0, 3, 0), [canvas], [view], oid=oid)
+    return obj("Hud", (0, 0, 0), [canvas], [view], oid=oid)
 
 
 PAD_COLOURS = {"BuyUpdate": ("#F4D03FFF",), "CashPile": ("#58D68DFF",)}
+PAD_SIDE = 1.0  # a pad's marking on the floor (tools/tablecheck keeps pads this far apart)
 
 
 def pad(name, oid, item_type, position):
-    marking = look((1.4, 0.02, 1.4), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.01, 0))
+    marking = look((PAD_SIDE, 0.02, PAD_SIDE), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.01, 0))
     return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type), marking])
+
+
+# --- Signs and markings where the player sees them ----------------------------------------------
+
+def child_with_id(node, oid):
+    return next((c for c in node.get("children", []) if c.get("id") == oid), None)
+
+
+def take_marking(pad_node):
+    """Removes a pad's floor marking from the pad and answers it."""
+    marking = next(c for c in pad_node["components"] if c["type"] == "MeshRenderer")
+    pad_node["components"].remove(marking)
+    return marking
+
+
+def carry_marking(holder, pad_node, name):
+    """Moves a pad's marking into a holder (a child of the same parent), at the pad's spot."""
+    offset = [round(a - b, 3) for a, b in zip(pad_node["transform"]["position"], holder["transform"]["position"])]
+    holder.setdefault("children", []).append(obj(name, tuple(offset), components=[take_marking(pad_node)]))
+
+
+def signs_over_pads(node):
+    """Each place's sign stands on its buy pad and carries the pad's marking, so the marking shows
+    exactly while the sign does (a place not offered yet shows neither); its canvas stays the
+    sign's first child. Cash and travel markings go under the place's meshes, shown once bought."""
+    for component in node.get("components", []):
+        fields = component.get("fields", {})
+        holder = lambda key: child_with_id(node, fields[key]["ref"]) if isinstance(fields.get(key), dict) else None
+        sign, buy, meshes = holder("_hudView"), holder("_itemBuyUpdateView"), holder("_meshesHolder")
+        if sign is not None and buy is not None and any(c["type"] == "MeshRenderer" for c in buy["components"]):
+            sign["transform"]["position"] = list(buy["transform"]["position"])
+            carry_marking(sign, buy, "Marking")
+        for key in ("_itemCashPileView", "_showHudItemView"):
+            spot = holder(key)
+            if meshes is not None and spot is not None and any(c["type"] == "MeshRenderer" for c in spot["components"]):
+                carry_marking(meshes, spot, "PadMarking")
+    for child in node.get("children", []):
+        signs_over_pads(child)
 
 
 def route(name, oid, start, step, count=5):
@@ -244,7 +305,8 @@ def area_view(area):
     door_z = -AREA_D / 2 if area <= 4 else AREA_D / 2
     children = [
         hud(f"{a}_hud"),
-        pad("BuyPad", f"{a}_buy", "BuyUpdate", (0, 0, door_z * 0.6)),
+        # Just inside the door, toward the side (the middle belongs to the places behind it).
+        pad("BuyPad", f"{a}_buy", "BuyUpdate", (-5.0, 0, door_z - math.copysign(0.5, door_z))),
         obj("Floors", oid=f"{a}_floors", children=[floor]),
         obj("HidingWalls", oid=f"{a}_hiding", children=hiding),
         obj("PermanentWalls", oid=f"{a}_permanent", children=permanent),
@@ -303,11 +365,17 @@ def sleep_point(iid, with_poses):
 
 
 def fill_bar(oid):
-    """A world-space fill bar: holder (with the fill image) and marker, both hidden until work is pending."""
+    """A world-space fill bar: holder (a canvas standing in the scene, its back and its fill image)
+    and marker, both hidden until work is pending."""
+    stretch = comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     return obj("FillBar", (0, 2, 0), oid=oid, components=[comp("FillBarView", _holder=ref(f"{oid}_holder"),
                                                                  _fillImage=ref(f"{oid}_fill"), _marker=ref(f"{oid}_marker"))],
-               children=[obj("Holder", oid=f"{oid}_holder", active=False, children=[
-                   obj("Fill", oid=f"{oid}_fill", components=[comp("RectTransform"), comp("Image", sprite="FillBar")])]),
+               children=[obj("Holder", oid=f"{oid}_holder", active=False, scale=[0.1, 0.1, 0.1],
+                             components=[ui_rect((0, 0), (12, 1.8)), comp("Canvas", renderMode="WorldSpace")],
+                             children=[
+                   obj("Back", components=[stretch, comp("Image", color=[0.12, 0.1, 0.08, 0.85])]),
+                   obj("Fill", oid=f"{oid}_fill", components=[stretch, comp("Image", sprite="UI/Place/FillBar",
+                                                                            color=[0.35, 0.85, 0.35, 1])])]),
                    obj("Marker", (0, 0.6, 0), oid=f"{oid}_marker", active=False)])
 
 
@@ -395,8 +463,9 @@ def toilet_view(number):
             piece("Wall", f"{tid}_wh0", WALL_VARIANTS, (0, 0.6, -1.2), size=(width, 1.2, 0.15), colours=DIRTY)]),
         obj("WallsPurchased", oid=f"{tid}_wp", children=[
             piece("Wall", f"{tid}_wp0", WALL_VARIANTS, (width / 2, 1.2, 0), size=(0.15, 2.4, 2.8))]),
-        obj("CashPile", (width / 2 + 0.6, 0, -1.2), (), [pile_view], oid=f"{tid}_pile"),
-        pad("CashPad", f"{tid}_cashpad", "CashPile", (width / 2 + 0.6, 0, -1.2)),
+        # Beside the buy pad on the outer side, clear of whatever stands beside the toilet.
+        obj("CashPile", (-1.6, 0, -1.8), (), [pile_view], oid=f"{tid}_pile"),
+        pad("CashPad", f"{tid}_cashpad", "CashPile", (-1.6, 0, -1.8)),
         # The queue runs away from the cabins, its front place before the middle cabin.
         route("Line", f"{tid}_line", (0, 0, -1.4), (0, 0, -0.8), TOILET_QUEUE),
         obj("FloorVolume", (0, 0.5, 0), oid=f"{tid}_floor",
@@ -426,7 +495,8 @@ def reception_view():
     pile_view = cash_pile("reception_pile")
     children = [
         hud("reception_hud"),
-        pad("UpgradePad", "reception_buy", "BuyUpdate", (-2.5, 0, -3.5)),
+        # Behind the counter on the player's side, clear of the toilet's pile and the bar.
+        pad("UpgradePad", "reception_buy", "BuyUpdate", (1.5, 0, -2.6)),
         obj("Meshes", oid="reception_meshes", children=[
             obj("Counter", (1.5, 0.5, -4), components=[look((5, 1, 0.8), WOOD, 0)])]),
         *desks,
@@ -593,7 +663,7 @@ def repast_display(oid):
                    children=[text(t, f"{pid}_{t.lower()}") for t in texts])
 
     holder = obj("Holder", oid=f"{oid}_holder", active=False, scale=[0.12, 0.12, 0.12],
-                 components=[comp("RectTransform"), comp("Canvas")], children=[
+                 components=[comp("RectTransform"), comp("Canvas", renderMode="WorldSpace")], children=[
                      panel("Canteen1", f"{oid}_c1", ["Count"]), panel("Canteen2", f"{oid}_c2", ["Count"]),
                      panel("Merged", f"{oid}_both", ["Count1", "Count2"])])
     view = comp("RepastView", Holder=ref(f"{oid}_holder"), Marker=ref(f"{oid}_marker"), Canteen1=ref(f"{oid}_c1"),
@@ -611,7 +681,8 @@ def canteen_table(number, position):
     pile_view = cash_pile(f"{tid}_pile", per_pack=5, columns=2, rows=2)
     children = [
         hud(f"{tid}_hud"),
-        pad("BuyPad", f"{tid}_buy", "BuyUpdate", (0, 0, -0.8)),
+        # The buy and cash pads side by side before the table, inside its 2-unit column.
+        pad("BuyPad", f"{tid}_buy", "BuyUpdate", (-0.5, 0, -0.9)),
         obj("Meshes", oid=f"{tid}_meshes", children=[
             obj("Table", components=[look((1.0, 0.7, 0.7), WOOD, 2, (0, 0.35, 0))]),
             obj("Stool", (0, 0, 0.6), components=[look((0.4, 0.4, 0.4), WOOD, 0, (0, 0.2, 0))])]),
@@ -626,8 +697,8 @@ def canteen_table(number, position):
                             _aimTransform=ref(f"{dishes}_aim"), _canteen1Obj=ref(f"{dishes}_c1"),
                             _canteen2Obj=ref(f"{dishes}_c2"))]),
         obj("CustomerPosition", (0, 0, 0.6), oid=f"{tid}_seat"),
-        obj("CashPile", (0.7, 0, -0.5), (), [pile_view], oid=f"{tid}_pile"),
-        pad("CashPad", f"{tid}_cashpad", "CashPile", (0.7, 0, -0.5)),
+        obj("CashPile", (0.5, 0, -0.9), (), [pile_view], oid=f"{tid}_pile"),
+        pad("CashPad", f"{tid}_cashpad", "CashPile", (0.5, 0, -0.9)),
     ]
     view = comp("CanteenRepastView", _type="CanteenRepast", _number=number, _hudView=ref(f"{tid}_hud"),
                 _itemBuyUpdateView=ref(f"{tid}_buy"), _meshesHolder=ref(f"{tid}_meshes"),
@@ -643,7 +714,7 @@ def canteen_view(number, area):
     turns the camera."""
     cid = f"canteen{number}"
     tables = sorted(n for kind, n, a in HOTEL.specials if kind == "CanteenRepast" and a == area)
-    table_views = [canteen_table(n, (-2.4 + 1.6 * (i % 4), 0, 1.4 - 2.0 * (i // 4))) for i, n in enumerate(tables)]
+    table_views = [canteen_table(n, (-3.0 + 2.0 * (i % 4), 0, 1.4 - 2.0 * (i // 4))) for i, n in enumerate(tables)]
     shelves = []
     for i, good in enumerate(CANTEEN_SHELVES):
         hid = f"{cid}_shelf{i}"
@@ -662,15 +733,15 @@ def canteen_view(number, area):
                   oid=wid)] if previous in HOTEL.areas else []
     children = [
         hud(f"{cid}_hud"),
-        pad("BuyPad", f"{cid}_buy", "BuyUpdate", (0, 0, -1.2)),
+        pad("BuyPad", f"{cid}_buy", "BuyUpdate", (2.4, 0, -2.9)),
         obj("Meshes", oid=f"{cid}_meshes", children=[
-            *shelves, obj("Mat", components=[look((7.0, 0.02, 4.4), CLOTH, 1, (0, 0.01, 0.4))])]),
+            *shelves, obj("Mat", components=[look((8.0, 0.02, 4.4), CLOTH, 1, (0, 0.01, 0.4))])]),
         obj("Tables", oid=f"{cid}_tables", children=table_views),
         obj("WallsHidden", oid=f"{cid}_wh", children=[
             piece("Wall", f"{cid}_wh0", WALL_VARIANTS, (0, 0.4, -2.6), size=(7.0, 0.8, 0.15), colours=DIRTY)]),
         obj("HidingWalls", oid=f"{cid}_hiding", children=hiding),
         # The queue runs toward the street beside the tables, its front place by the first table.
-        route("Line", f"{cid}_line", (-3.3, 0, -0.2), (0, 0, -0.7), CANTEEN_QUEUE),
+        route("Line", f"{cid}_line", (-4.4, 0, -0.2), (0, 0, -0.7), CANTEEN_QUEUE),
         obj("FloorVolume", (0, 0.5, 0.4), oid=f"{cid}_floor",
             components=[box(size=(7.0, 1, 4.4), trigger=True), comp("CanteenFloorCollider", _canteenView=ref(cid))]),
     ]
@@ -697,7 +768,7 @@ def elevator_view(number, area):
     ])
     children = [
         hud(f"{eid}_hud"),
-        pad("BuyPad", f"{eid}_buy", "BuyUpdate", (0, 0, -1.8)),
+        pad("BuyPad", f"{eid}_buy", "BuyUpdate", (1.2, 0, -1.8)),
         pad("TravelPad", f"{eid}_travel", "Elevator", (0, 0, -1.2)),
         meshes,
         piece("OutsideWalls", f"{eid}_outside", WALL_VARIANTS, (0, 1.4, 2.7), size=(2.6, 2.8, 0.15)),
@@ -709,7 +780,9 @@ def elevator_view(number, area):
                 _outsideWalls=ref(f"{eid}_outside"), _wallsHiddenStateHolder=ref(f"{eid}_wh"),
                 _wallsPurchasedStateHolder=ref(f"{eid}_wp"), _showHudItemView=ref(f"{eid}_travel"),
                 _leftDoor=ref(f"{eid}_leftdoor"), _rightDoor=ref(f"{eid}_rightdoor"), _lockObj=ref(f"{eid}_lock"))
-    return obj(f"Elevator_{number}", (4.5, 0, -2.5), children, [view], oid=eid)
+    # Beside a canteen hall the elevator stands further out, clear of its tables.
+    has_canteen = any(kind == "Canteen" and a == area for kind, _, a in HOTEL.specials)
+    return obj(f"Elevator_{number}", (6.0 if has_canteen else 4.5, 0, -2.5), children, [view], oid=eid)
 
 
 # --- The VIP guest and the courier -------------------------------------------------------------
@@ -978,6 +1051,9 @@ def cleaner_view(number, area, kind):
 # The stationary waiter stands beside its workplace's desk (hotel 1: the parking's, then the
 # bar's), local to its area.
 WAITER_STATION = {"StableWaiter": (-2.9, 0, -3.3), "Bartender": (BAR_AT[0] + 0.9, 0, BAR_AT[2] + 0.5)}
+# The waiter's buy pad, local to its station: the parking's before its desk, the bartender's just
+# toward the reception, clear of the bar's pile and pad and of the rooms' pads.
+WAITER_PAD = {"StableWaiter": (-0.9, 0, -1.7), "Bartender": (-1.6, 0, 1.3)}
 
 
 def waiter_view(kind, number, area):
@@ -989,8 +1065,8 @@ def waiter_view(kind, number, area):
     children = [
         hud(f"{wid}_hud"),
         staff_figure("Unit", f"{wid}_unit", unit, "#7D3C98FF", "Waiter"),
-        # Turned round with the station: in the area the pad lies 0.9 along +x and 1.7 along +z.
-        pad("BuyPad", f"{wid}_buy", "BuyUpdate", (-0.9, 0, -1.7)),
+        # Turned round with the station (the pad's offset in the area is the negated local one).
+        pad("BuyPad", f"{wid}_buy", "BuyUpdate", WAITER_PAD[kind]),
     ]
     view = comp("WaiterView", _type=kind, _number=number, _hudView=ref(f"{wid}_hud"),
                 _itemBuyUpdateView=ref(f"{wid}_buy"), _unitView=ref(f"{wid}_unit"))
@@ -1121,9 +1197,21 @@ def intro():
     ])
 
 
+STREET = ("#9A9486FF",)   # the paved street in front of the hotel
+
+
+def street_look():
+    """The street the guests walk in on and queue along: paved from the first area's side to the
+    last area's, as deep as the walkable street (the box it is drawn on)."""
+    far_x = max(x for x, _ in (area_origin(a) for a in HOTEL.areas)) + AREA_W * 0.5
+    width = far_x + AREA_W * 0.5
+    return look((width, 0.2, 11), STREET, 0, (width * 0.5 - AREA_W * 0.5, 0, 0))
+
+
 def scene():
     pools, utility_view = goods_pools()
-    street = obj("Street", (0, -0.1, -11.5), layer=FLOOR_LAYER, components=[box(size=(AREA_W, 0.2, 11))])
+    street = obj("Street", (0, -0.1, -11.5), oid="street", layer=FLOOR_LAYER,
+                 components=[box(size=(AREA_W, 0.2, 11)), street_look()])
     level = obj("Level", level_origin(), oid="level", components=[
         comp("LevelView", _unitSpawnPoint=ref("spawn"), _unitRemovePoint=ref("exit")),
         comp("EntityModuleView"),
@@ -1143,6 +1231,7 @@ def scene():
         staff(),
         slots(),
     ])
+    signs_over_pads(level)
     return {"name": f"Hotel{HOTEL.number}", "roots": [level, intro()]}
 
 

@@ -138,7 +138,8 @@ def side_button(kind, index):
     key = "GamePlayHud.Side." + kind
     # Child 0 is the name; the VIP's child 1 is its fill, the courier's children 1 and 2 show
     # whether it is hired; the timer, discount badge and red dot follow.
-    children = [label("Name", LABELS[kind], (0.5, 0), (0, -14), (130, 30), 22)]
+    # The name hangs just below the button, clear of the next row's button (rows 125 apart).
+    children = [label("Name", LABELS[kind], (0.5, 0), (0, -4), (130, 30), 22)]
     if kind == "Vip":
         children.append(obj("Fill", [rect((0.5, 0.5), (0, 0), (96, 96)),
                                      image("UI/Hud/VipFill", (1, 0.85, 0.3, 0.6), fillAmount=1)]))
@@ -159,8 +160,8 @@ def side_button(kind, index):
     extra = []
     if kind == "PassCard":
         # The pass progress (PassCardButtonitem): the fill toward the next level and the level.
-        children.append(obj("PassFill", [rect((0.5, 0), (0, -44), (100, 14)), image("UI/Hud/BarFill", (0.95, 0.75, 0.2, 1),
-                                                                                   fillAmount=0)],
+        children.append(obj("PassFill", [rect((0.5, 0), (0, 20), (100, 12)), image("UI/Hud/BarFill", (0.95, 0.75, 0.2, 1),
+                                                                                  fillAmount=0)],
                             id_=key + ".PassFill"))
         children.append(label("PassLevel", "1", (0, 1), (16, -16), (40, 32), 22, key + ".PassLevel"))
         extra.append({"type": "PassCardButtonitem", "fields": {"_imgFill": ref(key + ".PassFill"),
@@ -180,7 +181,8 @@ def side_button(kind, index):
     # The progress button pulses its group's chest (the group's second child).
     group = obj("ProgressBarGroup", [rect(anchor, pos, (104, 104))], [
         button,
-        obj("Chest", [rect((0.5, 0.5), (0, 0), (48, 48)), image("UI/Hud/IconChest")]),
+        # Decoration over the button: a tap on it goes to the button.
+        obj("Chest", [rect((0.5, 0.5), (0, 0), (48, 48)), image("UI/Hud/IconChest", raycastTarget=False)]),
     ])
     button["components"][0] = rect((0.5, 0.5), (0, 0), (104, 104))
     return group
@@ -206,7 +208,7 @@ def badges():
 
 
 def special_task():
-    return obj("SpecialTask", [rect((1, 0), (-100, 560), (120, 120)), image("UI/Hud/BtnSpecialTask"),
+    return obj("SpecialTask", [rect((1, 0), (-230, 560), (120, 120)), image("UI/Hud/BtnSpecialTask"),
                                {"type": "Button"}],
                [obj("Frame", [rect((0.5, 0.5), (0, 0), (100, 100))],
                     [obj("Icon", [rect((0.5, 0.5), (0, 0), (72, 72)), image("")])])],
@@ -275,8 +277,11 @@ def game_play_hud():
         special_task(),
         glass_slider(),
         information(),
-        round_button("Compass", (1, 0), (-100, 720), "UI/Hud/BtnCompass", "GamePlayHud.Compass", "指南"),
-        round_button("Settings", (1, 1), (-70, -250), "UI/Hud/BtnSettings", "GamePlayHud.Settings", size=80),
+        # The compass and the special request stand left of the right-hand side buttons, whose
+        # column reaches down to them on a tablet's shorter screen; the settings button sits
+        # between the top bar and that column.
+        round_button("Compass", (1, 0), (-230, 720), "UI/Hud/BtnCompass", "GamePlayHud.Compass", "指南"),
+        round_button("Settings", (1, 1), (-70, -200), "UI/Hud/BtnSettings", "GamePlayHud.Settings", size=80),
         round_button("TestBtn", (0, 0), (60, 60), "UI/Hud/BtnTest", "GamePlayHud.TestBtn", size=72, active=False),
         test_panel(),
     ], id_="GamePlayHud", active=False)
@@ -286,7 +291,7 @@ def jump_over_hud():
     return obj("JumpOverHud", [stretch(), {"type": "JumpOverHudView",
                                            "fields": {"Btn_Close": ref("JumpOverHud.Btn_Close")}}], [
         obj("Btn_Close", [rect((1, 1), (-130, -380), (200, 84)), image("UI/Hud/BtnSkip", (0, 0, 0, 0.55)),
-                          {"type": "Button"}],
+                          {"type": "Button"}, {"type": "BackKeyClose"}],
             [label("Text", "跳过", (0.5, 0.5), (0, 0), (200, 84), 34)], id_="JumpOverHud.Btn_Close"),
     ], id_="JumpOverHud", active=False)
 
@@ -299,7 +304,8 @@ def pop_up_award_hub():
         label("Sum", "0", (0.5, 0.5), (60, 20), (220, 70), 44, "VPopUpAwardHub.Sum"),
         obj("PlayAds", [rect((0.5, 0), (0, 90), (320, 100)), image("UI/PopUp/BtnAds"), {"type": "Button"}],
             [label("Text", "免费领取", (0.5, 0.5), (0, 0), (320, 100), 36)], id_="VPopUpAwardHub.PlayAds"),
-        obj("Close", [rect((1, 1), (-30, -30), (70, 70)), image("UI/PopUp/BtnClose"), {"type": "Button"}],
+        obj("Close", [rect((1, 1), (-30, -30), (70, 70)), image("UI/PopUp/BtnClose"), {"type": "Button"},
+                      {"type": "BackKeyClose"}],
             id_="VPopUpAwardHub.Close"),
     ], id_="VPopUpAwardHub.Panel")
     fields = {"_closeButton": ref("VPopUpAwardHub.Close"), "_playAdsButton": ref("VPopUpAwardHub.PlayAds"),

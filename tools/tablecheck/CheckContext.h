@@ -35,6 +35,8 @@ void CheckPrerequisiteReferences(CheckContext& context);
 void CheckProgress(CheckContext& context);
 void CheckOfferTables(CheckContext& context);
 void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolder);
+// Pads on spots of their own and queues on drawn, walkable ground, in every hotel scene.
+void CheckSceneGround(CheckContext& context, const std::filesystem::path& scenesFolder);
 void CheckShopWindow(CheckContext& context, const std::filesystem::path& scenesFolder);
 
 } // namespace Tools

@@ -162,6 +162,7 @@ ContentChecker::Report ContentChecker::Check(const std::filesystem::path& tables
     if (report.Ok()) CheckProgress(context);
     CheckOfferTables(context);
     if (!scenesFolder.empty()) CheckScenes(context, scenesFolder);
+    if (!scenesFolder.empty()) CheckSceneGround(context, scenesFolder);
     if (!scenesFolder.empty()) CheckShopWindow(context, scenesFolder);
     return report;
 }

@@ -53,20 +53,22 @@ def reward(r, track, x, advert):
               "_buttonGetText": ref(c + ".Get.Label")}
     children = [
         node("Show", [full(), image("UI/Common/Slot", [1.0, 0.9, 0.6, 1])], object_id=c + ".Show"),
-        node("Icon", [rect((0.5, 0.5), None, (0, 30), (100, 100)), image("")], object_id=c + ".Icon"),
-        label("Count", c + ".Count", (0, -40), (200, 44), font=30),
+        # Icon, amount and claim button stacked without overlapping (the button takes the taps).
+        node("Icon", [rect((0.5, 0.5), None, (0, 50), (80, 80)), image("")], object_id=c + ".Icon"),
+        label("Count", c + ".Count", (0, -5), (200, 40), font=30),
         node("Yet", [full(), image("UI/Common/Mask", [0, 0, 0, 0.45])], [
             node("Text", [full(), text("已领取", 34, WHITE)])], c + ".Yet", active=False),
         node("Lock", [rect((1, 1), None, (-30, -30), (50, 50)), image("UITexture/PersonPifu/lock")],
              object_id=c + ".Lock", active=False),
-        button("GetButton", c + ".Get", "领取", (0, 10), (180, 70), anchor=(0.5, 0)),
+        button("GetButton", c + ".Get", "领取", (0, 36), (180, 56), anchor=(0.5, 0)),
     ]
     if advert and track == "High":
         fields.update({"_color_an": [0.5, 0.5, 0.5, 1], "_arrow": ref(c + ".Arrow"), "_buttonAdsGet": ref(c + ".Ads")})
         children += [
-            node("Arrow", [rect((0.5, 1), None, (0, 30), (50, 60)), image("UI/Guide/Arrow"), {"type": "ImgZoomTween"}],
+            node("Arrow", [rect((0.5, 1), None, (0, 30), (50, 60)), dict(image("UI/Guide/Arrow"), fields={
+                "sprite": "UI/Guide/Arrow", "color": WHITE, "raycastTarget": False}), {"type": "ImgZoomTween"}],
                  object_id=c + ".Arrow", active=False),
-            button("AdsButton", c + ".Ads", "看视频领取", (0, 10), (200, 70), "UI/Common/ButtonGreen",
+            button("AdsButton", c + ".Ads", "看视频领取", (0, 36), (200, 56), "UI/Common/ButtonGreen",
                    (0.45, 0.8, 0.35, 1), (0.5, 0)),
         ]
     return node(track, [rect((0.5, 0.5), None, (x, 0), (240, 190)), {"type": view, "fields": fields}], children, c)
@@ -92,7 +94,9 @@ def level_row(w, advert):
         ], s + ".Reached"),
         node("Arrow", [rect((0.5, 1), None, (40, -20), (40, 40)), image("UI/Guide/Arrow")], object_id=s + ".Arrow",
              active=False),
-        node("Fire", [rect((0.5, 0.5), None, (0, 0), (110, 110)), image("UI/Common/Select", [1.0, 0.6, 0.2, 0.6])],
+        # The reached level's glow, over the toggle: the taps go through it to the toggle.
+        node("Fire", [rect((0.5, 0.5), None, (0, 0), (110, 110)), dict(image("UI/Common/Select"), fields={
+            "sprite": "UI/Common/Select", "color": [1.0, 0.6, 0.2, 0.6], "raycastTarget": False})],
              object_id=s + ".Fire", active=False),
     ], s)
     return node("Row", [rect((0.5, 1), None, (0, 0), (900, ROW_HEIGHT)),
@@ -175,7 +179,7 @@ def pass_card_hud():
                        object_id=w + ".FreeOpen", active=False),
                   node("HighOpen", [rect((0.5, 0.5), None, (260, 20), (60, 40)), text("已开启", 24)],
                        object_id=w + ".HighOpen", active=False),
-                  button("BuyHighButton", w + ".BuyHigh", "解锁至尊版", (330, 60), (200, 70), anchor=(0.5, 0.5)),
+                  button("BuyHighButton", w + ".BuyHigh", "解锁至尊版", (360, -20), (160, 60), anchor=(0.5, 0.5)),
               ]),
         group("Main", groups[3], [rect((0.5, 0.5), None, (0, -120), (940, 940)), image("UI/Common/Panel", PAPER)],
               [level_list(w, False)]),

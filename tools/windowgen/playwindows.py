@@ -17,10 +17,13 @@ PAPER = [0.98, 0.92, 0.78, 1]
 WHITE = [1, 1, 1, 1]
 
 
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(0, 0)):
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(0, 0), pivot=None):
     anchor_max = anchor_max or anchor_min
-    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-                                                 "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+    fields = {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "anchoredPosition": list(pos),
+              "sizeDelta": list(size)}
+    if pivot is not None:
+        fields["pivot"] = list(pivot)
+    return {"type": "RectTransform", "fields": fields}
 
 
 def full():
@@ -51,10 +54,16 @@ def node(name, components, children=(), object_id=None, active=True):
     return out
 
 
+CLOSE_BUTTONS = ("CloseButton", "Close")
+
+
 def button(name, object_id, label, pos, size=(320, 110), sprite="UI/Common/ButtonYellow",
            color=(1.0, 0.8, 0.25, 1), anchor=(0.5, 0)):
-    return node(name, [rect(anchor, anchor, pos, size), image(sprite, list(color)), {"type": "Button"}],
-                [node("Label", [full(), text(label)], object_id=object_id + ".Label")], object_id)
+    """A button with its label; a window's close button is also the one the back key presses."""
+    components = [rect(anchor, anchor, pos, size), image(sprite, list(color)), {"type": "Button"}]
+    if name in CLOSE_BUTTONS:
+        components.append({"type": "BackKeyClose"})
+    return node(name, components, [node("Label", [full(), text(label)], object_id=object_id + ".Label")], object_id)
 
 
 def effect(name, object_id, art, seconds=0.5):

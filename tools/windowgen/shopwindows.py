@@ -157,7 +157,9 @@ def shopping_hud():
     for view, row in zip(deal_views, deals):
         if row["Id"] == "12":
             view["children"].append(free_marker)
-    content = node("Content", [rect((0.5, 1), None, (0, 0), (WIDTH, tops[-1] + DEALS_H + SPACING))], [
+    # The content hangs from the top of the scrolled area (pivot on its top edge), so it starts
+    # below the header and scrolls by its anchored position.
+    content = node("Content", [rect((0.5, 1), None, (0, 0), (WIDTH, tops[-1] + DEALS_H + SPACING), (0.5, 1))], [
         section(w, "Gifts", tops[0], GIFTS_H, "限时礼包", [gift_card(w, 0, -245), gift_card(w, 1, 245)]),
         section(w, "Cash", tops[1], CASH_H, "金币",
                 [cash_row("%s.Cash%d" % (w, i), "Cash%d" % i, x, (cash_w, 560)) for i, x in enumerate(cash_x)]),

@@ -46,9 +46,10 @@ def survey_hud():
             node("Title", [rect((0.5, 1), None, (0, -70), (760, 90)), text("问卷调查", 52)]),
             button("CloseButton", w + ".Close", "X", (-60, -60), (100, 100), "UI/Common/ButtonGrey", GREY, (1, 1)),
             node("Question", [rect((0.5, 1), None, (0, -210), (780, 160)), text("", 40)], object_id=w + ".Question"),
-            node("Answers", [rect((0.5, 1), None, (0, -330), (780, 520)),
+            # The answers hang from the group's top edge, below the question.
+            node("Answers", [rect((0.5, 1), None, (0, -330), (780, 520), (0.5, 1)),
                              {"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}],
-                 [answer(w, x, -60 - 125 * i) for i, x in enumerate(ANSWERS)], w + ".Answers"),
+                 [answer(w, x, -50 - 125 * i) for i, x in enumerate(ANSWERS)], w + ".Answers"),
             node("Award", [rect((0.5, 0), None, (0, 300), (200, 180))], [
                 node("Icon", [rect((0.5, 1), None, (0, -60), (110, 110)), image("")]),
                 node("Num", [rect((0.5, 0), None, (0, 20), (200, 50)), text("", 36)], object_id=w + ".Award.Num"),
