@@ -21,6 +21,7 @@
 #include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/core/EventManager.h"
@@ -165,8 +166,7 @@ bool LoadResourceController::IsBoosterRunning(AdsType type) const {
         return _usingTime_ChickenBlood >= 1;
     case AdsType::RunBrother: {
         const Level::RunBrotherController* courier = mGameManager->RunBrother;
-        const bool atWork = Hooks.IsCourierAtWork && Hooks.IsCourierAtWork();
-        return courier == nullptr || courier->IsPurchased || atWork;
+        return courier == nullptr || courier->IsPurchased || courier->IsWork;
     }
     default:
         return false;
@@ -197,6 +197,9 @@ void LoadResourceController::OnRefVoxViewClick(Engine::Vector3 position, AdsType
     }
     for (const ServicesHubHooks::AdsBox& box : boxes)
         if (box.SetShown) box.SetShown(&box == chosen);
+    if (chosen != nullptr)
+        Engine::Log::Info("advert box: " + std::string(Config::EnumName(type)) + " offered in area " +
+                          std::to_string(chosen->area));
 
     switch (type) {
     case AdsType::Ride:

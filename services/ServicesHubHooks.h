@@ -59,9 +59,6 @@ struct ServicesHubHooks {
 
     // The device's clock. Absent: the device's calendar clock (Engine::LocalClock).
     std::function<std::time_t()> Now;
-
-    // The hired courier is at work. Absent: not at work.
-    std::function<bool()> IsCourierAtWork;
 };
 
 } // namespace Game

@@ -4,6 +4,7 @@
 
 #include "data/config/AdsType.h"
 #include "data/config/ConstConfig.h"
+#include "engine/core/Log.h"
 #include "framework/core/EventManager.h"
 #include "places/common/ItemAdsBoxController.h"
 #include "places/common/ItemController.h"
@@ -20,6 +21,7 @@ void PlayerShowAdsBoxState::Initialize() {
     const auto* box = dynamic_cast<const ItemAdsBoxController*>(_item);
     const ItemAdsBoxView* view = box ? box->View.Get() : nullptr;
     LoadResourceController::RideId_checke = view ? static_cast<int>(view->GetRideType()) : 0;
+    if (view != nullptr) Engine::Log::Info("advert box: " + std::string(Config::EnumName(view->GetAdsType())) + " stepped on");
     LoadResourceController::GetInstance().OpenWindow<UI::Hud::AdsCashPropMediator>(
         view ? view->GetAdsType() : Config::AdsType::None);
 }

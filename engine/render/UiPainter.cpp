@@ -150,6 +150,17 @@ void UiPainter::FillRect(const SDL_FRect& box, Color color) {
 }
 
 void UiPainter::DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color) {
+    if (SDL_Texture* picture = sprites_.Find(sprite)) {
+        // The picture's part that the fill shows, stretched as the image is.
+        int width = 0, height = 0;
+        SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+        const float share = box.w > 0.0f ? std::clamp(shown.w / box.w, 0.0f, 1.0f) : 0.0f;
+        const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(width * share))), height};
+        SDL_SetTextureColorMod(picture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(picture, Channel(color.a));
+        SDL_RenderCopyF(renderer_, picture, &source, &shown);
+        return;
+    }
     const SpritePlaceholders::Look look = SpritePlaceholders::For(sprite);
     const float opacity = color.a;
     Color base = color * look.tint;

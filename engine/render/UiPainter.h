@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/render/SpritePlaceholders.h"
 #include "engine/render/TextPainter.h"
 #include "engine/ui/RectTransform.h"
@@ -22,11 +23,11 @@ namespace Engine::Render {
 // Draws every open window and HUD over the scene: root canvases in draw order, each tree
 // parent first and children in sibling order, laid out by the engine's RectTransforms on the
 // game screen and scaled to the window. Images draw as their colour times the sprite's
-// placeholder look, cut to their fill amount (from the left); texts through the CJK font
+// authored picture (its placeholder look when it has none), cut to their fill amount (from the left); texts through the CJK font
 // at their size and colour; canvas groups fade what is under them.
 class UiPainter {
 public:
-    explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+    explicit UiPainter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), sprites_(renderer) {}
 
     // The screen's canvases, in draw order.
     void Draw(const ScreenMapping& mapping);
@@ -48,7 +49,7 @@ private:
     static constexpr const char* kGuideMaskShader = "UI/GuideMask";
     static constexpr float kGuideMaskDim = 0.6f; // how dark the mask makes the screen around the hole
     static constexpr float kRingWidth = 0.3f; // of the radius
-    // The sprite's placeholder look inside the shown part of the image.
+    // The sprite's authored picture, else its placeholder look, inside the shown part of the image.
     void DrawSprite(const std::string& sprite, const SDL_FRect& box, const SDL_FRect& shown, Color color);
 
     // Where a tree's coordinates land in the window: pixels = origin + (x, -y) * scale.
@@ -61,6 +62,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextPainter texts_;
+    SpritePictures sprites_;
     std::vector<SDL_Vertex> round_; // reused between round shapes
     PixelFrame frame_;
     std::map<std::string, SDL_Texture*> pictures_;

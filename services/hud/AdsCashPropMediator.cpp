@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "characters/camera/CameraController.h"
 #include "characters/common/PlayerController.h"
 #include "characters/courier/RunBrotherController.h"
+#include "characters/courier/RunBrotherView.h"
 #include "characters/player/PlayerPauseState.h"
 #include "data/config/ConstConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/model/GameModel.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefsCommitScope.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventManager.h"
@@ -145,6 +148,7 @@ void AdsCashPropMediator::CompleteMethod(bool granted) {
 
 void AdsCashPropMediator::Grant() {
     LoadResourceController& hub = LoadResourceController::GetInstance();
+    Engine::Log::Info("advert boost: " + std::string(Config::EnumName(Type)) + " granted");
     switch (Type) {
     case AdsType::Money: {
         Domain::GameModel& model = *_gameManager->Model;
@@ -176,10 +180,20 @@ void AdsCashPropMediator::Grant() {
         // The utility module hires it (hire time, work search) on its ON_PURCHASED.
         if (_gameManager->RunBrother != nullptr) _gameManager->RunBrother->FireStaffPurchased();
         hub.AwaitToDayTask(Config::TaskType::UseRunBrother);
+        ShowCourier();
         break;
     default:
         break;
     }
+}
+
+// The camera flies to the courier just hired and comes back to the player.
+void AdsCashPropMediator::ShowCourier() const {
+    const Level::RunBrotherController* courier = _gameManager->RunBrother;
+    CameraController* rig = _gameView != nullptr ? _gameView->CameraController.Get() : nullptr;
+    if (courier == nullptr || !courier->UnitView || rig == nullptr) return;
+    rig->SetTarget(Engine::Ref<Engine::Transform>(&courier->UnitView->transform()), {}, false);
+    rig->ZoomIn(true, CourierZoomSpeed, CourierZoomSeconds);
 }
 
 void AdsCashPropMediator::Hide() {

@@ -58,6 +58,7 @@ public:
 private:
     void Connect(bool on);
     void Grant();
+    void ShowCourier() const;
     // The injected level while it is still played, else null: the window can outlive the level
     // (the window manager hides what is open when the game shuts down, after the level is gone).
     Game::GameManager* LevelInPlay() const;

@@ -19,6 +19,8 @@
 #include "data/model/ActivityTimesConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/core/Transform.h"
+#include "places/common/ItemUtilityView.h"
+#include "places/utility/UtilityController.h"
 #include "engine/ui/Image.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
@@ -386,8 +388,25 @@ void GamePlayHudMediator::OnSpecialTaskClick() {
     if (rig != nullptr) rig->ClearTagget();
     if (_gameManager->SpecialCustomers.empty()) return;
     const Level::UnitController* guest = _gameManager->SpecialCustomers.back();
-    // The storeroom's shelves are not in the game yet: the camera shows the guest either way.
-    if (guest != nullptr && guest->View) ShowOnCamera(&guest->View->transform(), RequestVisitSpeed, RequestVisitDwell);
+    if (guest == nullptr) return;
+    Engine::Ref<Engine::Transform> target = guest->View ? &guest->View->transform() : nullptr;
+    // A player not carrying the goods is shown where to fetch them: the storeroom's shelf.
+    if (!IsCarried(guest->Inventory))
+        if (Level::ItemUtilityView* shelf = StoreroomShelfFor(guest->Inventory)) target = &shelf->transform();
+    ShowOnCamera(std::move(target), RequestVisitSpeed, RequestVisitDwell);
+}
+
+bool GamePlayHudMediator::IsCarried(Config::InventoryType good) const {
+    const std::vector<Config::InventoryType>& carried = _gameManager->Model->InventoryTypes();
+    return std::find(carried.begin(), carried.end(), good) != carried.end();
+}
+
+Level::ItemUtilityView* GamePlayHudMediator::StoreroomShelfFor(Config::InventoryType good) const {
+    const Level::UtilityController* storeroom = _gameManager->Utility;
+    if (storeroom == nullptr) return nullptr;
+    for (const auto& [kind, shelf] : storeroom->ItemsMap)
+        if (kind == good && shelf != nullptr) return shelf;
+    return nullptr;
 }
 
 // --- Other presses -----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "data/config/ButtonType.h"
+#include "data/config/InventoryType.h"
 #include "framework/core/Inject.h"
 #include "framework/ui/Mediator.h"
 #include "services/hud/GamePlayHudView.h"
@@ -25,6 +26,9 @@ class HudManager;
 }
 namespace Game::UI {
 class GameView;
+}
+namespace Game::Level {
+class ItemUtilityView;
 }
 
 namespace Game::UI::Hud {
@@ -85,6 +89,10 @@ private:
     bool JoystickEnabled() const;
     CameraController* Rig() const;
     void ShowOnCamera(Engine::Ref<Engine::Transform> target, float speed, float dwell) const;
+    // The goods are in the player's stack.
+    bool IsCarried(Config::InventoryType good) const;
+    // The storeroom's shelf of those goods; null without a storeroom or such a shelf.
+    Level::ItemUtilityView* StoreroomShelfFor(Config::InventoryType good) const;
 
     LevelView* _levelView = nullptr;
     GameManager* _gameManager = nullptr;

@@ -40,9 +40,7 @@ class GroundRulesTest : public ToolFixture, public testing::WithParamInterface<G
 protected:
     void SetUp() override {
         ToolFixture::SetUp();
-        scenes_ = root_ / "scenes";
-        std::filesystem::copy(std::filesystem::path(HOTEL_SOURCE_DIR) / "content" / "scenes", scenes_,
-                              std::filesystem::copy_options::recursive);
+        scenes_ = CopyScenes();
     }
     Json& Object(Json& scene, const std::string& id) {
         for (Json& root : scene["roots"])

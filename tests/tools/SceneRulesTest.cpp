@@ -20,9 +20,7 @@ class SceneRulesTest : public ToolFixture {
 protected:
     void SetUp() override {
         ToolFixture::SetUp();
-        scenes_ = root_ / "scenes";
-        std::filesystem::copy(std::filesystem::path(HOTEL_SOURCE_DIR) / "content" / "scenes", scenes_,
-                              std::filesystem::copy_options::recursive);
+        scenes_ = CopyScenes();
         std::ifstream file(scenes_ / "Hotel1.json");
         hotel1 = Json::parse(file);
     }

@@ -22,6 +22,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
+    // A copy of the shipped scenes beside the tables, for the checker's scene rules.
+    std::filesystem::path CopyScenes() const {
+        const std::filesystem::path scenes = root_ / "scenes";
+        std::filesystem::copy(std::filesystem::path(HOTEL_SOURCE_DIR) / "content" / "scenes", scenes,
+                              std::filesystem::copy_options::recursive);
+        return scenes;
+    }
+
     std::string Read(const std::string& table) const {
         std::ifstream file(tables_ / (table + ".csv"), std::ios::binary);
         std::stringstream text;

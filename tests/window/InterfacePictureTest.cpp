@@ -1,5 +1,6 @@
-// Interface pictures the window has no art for: each name's placeholder look, round where the
-// name says so (the joystick's ring and knob), and whole textures as their names' looks.
+// Interface pictures: the authored ones as drawn (the joystick's ring and knob, round), and for
+// names without art each name's placeholder look, round where the name says so, and whole
+// textures as their names' looks.
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -63,20 +64,32 @@ TEST_F(InterfacePictureTest, TheJoysticksRingAndKnobAreRound) {
             << square << ": only a whole word of the picture's own name counts";
     }
 
+    // The joystick's own pictures are authored (white, tinted by the image): round on screen.
     Ref<Engine::Image> ring = Element<Engine::Image>("Ring");
     ring->sprite = "UI/Joystick/Ring";
     const auto picture = Paint();
     const Engine::RectTransform& at = *ring->rectTransform();
-    const WindowTest::Rgb drawn = Tinted(ring->sprite), none{0, 0, 0};
-    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.42f, 0.0f}), drawn, 2)) << "on the ring";
-    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.0f, -0.42f}), drawn, 2)) << "on the ring";
+    const WindowTest::Rgb white{255, 255, 255}, none{0, 0, 0};
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.42f, 0.0f}), white, 8)) << "on the ring";
+    EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.0f, -0.42f}), white, 8)) << "on the ring";
     EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.0f, 0.0f}), none, 1)) << "its hole";
     EXPECT_TRUE(WindowTest::Near(AtShare(picture, at, {0.45f, 0.45f}), none, 1)) << "outside, in the corner";
 
     ring->sprite = "UI/Joystick/Knob";
     const auto knob = Paint();
-    EXPECT_TRUE(WindowTest::Near(AtShare(knob, at, {0.0f, 0.0f}), Tinted(ring->sprite), 2));
+    EXPECT_TRUE(WindowTest::Near(AtShare(knob, at, {0.0f, 0.0f}), white, 8));
     EXPECT_TRUE(WindowTest::Near(AtShare(knob, at, {0.45f, 0.45f}), none, 1));
+
+    // A name without a picture (none the content uses) draws its placeholder: round as well.
+    ring->sprite = "Tests/Spinner/Ring";
+    const auto placeholder = Paint();
+    const WindowTest::Rgb drawn = Tinted(ring->sprite);
+    EXPECT_TRUE(WindowTest::Near(AtShare(placeholder, at, {0.42f, 0.0f}), drawn, 2)) << "on the ring";
+    EXPECT_TRUE(WindowTest::Near(AtShare(placeholder, at, {0.0f, 0.0f}), none, 1)) << "its hole";
+    ring->sprite = "Tests/Spinner/Knob";
+    const auto placeholderKnob = Paint();
+    EXPECT_TRUE(WindowTest::Near(AtShare(placeholderKnob, at, {0.0f, 0.0f}), Tinted(ring->sprite), 2));
+    EXPECT_TRUE(WindowTest::Near(AtShare(placeholderKnob, at, {0.45f, 0.45f}), none, 1));
 }
 
 TEST_F(InterfacePictureTest, AWholeTextureShowsItsNamesLookInItsColour) {

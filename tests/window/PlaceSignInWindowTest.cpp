@@ -2,6 +2,7 @@
 // drawn by the window's world-space interface (name, price and icons), never on the screen's own
 // interface; and the progress bars over the beds and desks.
 #include <algorithm>
+#include <memory>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -51,12 +52,32 @@ Change Difference(const Picture& a, const Picture& b) {
     return change;
 }
 
-TEST(PlaceSignInWindow, AnAreasSignIsDrawnStandingOverItsPad) {
-    TestSupport::TempDataFolder data;
-    TestSupport::HotelLaunch launch(data.path());
-    ASSERT_TRUE(launch.PlayHotelOnePastItsGuide());
-    launch.RunUntil([] { return false; }, 30);
+// Hotel 1 played past its guide, and a window to draw it in.
+class PlaceSignInWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch.PlayHotelOnePastItsGuide());
+        launch.RunUntil([] { return false; }, 30);
+        window = WindowTest::Open();
+        ASSERT_TRUE(window);
+    }
+    Picture Paint() {
+        Engine::Render::GamePainter painter(*window);
+        painter.Paint();
+        return window->ReadPixels();
+    }
+    // The window pixel where a world point shows through the camera.
+    Engine::Vector2 PixelOf(const Engine::Camera& camera, Vector3 world) const {
+        const Vector3 screen = camera.WorldToScreenPoint(world);
+        return window->mapping().ToPixels({screen.x, screen.y});
+    }
 
+    TestSupport::TempDataFolder data;
+    TestSupport::HotelLaunch launch{data.path()};
+    std::unique_ptr<Engine::Render::RenderWindow> window;
+};
+
+TEST_F(PlaceSignInWindow, AnAreasSignIsDrawnStandingOverItsPad) {
     // Every sign of the hotel stands in the scene, none on the screen's interface.
     for (const Ref<Engine::Canvas>& canvas : Engine::Canvas::RootsInDrawOrder())
         EXPECT_NE(canvas->gameObject().scene().buildIndex(), 1) << canvas->gameObject().name << " is drawn on the screen";
@@ -73,22 +94,13 @@ TEST(PlaceSignInWindow, AnAreasSignIsDrawnStandingOverItsPad) {
     const Vector3 pad = shown->transform().position();
     Ref<Engine::Camera> camera = LookAt(pad);
     ASSERT_TRUE(camera);
-
-    auto window = WindowTest::Open();
-    ASSERT_TRUE(window);
-    auto paint = [&] {
-        Engine::Render::GamePainter painter(*window);
-        painter.Paint();
-        return window->ReadPixels();
-    };
-    const auto withSign = paint();
+    const Picture withSign = Paint();
     canvasAt.gameObject().SetActive(false);
-    const auto without = paint();
+    const Picture without = Paint();
     canvasAt.gameObject().SetActive(true);
 
     // What the sign adds to the picture lies just above its pad, in the pad's column.
-    const Vector3 padOnScreen = camera->WorldToScreenPoint(pad);
-    const Engine::Vector2 padPixel = window->mapping().ToPixels({padOnScreen.x, padOnScreen.y});
+    const Engine::Vector2 padPixel = PixelOf(*camera, pad);
     const Change sign = Difference(withSign, without);
     ASSERT_GT(sign.pixels, 50) << "the sign draws nothing";
     EXPECT_NEAR(sign.x, padPixel.x, withSign.width * 0.1);
@@ -96,11 +108,7 @@ TEST(PlaceSignInWindow, AnAreasSignIsDrawnStandingOverItsPad) {
     EXPECT_GT(sign.y, padPixel.y - withSign.height * 0.25) << "and close to it";
 }
 
-TEST(PlaceSignInWindow, ABedsCleaningBarIsDrawnOverTheBedFilledAsFarAsTheCleaningIs) {
-    TestSupport::TempDataFolder data;
-    TestSupport::HotelLaunch launch(data.path());
-    ASSERT_TRUE(launch.PlayHotelOnePastItsGuide());
-    launch.RunUntil([] { return false; }, 30);
+TEST_F(PlaceSignInWindow, ABedsCleaningBarIsDrawnOverTheBedFilledAsFarAsTheCleaningIs) {
     Ref<Game::Level::FillBarView> bar;
     for (const Ref<Game::Level::FillBarView>& each : Engine::SceneObject::FindObjectsOfType<Game::Level::FillBarView>())
         if (each->transform().parent()->gameObject().name == "Bed" && each->gameObject().activeInHierarchy()) bar = each;
@@ -110,25 +118,17 @@ TEST(PlaceSignInWindow, ABedsCleaningBarIsDrawnOverTheBedFilledAsFarAsTheCleanin
     const Vector3 bed = bar->transform().parent()->position();
     Ref<Engine::Camera> camera = LookAt(bed);
     ASSERT_TRUE(camera);
-    auto window = WindowTest::Open();
-    ASSERT_TRUE(window);
-    auto paint = [&] {
-        Engine::Render::GamePainter painter(*window);
-        painter.Paint();
-        return window->ReadPixels();
-    };
 
     // The cleaning under way: the room's state shows the bar and fills it.
     bar->Holder()->SetActive(false);
-    const Picture idle = paint();
+    const Picture idle = Paint();
     bar->Holder()->SetActive(true);
     bar->FillImage()->SetFillAmount(0.25f);
-    const Picture quarter = paint();
+    const Picture quarter = Paint();
     bar->FillImage()->SetFillAmount(0.75f);
-    const Picture most = paint();
+    const Picture most = Paint();
 
-    const Vector3 bedOnScreen = camera->WorldToScreenPoint(bed);
-    const Engine::Vector2 bedPixel = window->mapping().ToPixels({bedOnScreen.x, bedOnScreen.y});
+    const Engine::Vector2 bedPixel = PixelOf(*camera, bed);
     const Change shown = Difference(quarter, idle);
     ASSERT_GT(shown.pixels, 50) << "the bar draws nothing";
     EXPECT_NEAR(shown.x, bedPixel.x, quarter.width * 0.1) << "over the bed";

@@ -10,7 +10,7 @@ holds its rooms (l_RoomConfig) in a row at the back, area 1 also the reception a
 toilets (l_RestConfig), cleaners and loaders stand in the areas their rows name. Places of kinds
 not laid out yet (the VIP and the venues) get named slots where they will stand.
 
-Each place's sign stands on its buy pad and carries the pad's marking (shown while the sign is);
+Each place's sign stands on its buy pad and carries the pad's marking (shown while it offers);
 cash and travel markings show with the place's meshes. No two pads share a spot and every queue
 stands on drawn, walkable ground: tools/tablecheck proves both for the three hotels.
 
@@ -138,7 +138,7 @@ def piece(name, oid, count, position=(0, 0, 0), extra_components=(), layer=None,
 
 
 SIGN_SCALE = 0.15   # the sign's canvas: layout units to world units (its resting scale)
-SIGN_HEIGHT = 1.2   # the canvas's middle above its pad
+SIGN_HEIGHT = 1.8   # the canvas's middle above its pad: its price clear of the pad
 
 
 def ui_rect(position=(0, 0), size=(10, 3)):
@@ -180,7 +180,8 @@ PAD_SIDE = 1.0  # a pad's marking on the floor (tools/tablecheck keeps pads this
 
 
 def pad(name, oid, item_type, position):
-    marking = look((PAD_SIDE, 0.02, PAD_SIDE), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.01, 0))
+    # Just above the mats and grounds laid on the floor (their tops at 0.02).
+    marking = look((PAD_SIDE, 0.02, PAD_SIDE), PAD_COLOURS.get(item_type, ("#FFFFFFFF",)), 0, (0, 0.025, 0))
     return obj(name, position, oid=oid, components=[comp("ItemView", _type=item_type), marking])
 
 
@@ -203,17 +204,32 @@ def carry_marking(holder, pad_node, name):
     holder.setdefault("children", []).append(obj(name, tuple(offset), components=[take_marking(pad_node)]))
 
 
+def mark_offers(sign, marking):
+    """Puts a copy of the buy pad's marking under the sign's purchase and upgrade icons, down on the
+    floor under the canvas: the pad shows exactly while the sign offers it (not while it shows the
+    lock), and pops in with the canvas."""
+    canvas = sign["children"][0]
+    fields = marking["fields"]
+    floor = obj("PadMarking", (0, -SIGN_HEIGHT / SIGN_SCALE, 0), components=[comp(
+        "MeshRenderer", shape=fields["shape"], color=fields["color"],
+        size=[round(v / SIGN_SCALE, 3) for v in fields["size"]], center=[round(v / SIGN_SCALE, 3) for v in fields["center"]])])
+    for icon in canvas["children"]:
+        if icon.get("id") in (sign["id"] + "_buy", sign["id"] + "_up"):
+            icon.setdefault("children", []).append(json.loads(json.dumps(floor)))
+
+
 def signs_over_pads(node):
-    """Each place's sign stands on its buy pad and carries the pad's marking, so the marking shows
-    exactly while the sign does (a place not offered yet shows neither); its canvas stays the
-    sign's first child. Cash and travel markings go under the place's meshes, shown once bought."""
+    """Each place's sign stands on its buy pad and carries the pad's marking, shown while the sign
+    offers the purchase or an upgrade (a place not offered yet, or locked, shows none); its canvas
+    stays the sign's first child. Cash and travel markings go under the place's meshes, shown once
+    bought."""
     for component in node.get("components", []):
         fields = component.get("fields", {})
         holder = lambda key: child_with_id(node, fields[key]["ref"]) if isinstance(fields.get(key), dict) else None
         sign, buy, meshes = holder("_hudView"), holder("_itemBuyUpdateView"), holder("_meshesHolder")
         if sign is not None and buy is not None and any(c["type"] == "MeshRenderer" for c in buy["components"]):
             sign["transform"]["position"] = list(buy["transform"]["position"])
-            carry_marking(sign, buy, "Marking")
+            mark_offers(sign, take_marking(buy))
         for key in ("_itemCashPileView", "_showHudItemView"):
             spot = holder(key)
             if meshes is not None and spot is not None and any(c["type"] == "MeshRenderer" for c in spot["components"]):
@@ -1197,6 +1213,254 @@ def intro():
     ])
 
 
+# --- Advert prize boxes ------------------------------------------------------------------------
+
+# The kinds of prize box every bought area offers, one box of each, and the crate colour of each.
+PRIZE_KINDS = ("Money", "Ride", "Pet", "ChickenBlood", "RunBrother")
+PRIZE_COLOURS = {"Money": "#F1C40FFF", "Ride": "#3498DBFF", "Pet": "#E67E22FF", "ChickenBlood": "#E74C3CFF",
+                 "RunBrother": "#1ABC9CFF"}
+# A box's pad takes the player within 1 unit (the buy radius): its centre keeps 1.6 from every other
+# pad and box, so a player standing on another pad's centre is out of the box's reach (and where two
+# reaches touch the nearer pad wins), and half a unit from the colliders' footprints.
+PRIZE_PAD_CLEARANCE = 1.6
+PRIZE_COLLIDER_CLEARANCE = 0.5
+PRIZE_SPOT_STEP = 0.5
+# The boxes gather as near the middle of the area's front half as the pads leave room, where the
+# player crosses most.
+PRIZE_CLUSTER_AT = (0.0, -1.5)
+PRIZE_EFFECTS = ("money", "ride", "pet", "boost")  # effect index of a kind: see ItemAdsBoxView
+
+
+def prize_box(area, kind, position):
+    """One advert prize box: the crate, the stand its prize turns on and its four effects."""
+    bid = f"area{area}_box{kind.lower()}"
+    effects = [obj(f"Vfx_{i}", (0, 0.8, 0), oid=f"{bid}_vfx{i}",
+                   components=[comp("ParticleSystem", effect=f"box_{name}", loop=True, playOnAwake=False)])
+               for i, name in enumerate(PRIZE_EFFECTS)]
+    children = [obj("Stand", (0, 0.6, 0), oid=f"{bid}_stand"), *effects]
+    view = comp("ItemAdsBoxView", _type="Ads", adsType=kind, _adsParent=ref(f"{bid}_stand"),
+                rideVfx=[ref(f"{bid}_vfx{i}") for i in range(len(PRIZE_EFFECTS))])
+    crate = look((0.8, 0.6, 0.8), (PRIZE_COLOURS[kind],), 0, (0, 0.3, 0))
+    return obj(f"AdsBox_{kind}", position, children, [view, crate], oid=bid)
+
+
+def walk(node, origin, yaw, visit):
+    """Calls visit(node, world point) for every object under node; rotations about y only count."""
+    local = node["transform"]["position"]
+    c, s_ = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    point = (origin[0] + local[0] * c + local[2] * s_, origin[1] + local[1], origin[2] - local[0] * s_ + local[2] * c)
+    visit(node, point, yaw)
+    turn = node["transform"].get("rotation", [0, 0, 0])[1]
+    for child in node.get("children", []):
+        walk(child, point, yaw + turn, visit)
+
+
+def keep_out(level):
+    """Where a box must not stand, in level space: the pads and workers' stations (points) and the
+    footprints of the colliders other than the floors (rectangles)."""
+    points, rects = [], []
+
+    def visit(node, point, yaw):
+        for c in node.get("components", []):
+            kind = c["type"]
+            if (kind.startswith("Item") and kind.endswith("View")) or kind.endswith("UnitView"):
+                points.append((point[0], point[2]))
+            if kind == "BoxCollider" and node.get("layer") != FLOOR_LAYER:
+                size, centre = c["fields"]["size"], c["fields"]["center"]
+                wide = abs(round(math.sin(math.radians(yaw)))) == 1
+                sx, sz = (size[2], size[0]) if wide else (size[0], size[2])
+                rects.append((point[0] + centre[0], point[2] + centre[2], sx / 2, sz / 2))
+    level_node = dict(level, transform={"position": [0, 0, 0]})
+    walk(level_node, (0, 0, 0), 0, visit)
+    return points, rects
+
+
+def prize_spots(area, points, rects, count):
+    """Free floor spots of an area (level space) for its boxes, nearest the cluster point first."""
+    ox, oz = area_origin(area)
+    spots = []
+    steps_x = int((AREA_W / 2 - 1) / PRIZE_SPOT_STEP)
+    steps_z = int((AREA_D / 2 - 1) / PRIZE_SPOT_STEP)
+    candidates = [(ox + i * PRIZE_SPOT_STEP, oz + k * PRIZE_SPOT_STEP)
+                  for i in range(-steps_x, steps_x + 1) for k in range(-steps_z, steps_z + 1)]
+    cx, cz = ox + PRIZE_CLUSTER_AT[0], oz + PRIZE_CLUSTER_AT[1] * (1 if area <= 4 else -1)
+    candidates.sort(key=lambda p: (round((p[0] - cx) ** 2 + (p[1] - cz) ** 2, 6), p))
+    for x, z in candidates:
+        if any(math.hypot(x - px, z - pz) < PRIZE_PAD_CLEARANCE for px, pz in points + spots):
+            continue
+        if any(abs(x - rx) < hx + PRIZE_COLLIDER_CLEARANCE and abs(z - rz) < hz + PRIZE_COLLIDER_CLEARANCE for rx, rz, hx, hz in rects):
+            continue
+        spots.append((x, z))
+        if len(spots) == count:
+            break
+    if not spots:
+        raise SystemExit(f"hotel {HOTEL.number} area {area}: no room for a prize box")
+    return spots
+
+
+def place_prize_boxes(level):
+    """Fills every area's box holder with a box of each prize kind, as far as its free floor allows;
+    an area with room for fewer takes the kinds first, and the kinds it leaves out go first in the
+    next areas, so every kind stands somewhere in the hotel."""
+    points, rects = keep_out(level)
+    missing = list(PRIZE_KINDS)
+    for area_node in (c for c in level["children"] if c.get("id", "").startswith("area")):
+        area = int(area_node["id"][4:])
+        ox, oz = area_origin(area)
+        holder = next(c for c in area_node["children"] if c.get("id") == f"area{area}_boxes")
+        spots = prize_spots(area, points, rects, len(PRIZE_KINDS))
+        points += spots
+        kinds = (missing + [k for k in PRIZE_KINDS if k not in missing])[:len(spots)]
+        missing = [k for k in missing if k not in kinds]
+        holder["children"] = [prize_box(area, kind, (x - ox, 0, z - oz)) for kind, (x, z) in zip(kinds, spots)]
+    if missing:
+        raise SystemExit(f"hotel {HOTEL.number}: no room for the prize boxes {missing}")
+
+
+# --- Decorations, sounds and small behaviours --------------------------------------------------
+
+STAFF_SKINS = 3            # looks of a cleaner or loader, one per worker level
+SKIN_COLOURS = ("#5D6D7EFF", "#2874A6FF", "#B9770EFF")
+BROOM_COLOUR = "#A0522DFF"
+
+
+def nodes(node):
+    yield node
+    for child in node.get("children", []):
+        yield from nodes(child)
+
+
+def has(node, kind):
+    return any(c["type"] == kind for c in node.get("components", []))
+
+
+def fade_walls(level):
+    """The wall pieces turn see-through while the followed character walks near them: every shown
+    variant of a wall gets an ItemAlpha."""
+    def inside_walls(node, walled):
+        walled = walled or "Wall" in node["name"]
+        if walled and has(node, "MeshRenderer") and not has(node, "ItemAlpha"):
+            node["components"].append(comp("ItemAlpha"))
+        for child in node.get("children", []):
+            inside_walls(child, walled)
+    inside_walls(level, False)
+
+
+def horse_sounds(level):
+    """Every horse figure of the scene walks and neighs with the shipped horse clips."""
+    for node in nodes(level):
+        if node.get("tag") == "Horse" and not has(node, "EnvHorseAudioItem"):
+            node.setdefault("components", []).extend(horse_voice())
+
+
+def horse_voice():
+    return [comp("AudioSource", clip="Audios/env_horesewalk", loop=False, playOnAwake=False, volume=1.0),
+            comp("EnvHorseAudioItem", audioSize=1.0)]
+
+
+def dress_staff(level):
+    """Cleaners and loaders wear a look per level (their unit view shows the look of its level);
+    a cleaner's broom takes its colour whenever it shows."""
+    for node in nodes(level):
+        unit = next((c for c in node.get("components", []) if c["type"] in ("CleanerUnitView", "LoaderUnitView")), None)
+        if unit is None:
+            continue
+        oid = node["id"]
+        skins = [obj(f"Skin_{i}", oid=f"{oid}_skin{i}", active=False,
+                     components=[look((0.56, 0.5, 0.56), SKIN_COLOURS, i, (0, 1.1, 0), "Cylinder")])
+                 for i in range(STAFF_SKINS)]
+        holder = obj("Skins", oid=f"{oid}_skins", children=skins, components=[
+            comp("RoleSkinView", lvlArray=[{"lvl": i + 1, "skin": ref(f"{oid}_skin{i}")} for i in range(STAFF_SKINS)])])
+        model = next(c for c in node["children"] if c["name"] == "Model")
+        model.setdefault("children", []).append(holder)
+        unit["fields"]["skinView"] = ref(f"{oid}_skins")
+        if unit["type"] == "CleanerUnitView":
+            broom = obj("Broom", (0.35, 0.6, 0.25), oid=f"{oid}_broom", rotation=[20, 0, 0], components=[
+                look((0.06, 1.3, 0.06), ("#FFFFFFFF",), 0, (0, 0, 0), "Cylinder")])
+            broom["components"].append(comp("RoleSkinSaoBaView", meshRenderer=ref(f"{oid}_broom"), material=BROOM_COLOUR))
+            model["children"].append(broom)
+
+
+def place_effects(level):
+    """The build puff and cleaning sparkle of every room's meshes, the sleep effect of a room's dark
+    light, and the markers over places and shelves turning to the camera."""
+    for node in nodes(level):
+        boo = next((c for c in node.get("components", []) if c["type"] == "BooTween"), None)
+        if boo is not None and "booVfx" not in boo["fields"]:
+            oid = node["id"]
+            node.setdefault("children", []).extend([
+                obj("BuildPuff", oid=f"{oid}_puff", components=[
+                    comp("ParticleSystem", effect="build_puff", loop=False, playOnAwake=False)]),
+                obj("CleanSparkle", oid=f"{oid}_sparkle", components=[
+                    comp("ParticleSystem", effect="clean_sparkle", loop=False, playOnAwake=False)])])
+            boo["fields"].update(booVfx=ref(f"{oid}_puff"), clearVfx=ref(f"{oid}_sparkle"))
+        if node["name"] == "Light" and node.get("id", "").startswith("room") and not has(node, "RoomCLightDarkView"):
+            node.setdefault("children", []).append(obj("Sleep", oid=f"{node['id']}_sleep", components=[
+                comp("ParticleSystem", effect="room_sleep", loop=True, playOnAwake=False)]))
+            node.setdefault("components", []).append(comp("RoomCLightDarkView", sleepVfx=ref(f"{node['id']}_sleep")))
+        if node["name"] == "Marker" and not has(node, "FacingCamera"):
+            node.setdefault("components", []).append(comp("FacingCamera"))
+
+
+def box_rings(level):
+    """A ring pulses on the floor under every prize box."""
+    for node in nodes(level):
+        if has(node, "ItemAdsBoxView"):
+            node["children"].append(obj("Ring", (0, 0.02, 0), components=[
+                look((1.4, 0.02, 1.4), ("#FFFFFF88",), 0, (0, 0, 0), "Cylinder"), comp("Quanitem", size=0.05, _isui=False)]))
+
+
+def scenery():
+    """What stands round the hotel: the sky, drifting clouds, the river with its two water layers,
+    bobbing lanterns and a turning waterwheel by the street, passers-by walking the street, the
+    street's ambient sound (horses going by), and a flickering brazier at the entrance."""
+    street_z = -11.5
+    clouds = [obj(f"Cloud_{i}", (-30 + 22 * i, 24, 30 - 8 * i), components=[
+        look((6, 1.2, 3), ("#FFFFFFCC",), 0), comp("CloudsControl", cloudsMoveSpeed_x=0.4 + 0.1 * i, cloudsMoveSpeed_z=0)])
+        for i in range(3)]
+    water = obj("River", (0, -0.3, street_z - 8), oid="river", components=[
+        comp("waterMove", waterbg1=ref("river_a"), waterbg2=ref("river_b"), Speed=50)], children=[
+        obj("WaterA", oid="river_a", components=[look((160, 0.02, 4), ("#2E86C1FF",), 0)]),
+        obj("WaterB", oid="river_b", components=[look((160, 0.02, 4), ("#5DADE2AA",), 0)])])
+    lanterns = [obj(f"Lantern_{i}", (-9 + 18 * i, 2.6, -6.5), components=[
+        look((0.4, 0.5, 0.4), ("#C0392BFF",), 0, (0, 0, 0), "Cylinder"),
+        comp("MoveUpDown", speed=0.02, distance=0.004, movingUp=True)]) for i in range(2)]
+    wheel = obj("Waterwheel", (12, 1.5, street_z - 6.5), components=[
+        look((0.4, 3, 3), WOOD, 0, (0, 0, 0), "Cylinder"), comp("RotationLEFT", speed=20)])
+    flag = obj("Flag", (-9, 4, -6.5), components=[look((0.05, 1, 0.7), CLOTH, 0), comp("RotationUP", speed=10)])
+    brazier = obj("Brazier", (9, 0, -6.5), children=[
+        obj("Bowl", components=[look((0.6, 0.5, 0.6), ("#444444FF",), 0, (0, 0.25, 0), "Cylinder")]),
+        obj("Fire", (0, 0.8, 0), components=[comp("Light", color=[1.0, 0.55, 0.2, 1.0], intensity=2.0, range=4.0),
+                                             comp("FireLightControl", minIntensity=1.5, maxIntensity=2.5)])])
+    crowd = [obj(f"Passerby_{i}", (-60 + 40 * i, 0, street_z - 3.5 + 0.8 * (i % 2)), rotation=[0, 90, 0], components=[
+        comp("Animator", controller="Animators/Unit"), comp("CrowdItem", type="Walk", speed=1.5),
+        look((0.5, 1.6, 0.5), CLOTH, i, (0, 0.8, 0), "Capsule")]) for i in range(3)]
+    ambient = obj("StreetSound", (0, 1, street_z), components=[
+        comp("AudioSource", clip="Audios/env_horesewalk", loop=True, playOnAwake=True, volume=0.3),
+        comp("EnvAudioItem", audioSize=0.3)])
+    sky = obj("Sky", (0, 0, 0), components=[comp("SunControl", sunRotationSpeed_x=0, sunRotationSpeed_y=1)], children=[
+        obj("Sun", (0, 40, 60), components=[look((6, 6, 0.1), ("#F9E79FFF",), 0)])])
+    return obj("Scenery", children=[sky, *clouds, water, *lanterns, wheel, flag, brazier, *crowd, ambient])
+
+
+def bonfire_flicker(level):
+    """The bonfire's fire flickers."""
+    for node in nodes(level):
+        if node["name"] == "Fire" and has(node, "MeshRenderer") and not has(node, "FireLightControl"):
+            node["components"].extend([comp("Light", color=[1.0, 0.5, 0.15, 1.0], intensity=2.0, range=6.0),
+                                       comp("FireLightControl", minIntensity=1.5, maxIntensity=2.5)])
+
+
+def decorate(level):
+    fade_walls(level)
+    horse_sounds(level)
+    dress_staff(level)
+    place_effects(level)
+    box_rings(level)
+    bonfire_flicker(level)
+    level["children"].append(scenery())
+
+
 STREET = ("#9A9486FF",)   # the paved street in front of the hotel
 
 
@@ -1232,6 +1496,8 @@ def scene():
         slots(),
     ])
     signs_over_pads(level)
+    place_prize_boxes(level)
+    decorate(level)
     return {"name": f"Hotel{HOTEL.number}", "roots": [level, intro()]}
 
 

@@ -12,6 +12,10 @@ Ride t (RideType) is GameView.Ride entry t - 1: a RideView on the mount's root, 
 an animator (held while standing, running while moving), and the offsets that seat the rider's
 model on it.
 
+The advert prize boxes' prizes, content/templates/Prefabs/Boxes/: MoneyBox<h>.json, the money box
+of hotel h (GameView.Box entry h - 1: a chest of that hotel's coins), ChickenBlood.json (a bowl of
+the chicken soup) and RunBrother.json (the courier's figure); the pet prize is the pet's own template.
+
 Run: python3 tools/scenegen/players.py
 """
 import json
@@ -121,6 +125,31 @@ def ride(kind, body, colour, seat, parts):
     }
 
 
+# The coin colour of each hotel's money box (copper, silver, gold).
+MONEY_COINS = ["#B87333FF", "#C0C0C0FF", "#FFD700FF"]
+
+
+def prize(name, parts):
+    """A prize model standing on its box: its parts as (name, shape, size, centre, colour)."""
+    return {"name": name, "children": [{"name": part, "components": [mesh(shape, list(size), colour, list(centre))]}
+                                       for part, shape, size, centre, colour in parts]}
+
+
+def prizes():
+    boxes = {f"MoneyBox{h}": prize(f"MoneyBox{h}", [
+        ("Chest", "Box", (0.6, 0.35, 0.4), (0, 0.18, 0), "#6B4226FF"),
+        ("Coins", "Cylinder", (0.5, 0.12, 0.3), (0, 0.42, 0), coins)]) for h, coins in enumerate(MONEY_COINS, 1)}
+    boxes["ChickenBlood"] = prize("ChickenBlood", [
+        ("Bowl", "Cylinder", (0.5, 0.2, 0.5), (0, 0.1, 0), "#F5F5DCFF"),
+        ("Soup", "Cylinder", (0.42, 0.04, 0.42), (0, 0.2, 0), "#D35400FF"),
+        ("Drumstick", "Capsule", (0.1, 0.3, 0.1), (0.08, 0.3, 0), "#A04000FF")])
+    boxes["RunBrother"] = prize("RunBrother", [
+        ("Body", "Capsule", (0.5, 1.6, 0.5), (0, 0.8, 0), "#1ABC9CFF"),
+        ("Head", "Box", (0.36, 0.36, 0.36), (0, 1.78, 0), "#F2C8A0FF"),
+        ("Pack", "Box", (0.4, 0.5, 0.25), (0, 1.1, -0.3), "#8B5A2BFF")])
+    return boxes
+
+
 def main():
     root = os.path.join(os.path.dirname(__file__), "..", "..", "content", "templates", "Prefabs", "Players")
     os.makedirs(root, exist_ok=True)
@@ -134,6 +163,12 @@ def main():
     for kind, body, colour, seat, parts in RIDES:
         with open(os.path.join(rides, f"{kind}.json"), "w", encoding="utf-8") as out:
             json.dump(ride(kind, body, colour, seat, parts), out, indent=1, ensure_ascii=False)
+            out.write("\n")
+    boxes = os.path.join(root, "..", "Boxes")
+    os.makedirs(boxes, exist_ok=True)
+    for name, template in prizes().items():
+        with open(os.path.join(boxes, f"{name}.json"), "w", encoding="utf-8") as out:
+            json.dump(template, out, indent=1, ensure_ascii=False)
             out.write("\n")
 
 

@@ -3,7 +3,8 @@
 
 Writes the windows "GamePlayHud", "JumpOverHud" and "VPopUpAwardHub" under Game/Windows of
 content/scenes/Start.json (replacing earlier versions), lists their views in
-GameView.Huds, points the flying sprites' targets at the top bar's icons and
+GameView.Huds, names the advert boxes' prize templates in GameView, points the flying
+sprites' targets at the top bar's icons and
 writes the guide's canvas "Guide" under Game (hint panels and targets of the
 steps of content/resources/GameUIConfig/GameUIConfigHotel.json).
 Everything else in the scene file is kept as it is. Run it again after editing
@@ -11,6 +12,10 @@ this file:  python3 tools/scenegen/starthud.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windowgen"))
+from playwindows import add_press_effects  # noqa: E402  (the one press effect of every button)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENE = os.path.join(ROOT, "content", "scenes", "Start.json")
@@ -100,7 +105,7 @@ def top_bar():
         obj("Bar", [rect((0.5, 1), (0, -70), (1060, 130)), group(), image("UI/Hud/TopBar", (0, 0, 0, 0.45))],
             id_="GamePlayHud.Top.Bar"),
         obj("Cash", [rect((0, 1), (150, -70), (260, 80)), group(), image("UI/Hud/CounterBg", (0, 0, 0, 0.35))],
-            counter("Cash", "UITexture/Money/cash1", "GamePlayHud.Top.CashIcon", "GamePlayHud.Top.CashText",
+            counter("Cash", "UITexture/Money/Cash1", "GamePlayHud.Top.CashIcon", "GamePlayHud.Top.CashText",
                     "GamePlayHud.CashAdd"), id_="GamePlayHud.Top.Cash"),
         obj("Pearl", [rect((0, 1), (430, -70), (260, 80)), group(), image("UI/Hud/CounterBg", (0, 0, 0, 0.35))],
             counter("Pearl", "UI/Hud/IconPearl", "GamePlayHud.Top.PearlIcon", "GamePlayHud.Top.PearlText",
@@ -300,7 +305,7 @@ def pop_up_award_hub():
     """The advert cash award pop-up: nothing in the game opens it yet."""
     panel = obj("Panel", [rect((0.5, 0.5), (0, 0), (760, 560)), image("UI/PopUp/Panel", (0.25, 0.17, 0.1, 0.95))], [
         label("Title", "看视频领现金", (0.5, 1), (0, -60), (700, 60), 40),
-        obj("Cash", [rect((0.5, 0.5), (-90, 20), (90, 90)), image("UITexture/Money/cash1")]),
+        obj("Cash", [rect((0.5, 0.5), (-90, 20), (90, 90)), image("UITexture/Money/Cash1")]),
         label("Sum", "0", (0.5, 0.5), (60, 20), (220, 70), 44, "VPopUpAwardHub.Sum"),
         obj("PlayAds", [rect((0.5, 0), (0, 90), (320, 100)), image("UI/PopUp/BtnAds"), {"type": "Button"}],
             [label("Text", "免费领取", (0.5, 0.5), (0, 0), (320, 100), 36)], id_="VPopUpAwardHub.PlayAds"),
@@ -354,12 +359,22 @@ def component(node, kind):
     return next(c for c in node["components"] if c["type"] == kind)
 
 
+# The prizes the advert boxes show (tools/scenegen/players.py writes them): a money box per hotel.
+PRIZE_HOTELS = 3
+
+
+def place_prize_templates(view):
+    view["Box"] = [f"Prefabs/Boxes/MoneyBox{h}" for h in range(1, PRIZE_HOTELS + 1)]
+    view["ChickenBlood"] = "Prefabs/Boxes/ChickenBlood"
+    view["RunBrother"] = "Prefabs/Boxes/RunBrother"
+
+
 def main():
     with open(SCENE, encoding="utf-8") as f:
         scene = json.load(f)
     game = next(r for r in scene["roots"] if r["name"] == "Game")
     windows = find(game, "Windows")
-    made = [game_play_hud(), jump_over_hud(), pop_up_award_hub()]
+    made = [add_press_effects(w) for w in (game_play_hud(), jump_over_hud(), pop_up_award_hub())]
     names = {w["name"] for w in made}
     # Each window keeps its place among the others; a new one goes last.
     children = windows.setdefault("children", [])
@@ -370,7 +385,7 @@ def main():
         else:
             children[at] = window
 
-    guide_canvas = guide()
+    guide_canvas = add_press_effects(guide())
     game["children"] = [c for c in game["children"] if c["name"] != guide_canvas["name"]]
     at = next(i for i, c in enumerate(game["children"]) if c["name"] == "Windows")
     game["children"].insert(at + 1, guide_canvas)
@@ -380,6 +395,8 @@ def main():
     for name in ("GamePlayHud", "JumpOverHud", "VPopUpAwardHub"):
         if ref(name) not in huds:
             huds.append(ref(name))
+
+    place_prize_templates(view)
 
     sprites = component(game, "UISpritesModuleView")["fields"]
     sprites["_progressSprite"] = ref("GamePlayHud.Top.Star")

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct CheckContext {
     void Error(const std::string& table, int id, const std::string& message);
 };
 
+// The interface picture names the content uses (SpriteRules.cpp), read after the tables loaded.
+std::set<std::string> UsedSpriteNames(const std::filesystem::path& scenesFolder);
+
 // The rule groups, each adds to the report.
 void CheckPlaceTables(CheckContext& context);
 void CheckPrerequisiteReferences(CheckContext& context);
@@ -38,5 +42,6 @@ void CheckScenes(CheckContext& context, const std::filesystem::path& scenesFolde
 // Pads on spots of their own and queues on drawn, walkable ground, in every hotel scene.
 void CheckSceneGround(CheckContext& context, const std::filesystem::path& scenesFolder);
 void CheckShopWindow(CheckContext& context, const std::filesystem::path& scenesFolder);
+void CheckSprites(CheckContext& context, const std::filesystem::path& scenesFolder);
 
 } // namespace Tools

@@ -164,7 +164,16 @@ ContentChecker::Report ContentChecker::Check(const std::filesystem::path& tables
     if (!scenesFolder.empty()) CheckScenes(context, scenesFolder);
     if (!scenesFolder.empty()) CheckSceneGround(context, scenesFolder);
     if (!scenesFolder.empty()) CheckShopWindow(context, scenesFolder);
+    if (!scenesFolder.empty()) CheckSprites(context, scenesFolder);
     return report;
+}
+
+std::set<std::string> ContentChecker::SpriteNames(const std::filesystem::path& tablesFolder,
+                                                   const std::filesystem::path& scenesFolder) {
+    Report report;
+    CheckContext context{report, {}, {}};
+    LoadTables(tablesFolder, context);
+    return UsedSpriteNames(scenesFolder);
 }
 
 } // namespace Tools

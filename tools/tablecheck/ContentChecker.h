@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     static const std::vector<std::string>& TableNames();
 
     static Report Check(const std::filesystem::path& tablesFolder, const std::filesystem::path& scenesFolder = {});
+    // Every interface picture name the content uses (the scenes and window templates beside the
+    // scenes folder, and the names built from the tables), each of which needs its authored picture.
+    static std::set<std::string> SpriteNames(const std::filesystem::path& tablesFolder,
+                                             const std::filesystem::path& scenesFolder);
 };
 
 } // namespace Tools

@@ -11,7 +11,8 @@ Run from the repository root after playwindows.py; edit this file, not the JSON.
 """
 import json
 
-from playwindows import PAPER, START, button, full, image, node, place_in_start, rect, ref, text, write_template
+from playwindows import (PAPER, START, add_press_effects, button, full, image, node, place_in_start, rect, ref, text,
+                         write_template)
 
 W = "DeveloperHud"
 
@@ -115,7 +116,10 @@ def write_json(path, tree):
 
 
 def main():
-    write_json(DEMO, test_demo_scene())
+    demo = test_demo_scene()
+    for root in demo["roots"]:
+        add_press_effects(root)
+    write_json(DEMO, demo)
     write_json(CUBE, demo_cube())
     tree = developer_hud()
     write_template(tree)

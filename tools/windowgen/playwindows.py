@@ -608,7 +608,23 @@ WINDOWS = [com_award_hud, level_up_hud, settings_hud, ads_cash_prop, area_up_win
            room_upgrade_hud, sign_in_hud, to_day_task_hud, vip_hub, run_brother_hud]
 
 
+# The press effect every interface button carries: the press sound "com_btn", a shrink to 0.9 and
+# a spring back (services/behaviours/ButtonAnimation).
+PRESS_EFFECT = {"type": "ButtonAnimation", "fields": {"_toScaleIn": 0.9, "_amplitude": 1}}
+
+
+def add_press_effects(tree):
+    """Gives every object with a Button under tree (tree included) the press effect, once."""
+    kinds = [c["type"] for c in tree.get("components", [])]
+    if "Button" in kinds and "ButtonAnimation" not in kinds:
+        tree["components"].append(json.loads(json.dumps(PRESS_EFFECT)))
+    for child in tree.get("children", []):
+        add_press_effects(child)
+    return tree
+
+
 def write_template(tree):
+    add_press_effects(tree)
     path = TEMPLATES / (tree["name"] + ".json")
     path.write_text(json.dumps(tree, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
@@ -621,6 +637,7 @@ def place_in_start(trees):
     view = next(c for c in game["components"] if c["type"] == "GameView")
     huds = view["fields"].setdefault("Huds", [])
     for tree in trees:
+        add_press_effects(tree)
         children = windows.setdefault("children", [])
         at = next((i for i, c in enumerate(children) if c.get("id") == tree["id"]), None)
         if at is None:

@@ -17,6 +17,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
+#include "places/common/ItemAdsBoxController.h"
+#include "places/common/ItemAdsBoxView.h"
 #include "places/area/AreaController.h"
 #include "places/area/AreaInitializeState.h"
 #include "places/area/AreaPurchasedState.h"
@@ -104,7 +106,9 @@ TEST_F(AreaPlayTest, AFreshHotelHasAreaOneBoughtAndAreaTwoWaitingUnderItsSign) {
     for (const auto& wall : Area(1).View->HidingWallsViews())
         EXPECT_TRUE(Shown(*wall->Walls, 0));
     EXPECT_FALSE(Area(1).View->HudView->gameObject().activeSelf());
-    EXPECT_TRUE(Area(1).ItemAdsBoxs.empty()) << "the area lays out no prize box";
+    EXPECT_FALSE(Area(1).ItemAdsBoxs.empty()) << "the area lays out its prize boxes";
+    for (const auto& box : Area(1).ItemAdsBoxs)
+        EXPECT_FALSE(box->View->gameObject().activeSelf()) << "each waits hidden for its offer";
 
     EXPECT_TRUE(In<Level::Area::AreaWaitForLevelState>(2));
     EXPECT_TRUE(Area(2).Model->IsLocked);

@@ -2,6 +2,7 @@
 // templates under content/templates/Windows. (The engine's scene headers and its JSON record
 // reader cannot share a file yet, so this test builds its own small start object instead of
 // the fixture, which needs the configuration.)
+#include "services/behaviours/SceneBehaviours.h"
 #include "services/hud/LaunchWindows.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
     LaunchWindowsTest() {
         Engine::UiComponents::Register(); // the widgets and layout the templates use
         Game::UI::Hud::RegisterLaunchWindows();
+        Game::Behaviours::RegisterSceneBehaviours(); // the buttons' press effect
         gameView = Engine::GameObject::Create("Game")->AddComponent<Game::UI::GameView>();
         context.Install(injector, hudManager, *gameView);
         context.ApplyInstall();
