@@ -26,6 +26,8 @@ const char* CommandLine::Usage() {
            "                    else ~/.local/share/hotel)\n"
            "  --seed N          seed of the engine random source (default 1)\n"
            "  --input FILE      play a script of timed touches, back key and joystick moves\n"
+           "  --drive           headless; before each command's frames print a state line on\n"
+           "                    stdout, then read the next command from stdin (app/README.md)\n"
            "  --offline         start as a device without network (cached tables, no login)\n"
            "  --content-url URL the download server (file:// or http://; default: the settings,\n"
            "                    else the content server this build generated)\n"
@@ -101,6 +103,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 if (value->empty()) error = "--screenshot needs a file";
                 line.screenshot = *value;
             }
+        } else if (option == "--drive") {
+            line.drive = true;
+            line.headless = true;
         } else if (option == "--offline") {
             line.offline = true;
         } else if (option == "--content-url") {
@@ -122,6 +127,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         }
     }
     if (error.empty() && line.mode == Mode::Simulate && !line.frames) error = "simulate needs --frames N";
+    if (error.empty() && line.drive && line.inputScript) error = "give --drive or --input, not both";
+    if (error.empty() && line.drive && line.mode == Mode::Simulate) error = "simulate cannot be driven";
     if (error.empty() && line.frames && line.seconds) error = "give --frames or --seconds, not both";
     return line;
 }

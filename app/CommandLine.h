@@ -18,6 +18,7 @@ struct CommandLine {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> inputScript; // a file of timed touches (engine/input/README.md)
+    bool drive = false; // a program plays through stdin and stdout, in lockstep (app/README.md)
     bool offline = false;                   // start as a device without network
     std::optional<std::string> contentUrl;  // the download server (default: settings, else the build's own)
     std::optional<std::string> scene;       // a developer scene to start in instead of the start scene

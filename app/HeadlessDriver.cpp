@@ -1,5 +1,7 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/DriveChannel.h"
+
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -97,6 +99,13 @@ int HeadlessDriver::Run() {
         Engine::World world;
         world.MakeCurrent();
         if (script) Engine::Input::SetSource(std::make_unique<Engine::ScriptedInputSource>(std::move(*script)));
+        std::optional<DriveChannel> drive;
+        if (options_.drive) {
+            auto input = std::make_unique<DriveInputSource>();
+            drive.emplace(stdin, stdout, *input);
+            Engine::Input::SetSource(std::move(input));
+            std::signal(SIGPIPE, SIG_IGN); // a driver that went away ends the run at the end of its input
+        }
         if (options_.scene && !Engine::SceneManager::IsDeveloperScene(*options_.scene)) {
             std::fprintf(stderr, "hotel: %s is no developer scene of the build list\n", options_.scene->c_str());
             Engine::PlayerPrefs::Close();
@@ -110,6 +119,7 @@ int HeadlessDriver::Run() {
         long lastSecond = 0;
         while ((!budget || frames < *budget) && !Engine::Application::IsQuitRequested() && !g_stopRequested) {
             if (frontEnd_ != nullptr && !frontEnd_->BeginFrame(world)) break;
+            if (drive && !drive->BeforeFrame(world)) break;
             // Network answers land on the next frame, so a run replays the same frame for frame.
             // ... unless a quit comes meanwhile: it is answered at once, not after the download.
             if (!realTime) {

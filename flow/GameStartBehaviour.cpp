@@ -21,6 +21,7 @@
 #include "framework/core/NetworkUtils.h"
 #include "framework/core/Timer.h"
 #include "flow/GameManager.h"
+#include "flow/GameView.h"
 #include "flow/Storage.h"
 #include "flow/states/GameInitializeState.h"
 #include "flow/states/GameState.h"
@@ -167,6 +168,8 @@ void GameStartBehaviour::BuildRootContext() {
         Engine::Component& component = gameObject().GetComponentAt(i);
         _context->InstallByType(component, typeid(component));
     }
+    // The window manager finds the game view under the window views it offers.
+    if (auto view = gameObject().GetComponent<Game::UI::GameView>()) _context->Install(*view);
     _context->Install(*_timer);
     _context->Install(*_storage);
     if (LoadResourceController::IsHotFixPattern) {

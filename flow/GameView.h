@@ -6,6 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
+#include "framework/ui/IHudViews.h"
 
 class Joystick;
 class CameraController;
@@ -23,8 +24,10 @@ namespace Game::UI {
 // The start scene's root view, beside the start behaviour: the editor switches, the object
 // templates of characters, pets, rides and advert boxes, every window view, the joystick, the
 // camera controller and the HUD background. It only holds references; the code reads them.
-class GameView : public Engine::MonoBehaviour {
+class GameView : public Engine::MonoBehaviour, public Game::UI::Hud::IHudViews {
 public:
+    using InstalledAlsoAs = Game::UI::Hud::IHudViews;
+
     bool IsTestPattern = false;            // test mode: the device counts as a developer device
     bool IsCloseBeginTween = false;        // ticked: no intro camera flight
     bool IsGuidPattern = false;            // ticked: the newbie guide does not run
@@ -43,7 +46,7 @@ public:
     Engine::Ref<Engine::RectTransform> HudBG;
 
     // The window views of Huds, in order, as a fresh sequence.
-    std::vector<Engine::Ref<Game::UI::Hud::IHud>> AllHuds() const;
+    std::vector<Engine::Ref<Game::UI::Hud::IHud>> AllHuds() const override;
 
     // Copies the editor switches into the services hub's flags, which hold the positive sense.
     void CopySwitchesToHub() const;

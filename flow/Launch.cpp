@@ -6,7 +6,7 @@
 #include "engine/files/Files.h"
 #include "flow/LaunchComponents.h"
 #include "platform/analytics/TapDBUtil.h"
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 #include "platform/login/SocialManager.h"
 #include "services/LoadResourceController.h"
 

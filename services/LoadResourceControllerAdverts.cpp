@@ -8,7 +8,7 @@
 #include "framework/core/NetworkUtils.h"
 #include "flow/GameManager.h"
 #include "platform/analytics/TapDBUtil.h"
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 #include "platform/config/ShareContentConfig.h"
 #include "platform/sdk/U8SDKInterface.h"
 

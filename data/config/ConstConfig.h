@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/sound/SoundNames.h"
+#include "framework/ui/PanelType.h"
+
 namespace Game::Config {
 
 // The game's shared vocabulary: saved-value key words, offer names, inline sprite tags, resource
@@ -30,9 +33,9 @@ public:
     static constexpr std::string_view PiFuId = "PiFuId";
     static constexpr std::string_view Container = "Container";
     static constexpr std::string_view Key_RoomAlreadyHint = "Key_RoomAlreadyHint_{0}_{1}";
-    static constexpr std::string_view Key_Sound = "Key_Sound";
-    static constexpr std::string_view Key_Music = "Key_Music";
-    static constexpr std::string_view Key_Haptic = "Key_Haptic";
+    static constexpr std::string_view Key_Sound = ::Game::SoundNames::Key_Sound;
+    static constexpr std::string_view Key_Music = ::Game::SoundNames::Key_Music;
+    static constexpr std::string_view Key_Haptic = ::Game::SoundNames::Key_Haptic;
     static constexpr std::string_view Key_Glass = "Key_Glass";
     static constexpr std::string_view Key_Rocker = "Key_Rocker";
     static constexpr std::string_view Key_Activity = "Key_Activity_";
@@ -77,7 +80,7 @@ public:
 
     // Bus event names.
     static constexpr std::string_view Event_LoadSceneAsync = "Event_LoadSceneAsync";
-    static constexpr std::string_view Event_UiPanelState = "Event_UiPanelState";
+    static constexpr std::string_view Event_UiPanelState = ::Game::UI::Hud::Event_UiPanelState;
     static constexpr std::string_view EventRoomSlotChoose = "EventRoomSlotChoose";
     static constexpr std::string_view Event_Map3D = "Event_Map3D";
     static constexpr std::string_view Event_Map3DIndex = "Event_Map3DIndex";
@@ -120,7 +123,7 @@ public:
     static constexpr std::string_view Event_SpecialNeedState = "SpecialNeedState";
     static constexpr std::string_view Event_OwnerOverSpecialNeedState = "Event_OwnerOverSpecialNeedState";
     static constexpr std::string_view Event_RoomPayTip = "RoomPayTip";
-    static constexpr std::string_view Event_EnvAuiod = "EnvAuiod";
+    static constexpr std::string_view Event_EnvAuiod = ::Game::SoundNames::Event_EnvAuiod;
     static constexpr std::string_view Event_CreateHorse = "CreateHorse";
     static constexpr std::string_view Event_guidvip = "Event_guidvip";
     static constexpr std::string_view Event_personpowerResetUpdateLine = "Event_personpowerResetUpdateLine";
@@ -135,19 +138,19 @@ public:
 
     // Sound clip names, loaded from "Audios/" + name (the music name is followed by the hotel number).
     static constexpr std::string_view Audio_Music = "Music";
-    static constexpr std::string_view Audio_com_btn = "com_btn";
+    static constexpr std::string_view Audio_com_btn = ::Game::SoundNames::Audio_com_btn;
     static constexpr std::string_view Audio_com_getaward = "com_getaward";
-    static constexpr std::string_view Audio_Cleaning = "cleaning_process";
+    static constexpr std::string_view Audio_Cleaning = ::Game::SoundNames::Audio_Cleaning;
     static constexpr std::string_view Audio_reception_ing = "reception_ing";
     static constexpr std::string_view Audio_reception_bell = "reception_bell";
     static constexpr std::string_view Audio_flight_stars_bar = "flight_stars_bar";
     static constexpr std::string_view Audio_completion_cleaningr = "completion_cleaning";
-    static constexpr std::string_view Audio_cash_hua = "cash_hua";
-    static constexpr std::string_view Audio_cash_getall = "cash_getall";
-    static constexpr std::string_view Audio_cash_getone = "cash_getone";
+    static constexpr std::string_view Audio_cash_hua = ::Game::SoundNames::Audio_cash_hua;
+    static constexpr std::string_view Audio_cash_getall = ::Game::SoundNames::Audio_cash_getall;
+    static constexpr std::string_view Audio_cash_getone = ::Game::SoundNames::Audio_cash_getone;
     static constexpr std::string_view Audio_times_down = "times_down";
-    static constexpr std::string_view Audio_room_build = "room_build";
-    static constexpr std::string_view Audio_room_up = "room_up";
+    static constexpr std::string_view Audio_room_build = ::Game::SoundNames::Audio_room_build;
+    static constexpr std::string_view Audio_room_up = ::Game::SoundNames::Audio_room_up;
     static constexpr std::string_view Audio_role_up = "role_up";
     static constexpr std::string_view Audio_hoursecry = "env_hoursecry";
     static constexpr std::string_view Audio_horesewalk = "env_horesewalk";

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "data/tables/CdnDataInfo.h"
 #include "engine/net/WebRequest.h"
-#include "platform/cdn/CdnDataInfo.h"
 
 // The content versions the game-information file sets (patch version, table version,
 // migration), read by the table addresses each time one is built. These statics are what the

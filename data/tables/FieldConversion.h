@@ -4,7 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "data/tables/EnumMember.h"
+#include "framework/core/EnumMember.h"
 
 namespace Game::Config {
 

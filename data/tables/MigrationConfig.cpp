@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/files/Files.h"
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 
 namespace Game::Config {
 namespace {

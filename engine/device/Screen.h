@@ -9,6 +9,9 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 struct Screen {
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
+    // The phone screen the interface is laid out for, in layout units.
+    static constexpr int referenceWidth = 1080;
+    static constexpr int referenceHeight = 1920;
 
     static inline int width = 1080;
     static inline int height = 1920;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "engine/device/Screen.h"
 
 namespace Engine::Render {
 
@@ -9,7 +10,7 @@ namespace Engine::Render {
 // the reference width and takes the window's aspect ratio, so layouts authored for a phone
 // scale uniformly to any window size.
 struct ScreenMapping {
-    static constexpr int kReferenceWidth = 1080;
+    static constexpr int kReferenceWidth = Screen::referenceWidth;
 
     int pixelWidth = 720;   // the window's drawable size
     int pixelHeight = 1280;

@@ -21,8 +21,11 @@ SDL_Texture* SpritePictures::Find(const std::string& sprite) {
         texture = IMG_LoadTexture(renderer_, file->c_str());
         if (texture == nullptr)
             Log::Warning("interface picture " + file->string() + " cannot be loaded: " + IMG_GetError());
-        else
+        else {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            // Panels and bars stretch far past their picture's size: smooth, not blocky.
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
     }
     textures_.emplace(sprite, texture);
     return texture;

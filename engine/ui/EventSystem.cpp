@@ -131,6 +131,12 @@ bool FiltersAccept(const GameObject& object, Vector2 point) {
     return true;
 }
 
+// An element folded to no area (scaled to 0 on one axis, as a panel turned away) shows nothing
+// and takes no taps, not even on the line it shrank to.
+bool TakesPoint(const Rect& rect, Vector2 point) {
+    return rect.width > 0.0f && rect.height > 0.0f && rect.Contains(point);
+}
+
 // One pass down the tree: each element is placed from its parent's placement. Calls `hit` for
 // every element under the point, in draw order; allocates nothing.
 template <class Hit>
@@ -145,8 +151,7 @@ void CollectHits(Transform& at, const RectTransform::Placement& parentPlacement,
     const RectTransform::Placement placement =
         parts.rect ? parts.rect->PlaceIn(parentPlacement) : parentPlacement;
     if (blocks && parts.rect && parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget &&
-        RectTransform::WorldRectOf(placement).Contains(point) &&
-        (!parts.filtered || FiltersAccept(object, point)))
+        TakesPoint(RectTransform::WorldRectOf(placement), point) && (!parts.filtered || FiltersAccept(object, point)))
         hit(object);
     for (int i = 0; i < at.childCount(); ++i)
         CollectHits(at.GetChild(i), placement, blocks, point, hit);

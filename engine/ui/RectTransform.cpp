@@ -40,9 +40,14 @@ Vector2 RectTransform::ParentSize(const RectTransform* parent) const {
 }
 
 RectTransform::Placement RectTransform::ScreenPlacement() {
-    float width = static_cast<float>(Screen::width);
-    float height = static_cast<float>(Screen::height);
-    return Placement{{0, 0}, {1, 1}, Rect{0, 0, width, height}};
+    const float width = static_cast<float>(Screen::width);
+    const float height = static_cast<float>(Screen::height);
+    // Laid out for a phone's screen: on a screen of a wider shape and less height (a tablet) the
+    // interface shrinks until the phone's height fits and is laid out in the wider space that
+    // leaves, so no window reaches past the top or bottom. Other screens keep one unit per pixel.
+    const bool wider = width * Screen::referenceHeight > height * Screen::referenceWidth;
+    const float fit = wider ? std::min(1.0f, height / static_cast<float>(Screen::referenceHeight)) : 1.0f;
+    return Placement{{0, 0}, {fit, fit}, Rect{0, 0, width / fit, height / fit}};
 }
 
 RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/IGameFlow.h"
 #include "framework/core/State.h"
 #include "framework/core/StateManager.h"
 
@@ -9,6 +10,13 @@ namespace Game::States {
 class GameState : public Game::Core::State {};
 
 // The top-level state machine of the run.
-class GameStateManager : public Game::Core::StateManager<GameState> {};
+class GameStateManager : public Game::Core::StateManager<GameState>, public IGameFlow {
+public:
+    using InstalledAlsoAs = IGameFlow;
+
+    void SwitchToLevelLoading() override;
+    void SwitchToNewLevelLoading() override;
+    void SwitchToInitialize() override;
+};
 
 } // namespace Game::States

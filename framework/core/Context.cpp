@@ -26,7 +26,7 @@ bool Context::Entry::IsLive() const {
     return !scene || Engine::ObjectTable::Lookup(scene) != nullptr;
 }
 
-void Context::Put(std::type_index type, Engine::Object& object) {
+void Context::Put(std::type_index type, Engine::Object& object, bool isInterface) {
     const auto* sceneObject = dynamic_cast<const Engine::SceneObject*>(&object);
     const Engine::ObjectHandle scene = sceneObject ? sceneObject->Handle() : Engine::ObjectHandle{};
     const auto found = std::find_if(_objectsMap.begin(), _objectsMap.end(),
@@ -34,8 +34,9 @@ void Context::Put(std::type_index type, Engine::Object& object) {
     if (found != _objectsMap.end()) {
         found->second = &object;
         found->scene = scene;
+        found->isInterface = isInterface;
     } else {
-        _objectsMap.push_back({type, &object, scene});
+        _objectsMap.push_back({type, &object, scene, isInterface});
     }
 }
 
@@ -68,13 +69,13 @@ void Context::ApplyInstall() {
     // A copy: injecting only assigns fields, but keep the walk safe against any change.
     const std::vector<Entry> objects = _objectsMap;
     for (const Entry& entry : objects)
-        if (entry.IsLive()) injector.Inject(*entry.second);
+        if (!entry.isInterface && entry.IsLive()) injector.Inject(*entry.second);
 }
 
 void Context::Dispose() {
     const std::vector<Entry> objects = std::exchange(_objectsMap, {});
     for (const Entry& entry : objects) {
-        if (entry.second == this || !entry.IsLive()) continue;
+        if (entry.second == this || entry.isInterface || !entry.IsLive()) continue;
         if (auto* disposable = dynamic_cast<IDisposable*>(entry.second)) disposable->Dispose();
     }
 }

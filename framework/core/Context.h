@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,17 +38,20 @@ public:
     // A root context, or (with a parent) a child context.
     explicit Context(const Context* parent = nullptr);
 
-    // Each object under its own runtime type.
+    // Each object under its own runtime type, and under the interface its class names as
+    // `using InstalledAlsoAs = IInterface;` (how a lower folder reaches an object of a folder
+    // above it without naming its class).
     template <class... T> void Install(T&... objects) {
-        (Put(std::type_index(typeid(objects)), AsObject(objects)), ...);
+        (PutWithInterface(objects), ...);
     }
     void InstallByType(Engine::Object& object, std::type_index type) { Put(type, object); }
     template <class Base, class T>
     requires std::derived_from<T, Base>
     void InstallByType(T& object) { Put(typeid(Base), object); }
 
-    // Removes the entry of each object's runtime type, whichever object it holds.
-    template <class... T> void Uninstall(T&... objects) { (Erase(std::type_index(typeid(objects))), ...); }
+    // Removes the entry of each object's runtime type, whichever object it holds, and the entry
+    // of the interface its class names.
+    template <class... T> void Uninstall(T&... objects) { (EraseWithInterface(objects), ...); }
 
     Engine::Object& Get(std::type_index type) const;
     template <class T> T& Get() const { return Detail::CastInstalled<T>(Get(typeid(T))); }
@@ -66,12 +70,26 @@ private:
         std::type_index first;
         Engine::Object* second;
         Engine::ObjectHandle scene; // set for scene objects: the entry lives as long as it does
+        // A second name of an object held under its own type too: it is injected and disposed
+        // through that entry only.
+        bool isInterface = false;
 
         bool IsLive() const;
     };
 
     static Engine::Object& AsObject(Engine::Object& object) { return object; }
-    void Put(std::type_index type, Engine::Object& object);
+    template <class T> void PutWithInterface(T& object) {
+        Put(std::type_index(typeid(object)), AsObject(object));
+        if constexpr (requires { typename T::InstalledAlsoAs; }) {
+            static_assert(std::derived_from<T, typename T::InstalledAlsoAs>);
+            Put(typeid(typename T::InstalledAlsoAs), AsObject(object), true);
+        }
+    }
+    template <class T> void EraseWithInterface(T& object) {
+        Erase(std::type_index(typeid(object)));
+        if constexpr (requires { typename T::InstalledAlsoAs; }) Erase(typeid(typename T::InstalledAlsoAs));
+    }
+    void Put(std::type_index type, Engine::Object& object, bool isInterface = false);
     void Erase(std::type_index type);
     Engine::Object* Find(std::type_index type) const;
 

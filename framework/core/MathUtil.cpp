@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/device/StringUtil.h"
+#include "framework/text/StringUtil.h"
 
 namespace Utilities {
 namespace {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/tables/EnumMember.h"
+#include "framework/core/EnumMember.h"
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
@@ -28,7 +28,7 @@ public:
 
     // "Hotel{hotel}_Prestige{prestige}_{type}_{number}", e.g. Hotel1_Prestige1_Room_3.
     static std::string GenerateEntityID(int hotel, int prestige, std::string_view typeName, int number);
-    // With a named enumeration (EntityType: names from its EnumMembers, data/tables/EnumMember.h);
+    // With a named enumeration (EntityType: names from its EnumMembers, framework/core/EnumMember.h);
     // a value without a name is written as its number.
     template <Game::Config::NamedEnum E>
     static std::string GenerateEntityID(int hotel, int prestige, E type, int number) {

@@ -9,7 +9,7 @@ namespace Utilities {
 
 // Text helpers. Lengths count characters (UTF-8 code points), so Chinese texts are cut
 // between characters; case changes touch ASCII letters only.
-// Not the global StringUtil (platform/device), which reads numbers from table texts.
+// Not the global StringUtil (framework/text), which reads numbers from table texts.
 class StringUtil {
 public:
     // Split at every occurrence of the separator, empty parts kept; an empty separator

@@ -1,6 +1,5 @@
 #include "framework/sound/SoundLoaderManager.h"
 
-#include "data/config/ConstConfig.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/Haptics.h"
 #include "engine/core/Clock.h"
@@ -10,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Log.h"
+#include "framework/sound/SoundNames.h"
 
 #include <algorithm>
 #include <exception>
@@ -18,7 +18,6 @@ namespace Game {
 
 namespace {
 
-using Config::ConstConfig;
 
 // The built-in resources folder of every clip.
 const std::string kAudioFolder = "Audios";
@@ -26,11 +25,11 @@ const std::string kAudioFolder = "Audios";
 enum class Vibration { None, Selection, HeavyImpact, Plain };
 
 Vibration VibrationFor(const std::string& name) {
-    if (name == ConstConfig::Audio_com_btn) return Vibration::Selection;
-    if (name == ConstConfig::Audio_room_build || name == ConstConfig::Audio_room_up)
+    if (name == SoundNames::Audio_com_btn) return Vibration::Selection;
+    if (name == SoundNames::Audio_room_build || name == SoundNames::Audio_room_up)
         return Vibration::HeavyImpact;
-    if (name == ConstConfig::Audio_Cleaning || name == ConstConfig::Audio_cash_getall ||
-        name == ConstConfig::Audio_cash_getone || name == ConstConfig::Audio_cash_hua)
+    if (name == SoundNames::Audio_Cleaning || name == SoundNames::Audio_cash_getall ||
+        name == SoundNames::Audio_cash_getone || name == SoundNames::Audio_cash_hua)
         return Vibration::Plain;
     return Vibration::None;
 }
@@ -54,15 +53,15 @@ void SoundLoaderManager::InitializeSoundManager(Engine::Ref<Engine::GameObject> 
 }
 
 void SoundLoaderManager::ApplySavedSwitches() {
-    SetFXVoulme(SavedSwitch(ConstConfig::Key_Sound, "True") ? 1.0f : 0.0f);
-    SetMusicVoulme(SavedSwitch(ConstConfig::Key_Music, "True") ? 1.0f : 0.0f);
-    SetHapticVoulme(SavedSwitch(ConstConfig::Key_Haptic, "False"));
+    SetFXVoulme(SavedSwitch(SoundNames::Key_Sound, "True") ? 1.0f : 0.0f);
+    SetMusicVoulme(SavedSwitch(SoundNames::Key_Music, "True") ? 1.0f : 0.0f);
+    SetHapticVoulme(SavedSwitch(SoundNames::Key_Haptic, "False"));
 }
 
 void SoundLoaderManager::SetFXVoulme(float volume) {
     fxVolume = std::clamp(volume, 0.0f, 1.0f);
     volumeChanged = true;
-    Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_EnvAuiod,
+    Events::EventManager::Instance().dispacthEvent(SoundNames::Event_EnvAuiod,
                                                    std::string(fxVolume != 0.0f ? "True" : "False"));
 }
 
@@ -202,10 +201,10 @@ bool SoundLoaderManager::AudioIsPlaying(const std::string& name) {
     const auto found = AudioDic.find(name);
     if (found == AudioDic.end() || !found->second) return false;
     const auto& source = found->second;
-    if (name == ConstConfig::Audio_cash_hua)
-        return ClipNamed(source, ConstConfig::Audio_cash_hua) &&
+    if (name == SoundNames::Audio_cash_hua)
+        return ClipNamed(source, SoundNames::Audio_cash_hua) &&
                source->clip()->length() - source->time() > 0.8f;
-    if (name == ConstConfig::Audio_cash_getall || name == ConstConfig::Audio_cash_getone) {
+    if (name == SoundNames::Audio_cash_getall || name == SoundNames::Audio_cash_getone) {
         const double now = Engine::Clock::PreciseMs();
         if (now - lastTime > 200.0) {
             lastTime = now;

@@ -8,9 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "framework/core/Injector.h"
 #include "framework/core/TypeName.h"
-#include "flow/GameView.h"
 #include "framework/ui/IGuideMask.h"
 #include "framework/ui/IHud.h"
+#include "framework/ui/IHudViews.h"
 
 namespace Game::Managers {
 

@@ -12,8 +12,8 @@
 namespace Injection {
 class Injector;
 }
-namespace Game::UI {
-class GameView;
+namespace Game::UI::Hud {
+class IHudViews;
 }
 
 namespace Game::Managers {
@@ -72,7 +72,7 @@ public:
     Injection::InjectFieldList InjectFields() const override;
 
 protected:
-    Game::UI::GameView* _gameView = nullptr;
+    Game::UI::Hud::IHudViews* _gameView = nullptr; // the game view
     Injection::Injector* _injector = nullptr;
 
 private:

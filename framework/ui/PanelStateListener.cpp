@@ -1,11 +1,10 @@
 #include "framework/ui/PanelStateListener.h"
 
-#include "data/config/ConstConfig.h"
 #include "framework/core/EventManager.h"
 
 namespace Game::UI::Hud {
 namespace {
-constexpr std::string_view kUiPanelState = Game::Config::ConstConfig::Event_UiPanelState;
+constexpr std::string_view kUiPanelState = Event_UiPanelState;
 }
 
 void PanelStateListener::Listen(const void* sender, std::function<PanelType()> panelType,

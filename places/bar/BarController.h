@@ -4,13 +4,10 @@
 
 #include "engine/core/Ref.h"
 #include "places/common/BarModel.h"
-#include "places/common/EntityController.h"
+#include "places/common/PlaceController.h"
 
 namespace Injection {
 class Context;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -27,10 +24,8 @@ class BarState;
 // The bar of hotels 2 and up: its model (its table row and saved values), the buy pad, the
 // collect pad of its pile, the counter pad where guests are served, the guests' queue and the
 // bar states. The reception sends some new guests to its queue once it is bought.
-class BarController : public EntityController {
+class BarController : public PlaceController<BarView, BarModel, Bar::BarStates::BarState> {
 public:
-    using State = Bar::BarStates::BarState;
-
     // An unbuilt bar (no view, no pads, no states): what the game manager's registry reads.
     BarController();
     // Throws a message naming the view when its row is missing.
@@ -39,8 +34,6 @@ public:
     BarController(const BarController&) = delete;
     BarController& operator=(const BarController&) = delete;
 
-    std::unique_ptr<BarModel> Model;
-    Engine::Ref<BarView> View;
     // The guests' queue (owned by the bar once built; null on an unbuilt one).
     LineController* Line = nullptr;
 
@@ -48,16 +41,9 @@ public:
     ItemBartenderController* Item() const { return _item.get(); }
     ItemController* ItemCashPile() const { return _itemCashPile.get(); }
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
-    Engine::Ref<Engine::Transform> Transform() const override;
     int GetTotalReward() const { return Model->PurchaseProgressReward; }
 
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
-
 private:
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     std::unique_ptr<ItemBartenderController> _item;
     std::unique_ptr<ItemController> _itemCashPile;
     std::unique_ptr<ItemController> _itemBuyUpdate;

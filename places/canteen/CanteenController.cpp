@@ -3,45 +3,37 @@
 #include <algorithm>
 #include <string>
 
-#include "data/config/GameConfig.h"
-#include "data/model/GameModel.h"
-#include "data/tables/EnumMember.h"
 #include "data/tables/l_SpecialConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/core/Context.h"
-#include "framework/core/Injector.h"
-#include "framework/core/StateManager.h"
-#include "flow/GameManager.h"
+#include "framework/core/EnumMember.h"
 #include "places/canteen/CanteenInitializeState.h"
 #include "places/canteen/CanteenView.h"
 #include "places/common/ItemController.h"
 #include "places/common/ItemPads.h"
 #include "places/common/ItemUtilityView.h"
 #include "places/common/LineController.h"
+#include "places/common/PlaceControllerImpl.h"
 #include "places/common/SpecialRows.h"
 
 namespace Game::Level {
 
+template class PlaceController<CanteenView, CanteenModel, Canteen::CanteenStates::CanteenState>;
+
 CanteenController::CanteenController()
-    : Model(std::make_unique<CanteenModel>(std::string(), 0, ::Game::Config::EntityType::Canteen,
-                                           ::Game::Config::l_SpecialConfig{})) {}
+    : PlaceController(std::make_unique<CanteenModel>(std::string(), 0, ::Game::Config::EntityType::Canteen,
+                                                     ::Game::Config::l_SpecialConfig{})) {}
 
 CanteenController::CanteenController(Engine::Ref<CanteenView> view, const Injection::Context& context)
-    : View(view) {
+    : PlaceController(view) {
     CameraAngleSign = view->CameraAngleSign;
-    Injection::Context& child = MakeChildContext(context);
-    _stateManager = std::make_unique<Core::StateManager<State>>();
-    ChildInjector()->Inject(*_stateManager);
-
-    GameManager& gameManager = child.Get<GameManager>();
-    const ::Game::Config::GameConfig& config = child.Get<::Game::Config::GameConfig>();
-    const Domain::GameModel& saved = *gameManager.Model;
+    const Building built = BeginBuilding(context);
+    const ::Game::Config::GameConfig& config = built.config;
+    const Domain::GameModel& saved = built.saved;
     const ::Game::Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
     const std::string id = SpecialRows::NameView(*view, saved, view->Number);
-    Model = std::make_unique<CanteenModel>(id, 0, view->Type, row);
-    LoadSavedPurchase(*Model, saved, id);
-    if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
+    AdoptModel(std::make_unique<CanteenModel>(id, 0, view->Type, row), saved, id);
+    ShowOnSign();
 
     BuildShelves();
     _itemBuyUpdate = MakePad(view->ItemBuyUpdateView.Get(), config.PlayerBuyUpdateRadius);
@@ -72,22 +64,6 @@ void CanteenController::BuildShelves() {
 
 CanteenController::~CanteenController() {
     Dispose();
-}
-
-Engine::Ref<Engine::Transform> CanteenController::Transform() const {
-    return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
-}
-
-void CanteenController::SwitchToState(std::unique_ptr<State> state) {
-    if (_stateManager) _stateManager->SwitchToState(std::move(state));
-}
-
-CanteenController::State* CanteenController::CurrentState() const {
-    return _stateManager ? _stateManager->Current() : nullptr;
-}
-
-void CanteenController::Dispose() {
-    if (_stateManager) _stateManager->Dispose();
 }
 
 } // namespace Game::Level

@@ -7,13 +7,10 @@
 #include "data/config/InventoryType.h"
 #include "engine/core/Ref.h"
 #include "places/common/CanteenModel.h"
-#include "places/common/EntityController.h"
+#include "places/common/PlaceController.h"
 
 namespace Injection {
 class Context;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -30,9 +27,9 @@ class CanteenState;
 // The canteen hall of hotels 2 and 3: its model (its table row and saved values), its shelves
 // by the good they hold (None: the discard point), the buy pad, the guests' queue and the hall's
 // states. Its tables are built by the entity module once the hall is bought.
-class CanteenController : public EntityController {
+class CanteenController
+    : public PlaceController<CanteenView, CanteenModel, Canteen::CanteenStates::CanteenState> {
 public:
-    using State = Canteen::CanteenStates::CanteenState;
     using ItemsMapType = std::vector<std::pair<::Game::Config::InventoryType, ItemUtilityView*>>;
 
     // An unbuilt canteen (no view, no pads, no states): what the game manager's registry reads.
@@ -43,26 +40,17 @@ public:
     CanteenController(const CanteenController&) = delete;
     CanteenController& operator=(const CanteenController&) = delete;
 
-    std::unique_ptr<CanteenModel> Model;
-    Engine::Ref<CanteenView> View;
     // The shelves in the view's order, one per good; a second shelf of a good is left out.
     ItemsMapType ItemsMap;
     // The guests' queue (owned by the canteen once built; null on an unbuilt one).
     LineController* Line = nullptr;
 
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
-    Engine::Ref<Engine::Transform> Transform() const override;
     int GetTotalReward() const { return Model->PurchaseProgressReward; }
-
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
 
 private:
     void BuildShelves();
 
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     std::unique_ptr<ItemController> _itemBuyUpdate;
     std::unique_ptr<LineController> _line;
 };

@@ -4,16 +4,13 @@
 
 #include "engine/core/Ref.h"
 #include "places/common/CanteenRepastModel.h"
-#include "places/common/EntityController.h"
+#include "places/common/PlaceController.h"
 
 namespace Injection {
 class Context;
 }
 namespace Game {
 class GameManager;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -30,21 +27,19 @@ class CanteenRepastState;
 // A canteen table: its model (its table row and saved values), the dish pad with the dishes
 // the seated guest still waits for, the pile's collect pad, the buy pad, whether it is free for
 // the next guest and who sits there, and the table's states.
-class CanteenRepastController : public EntityController {
+class CanteenRepastController : public PlaceController<CanteenRepastView, CanteenRepastModel,
+                                                       Canteen::CanteenRepastStates::CanteenRepastState> {
 public:
-    using State = Canteen::CanteenRepastStates::CanteenRepastState;
-
     // An unbuilt table (no view, no pads, no states): what the game manager's registry reads.
     CanteenRepastController();
     // isPurchased: the table comes with the hall (saved bought at once). Throws a message naming
     // the view when its row is missing.
-    CanteenRepastController(Engine::Ref<CanteenRepastView> view, const Injection::Context& context, bool isPurchased);
+    CanteenRepastController(Engine::Ref<CanteenRepastView> view, const Injection::Context& context,
+                            bool isPurchased);
     ~CanteenRepastController() override;
     CanteenRepastController(const CanteenRepastController&) = delete;
     CanteenRepastController& operator=(const CanteenRepastController&) = delete;
 
-    std::unique_ptr<CanteenRepastModel> Model;
-    Engine::Ref<CanteenRepastView> View;
     // The dish pad and the pile's collect pad (owned by the table once built; null on an
     // unbuilt one).
     ItemRepastController* Item = nullptr;
@@ -55,19 +50,12 @@ public:
     UnitController* Unit = nullptr;
 
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
-    Engine::Ref<Engine::Transform> Transform() const override;
 
     // The front guest of the canteen's queue, whether or not it has reached its place, walks
     // to this table and the queue moves up; nobody is sent when the front place is empty.
     void CheckIfCustomerCanProceedPool(GameManager& gameManager);
 
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
-
 private:
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     std::unique_ptr<ItemRepastController> _item;
     std::unique_ptr<ItemController> _itemCashPile;
     std::unique_ptr<ItemController> _itemBuyUpdate;

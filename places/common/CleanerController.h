@@ -5,14 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "places/common/CleanerModel.h"
-#include "places/common/EntityController.h"
 #include "places/common/ItemController.h"
+#include "places/common/PlaceController.h"
 
 namespace Injection {
 class Context;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -27,10 +24,9 @@ class CleanerState;
 // A hireable cleaner-type worker (room cleaner, horse-park or bonfire waiter): its model from
 // its table row and saved values, its station view and walking figure, the buy pad that first
 // hires and then upgrades it, and its states. The entity module builds one per cleaner view.
-class CleanerController : public EntityController {
+class CleanerController
+    : public PlaceController<CleanerView, CleanerModel, Cleaner::CleanerState::CleanerState> {
 public:
-    using State = Cleaner::CleanerState::CleanerState;
-
     // An unbuilt cleaner (no view, no pad, no states): what the game manager's registry reads.
     CleanerController();
     // Throws a message naming the view when its row is missing.
@@ -39,27 +35,18 @@ public:
     CleanerController(const CleanerController&) = delete;
     CleanerController& operator=(const CleanerController&) = delete;
 
-    std::unique_ptr<CleanerModel> Model = std::make_unique<CleanerModel>();
-    Engine::Ref<CleanerView> View;
     // The figure's rotation when the cleaner was built; it turns back to it whenever it idles.
     Engine::Vector3 InitialEulerAngles;
 
     CleanerUnitView* UnitView() const;
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
     // The station's transform (the camera flies there).
-    Engine::Ref<Engine::Transform> Transform() const override;
 
     // The services hub's speed-up starts or ends: the level's values again (with or without
     // the booster's share) and the figure's effect.
     void ApplyBooster(bool boosted);
 
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
-
 private:
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     std::unique_ptr<ItemController> _itemBuyUpdate;
 };
 

@@ -3,16 +3,13 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "places/common/EntityController.h"
 #include "places/common/EntityModel.h"
 #include "places/common/ItemController.h"
+#include "places/common/PlaceController.h"
 #include "places/common/WaiterView.h"
 
 namespace Injection {
 class Context;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -24,7 +21,7 @@ class WaiterState;
 // The stationary waiter at the parking (hotel 1) or the bar: bought once on its pad, then it
 // only animates when a horse or a guest is served there. The entity module builds it from the
 // scene's waiter view; the parking and the bar read whether it is bought.
-class WaiterController : public EntityController {
+class WaiterController : public PlaceController<WaiterView, EntityModel, Waiter::WaiterState> {
 public:
     // An unbuilt waiter (no view, no pad, no states): what the game manager's registry reads.
     WaiterController();
@@ -34,21 +31,11 @@ public:
     WaiterController(const WaiterController&) = delete;
     WaiterController& operator=(const WaiterController&) = delete;
 
-    // A WaiterStaticModel once built.
-    std::unique_ptr<EntityModel> Model = std::make_unique<EntityModel>();
-    Engine::Ref<WaiterView> View;
-
+    // Model: a WaiterStaticModel once built.
     WaiterUnitView* UnitView() const { return View ? View->UnitView.Get() : nullptr; }
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
-    Engine::Ref<Engine::Transform> Transform() const override;
-
-    void SwitchToState(std::unique_ptr<Waiter::WaiterState> state);
-    Waiter::WaiterState* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
 
 private:
-    std::unique_ptr<Core::StateManager<Waiter::WaiterState>> _stateManager;
     std::unique_ptr<ItemController> _itemBuyUpdate;
 };
 

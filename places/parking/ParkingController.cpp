@@ -2,42 +2,34 @@
 
 #include <string>
 
-#include "data/config/GameConfig.h"
-#include "data/model/GameModel.h"
 #include "data/tables/l_SpecialConfig.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/Context.h"
-#include "framework/core/Injector.h"
-#include "framework/core/StateManager.h"
-#include "flow/GameManager.h"
 #include "places/common/ItemPads.h"
 #include "places/common/ItemParkingController.h"
 #include "places/common/LineController.h"
+#include "places/common/PlaceControllerImpl.h"
 #include "places/common/SpecialRows.h"
 #include "places/parking/ParkingInitializeState.h"
 #include "places/parking/ParkingView.h"
 
 namespace Game::Level {
 
+template class PlaceController<ParkingView, ParkingModel, Parking::ParkingStates::ParkingState>;
+
 ParkingController::ParkingController()
-    : Model(std::make_unique<ParkingModel>(std::string(), 0, ::Game::Config::EntityType::Stable,
-                                           ::Game::Config::l_SpecialConfig{})) {}
+    : PlaceController(std::make_unique<ParkingModel>(std::string(), 0, ::Game::Config::EntityType::Stable,
+                                                     ::Game::Config::l_SpecialConfig{})) {}
 
 ParkingController::ParkingController(Engine::Ref<ParkingView> view, const Injection::Context& context)
-    : View(view) {
+    : PlaceController(view) {
     CameraAngleSign = view->CameraAngleSign;
-    Injection::Context& child = MakeChildContext(context);
-    _stateManager = std::make_unique<Core::StateManager<State>>();
-    ChildInjector()->Inject(*_stateManager);
-
-    GameManager& gameManager = child.Get<GameManager>();
-    const ::Game::Config::GameConfig& config = child.Get<::Game::Config::GameConfig>();
-    const Domain::GameModel& saved = *gameManager.Model;
+    const Building built = BeginBuilding(context);
+    const ::Game::Config::GameConfig& config = built.config;
+    const Domain::GameModel& saved = built.saved;
     const ::Game::Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
     const std::string id = SpecialRows::NameView(*view, saved, view->Number);
-    Model = std::make_unique<ParkingModel>(id, 0, view->Type, row);
-    LoadSavedPurchase(*Model, saved, id);
-    if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
+    AdoptModel(std::make_unique<ParkingModel>(id, 0, view->Type, row), saved, id);
+    ShowOnSign();
 
     _item = MakePad<ItemParkingController>(view->Item.Get(), config.PlayerParkingWaiterItemRadius,
                                            Engine::Ref<ItemView>(view->Item.Get()));
@@ -50,22 +42,6 @@ ParkingController::ParkingController(Engine::Ref<ParkingView> view, const Inject
 
 ParkingController::~ParkingController() {
     Dispose();
-}
-
-Engine::Ref<Engine::Transform> ParkingController::Transform() const {
-    return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
-}
-
-void ParkingController::SwitchToState(std::unique_ptr<State> state) {
-    if (_stateManager) _stateManager->SwitchToState(std::move(state));
-}
-
-ParkingController::State* ParkingController::CurrentState() const {
-    return _stateManager ? _stateManager->Current() : nullptr;
-}
-
-void ParkingController::Dispose() {
-    if (_stateManager) _stateManager->Dispose();
 }
 
 } // namespace Game::Level

@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "places/common/EntityController.h"
 #include "places/common/ParkingModel.h"
+#include "places/common/PlaceController.h"
 
 namespace Injection {
 class Context;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -27,10 +24,9 @@ class ParkingState;
 // The horse parking of hotel 1: its model (its table row and saved values), the buy pad, the
 // collect pad of its pile, the horses' queue and the service pad at the barrier, and the
 // parking states. The horses themselves are run by the line trigger (ParkingLineCollider).
-class ParkingController : public EntityController {
+class ParkingController
+    : public PlaceController<ParkingView, ParkingModel, Parking::ParkingStates::ParkingState> {
 public:
-    using State = Parking::ParkingStates::ParkingState;
-
     // An unbuilt parking (no view, no pads, no states): what the game manager's registry reads.
     ParkingController();
     // Throws a message naming the view when its row is missing.
@@ -39,23 +35,13 @@ public:
     ParkingController(const ParkingController&) = delete;
     ParkingController& operator=(const ParkingController&) = delete;
 
-    std::unique_ptr<ParkingModel> Model;
-    Engine::Ref<ParkingView> View;
-
     ItemParkingController* Item() const { return _item.get(); }
     ItemController* ItemCashPile() const { return _itemCashPile.get(); }
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
     LineController* Line() const { return _line.get(); }
-    Engine::Ref<Engine::Transform> Transform() const override;
     int GetTotalReward() const { return Model->PurchaseProgressReward; }
 
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
-
 private:
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     std::unique_ptr<ItemParkingController> _item;
     std::unique_ptr<ItemController> _itemCashPile;
     std::unique_ptr<ItemController> _itemBuyUpdate;

@@ -8,37 +8,37 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "flow/GameManager.h"
 #include "framework/core/Context.h"
 #include "framework/core/Injector.h"
 #include "framework/core/MathUtil.h"
 #include "framework/core/StateManager.h"
-#include "flow/GameManager.h"
 #include "places/common/ItemPads.h"
 #include "places/common/ItemReceptionController.h"
 #include "places/common/LineController.h"
+#include "places/common/PlaceControllerImpl.h"
 #include "places/common/ReceptionView.h"
 #include "places/common/RouteView.h"
 #include "places/reception/ReceptionIdleState.h"
 
 namespace Game::Level {
 
+template class PlaceController<ReceptionView, ReceptionModel, Reception::ReceptionState::ReceptionState>;
+
 using Utilities::MathUtil;
 
 ReceptionController::ReceptionController()
-    : Model(std::make_unique<ReceptionModel>(std::string(), 0, Config::EntityType::Reception,
-                                             Config::l_ReceptionConfig{})) {}
+    : PlaceController(std::make_unique<ReceptionModel>(std::string(), 0, Config::EntityType::Reception,
+                                                       Config::l_ReceptionConfig{})) {}
 
 ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const Injection::Context& context)
-    : View(view) {
-    Injection::Context& child = MakeChildContext(context);
-    _stateManager = std::make_unique<Core::StateManager<State>>();
-    ChildInjector()->Inject(*_stateManager);
-
-    gameManager = &child.Get<GameManager>();
-    _config = &child.Get<Config::GameConfig>();
+    : PlaceController(view) {
+    const Building built = BeginBuilding(context);
+    gameManager = &built.gameManager;
+    _config = &built.config;
     max = GetMaxCash();
 
-    const Domain::GameModel& saved = *gameManager->Model;
+    const Domain::GameModel& saved = built.saved;
     const int hotel = saved.Hotel();
     const int prestige = saved.LoadPrestige(0);
     const std::string id = MathUtil::GenerateEntityID(hotel, prestige, view->Type, 0);
@@ -49,14 +49,12 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
     if (!row)
         throw std::runtime_error("Place view " + view->gameObject().name +
                                  " not built: no l_ReceptionConfig row");
-    Model = std::make_unique<ReceptionModel>(id, lvl, view->Type, *row);
-
-    // The reception is always bought; its bare view name keeps its upgrade price.
+    // The reception is always bought; its bare view name keeps its purchase and upgrade price.
     const std::string& viewName = view->gameObject().name;
-    LoadSavedPurchase(*Model, saved, viewName);
+    AdoptModel(std::make_unique<ReceptionModel>(id, lvl, view->Type, *row), saved, viewName);
     Model->IsPurchased = true;
     Model->PriceUpdate = LoadPrice(saved, viewName, Model->PriceUpdate);
-    if (EntityHudView* hud = view->HudView.Get()) hud->SetModel(Model.get());
+    ShowOnSign();
 
     for (const Engine::Ref<ItemFillBarView>& desk : view->Items) {
         _items.push_back(std::make_unique<ItemReceptionController>(
@@ -78,10 +76,6 @@ ReceptionController::ReceptionController(Engine::Ref<ReceptionView> view, const 
 
 ReceptionController::~ReceptionController() {
     Dispose();
-}
-
-Engine::Ref<Engine::Transform> ReceptionController::Transform() const {
-    return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
 }
 
 int ReceptionController::GetMaxCash() const {
@@ -116,14 +110,6 @@ void ReceptionController::SetMaxCashText() {
     Engine::Text* label = View ? View->MaxCashText.Get() : nullptr;
     if (!label) return;
     label->text = MathUtil::NiceCash(Model->Cash) + "/" + MathUtil::NiceCash(max);
-}
-
-void ReceptionController::SwitchToState(std::unique_ptr<State> state) {
-    if (_stateManager) _stateManager->SwitchToState(std::move(state));
-}
-
-void ReceptionController::Dispose() {
-    if (_stateManager) _stateManager->Dispose();
 }
 
 } // namespace Game::Level

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "places/common/EntityController.h"
+#include "places/common/PlaceController.h"
 #include "places/common/ReceptionModel.h"
 
 namespace Injection {
@@ -16,9 +16,6 @@ class GameManager;
 }
 namespace Game::Config {
 class GameConfig;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -35,10 +32,9 @@ class ReceptionState;
 // The reception: always bought; it owns its model, its desk pads (one per desk view, in the
 // view's order), its cash-pile and upgrade pads, one queue per route of the view, and the
 // state machine of its one state. The reception module builds it and owns it.
-class ReceptionController : public EntityController {
+class ReceptionController
+    : public PlaceController<ReceptionView, ReceptionModel, Reception::ReceptionState::ReceptionState> {
 public:
-    using State = Reception::ReceptionState::ReceptionState;
-
     // An unbuilt reception (no view, no pads, no states): what the game manager reads.
     ReceptionController();
     ReceptionController(Engine::Ref<ReceptionView> view, const Injection::Context& context);
@@ -46,14 +42,10 @@ public:
     ReceptionController(const ReceptionController&) = delete;
     ReceptionController& operator=(const ReceptionController&) = delete;
 
-    std::unique_ptr<ReceptionModel> Model;
-    Engine::Ref<ReceptionView> View;
-
     const std::vector<ItemReceptionController*>& Items() const { return _itemViews; }
     ItemController* ItemCashPile() const { return _itemCashPile.get(); }
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
     const std::vector<LineController*>& Lines() const { return _lineViews; }
-    Engine::Ref<Engine::Transform> Transform() const override;
 
     // The cash limit for the hotel's level and stage (0: no limit).
     int GetMaxCash() const;
@@ -67,12 +59,7 @@ public:
     // The cash kept after a check-in: the limit applies only when there is one.
     static int CapCash(int cash, int limit) { return limit > 0 && cash > limit ? limit : cash; }
 
-    void SwitchToState(std::unique_ptr<State> state);
-    // Disposes the current state; a second call does nothing.
-    void Dispose();
-
 private:
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     GameManager* gameManager = nullptr;
     Config::GameConfig* _config = nullptr;
     std::vector<std::unique_ptr<ItemReceptionController>> _items;

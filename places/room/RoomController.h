@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "places/common/EntityController.h"
+#include "places/common/PlaceController.h"
 #include "places/common/RoomModel.h"
 
 namespace Injection {
@@ -18,9 +18,6 @@ namespace Game::Config {
 class GameConfig;
 class l_RoomConfig;
 } // namespace Game::Config
-namespace Game::Core {
-template <class T> class StateManager;
-}
 
 namespace Game::Level {
 
@@ -36,10 +33,8 @@ class RoomState;
 // A guest room: its model (built from its table row and its saved values), its bed and
 // furniture pads, its cash-pile and buy pads, and the state machine of the room states. The
 // entity module builds it and sets its area.
-class RoomController : public EntityController {
+class RoomController : public PlaceController<RoomView, RoomModel, Room::RoomState::RoomState> {
 public:
-    using State = Room::RoomState::RoomState;
-
     // An unbuilt room (no view, no pads, no states): what the game manager's registry reads.
     RoomController();
     RoomController(Engine::Ref<RoomView> view, const Injection::Context& context);
@@ -47,8 +42,6 @@ public:
     RoomController(const RoomController&) = delete;
     RoomController& operator=(const RoomController&) = delete;
 
-    std::unique_ptr<RoomModel> Model;
-    Engine::Ref<RoomView> View;
     AreaController* Area = nullptr;
     // Free to be reserved for a guest.
     bool IsAvailable = false;
@@ -59,17 +52,11 @@ public:
     const std::vector<ItemRoomController*>& Items() const { return _itemViews; }
     ItemController* ItemCashPile() const { return _itemCashPile.get(); }
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
-    Engine::Ref<Engine::Transform> Transform() const override;
 
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
     // The room-upgrade window chose a decoration: the model tells its observers.
     void SetUpBuid();
-    // Disposes the current state; a second call does nothing.
-    void Dispose();
 
 private:
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     std::vector<std::unique_ptr<ItemRoomController>> _items;
     std::vector<ItemRoomController*> _itemViews;
     std::unique_ptr<ItemController> _itemCashPile;

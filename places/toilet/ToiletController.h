@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "places/common/EntityController.h"
 #include "places/common/ItemToiletController.h"
+#include "places/common/PlaceController.h"
 #include "places/common/ToiletModel.h"
 
 namespace Injection {
@@ -16,9 +16,6 @@ namespace Game::Config {
 class GameConfig;
 class l_RestConfig;
 } // namespace Game::Config
-namespace Game::Core {
-template <class T> class StateManager;
-}
 
 namespace Game::Level {
 
@@ -33,9 +30,8 @@ class ToiletState;
 // A toilet: its model (its table row and saved values), its cabins with their free flags, its
 // buy and cash-pile pads, the guests' queue before it and the toilet states. The toilet module
 // builds one per toilet view.
-class ToiletController : public EntityController {
+class ToiletController : public PlaceController<ToiletView, ToiletModel, Toilet::ToiletState::ToiletState> {
 public:
-    using State = Toilet::ToiletState::ToiletState;
     using Cabine = std::pair<ItemToiletController*, bool>;
 
     // An unbuilt toilet (no view, no pads, no states): what the game manager's registry reads.
@@ -46,8 +42,6 @@ public:
     ToiletController(const ToiletController&) = delete;
     ToiletController& operator=(const ToiletController&) = delete;
 
-    std::unique_ptr<ToiletModel> Model;
-    Engine::Ref<ToiletView> View;
     // The cabin pads in cabin order, each with its free flag (free: it takes the next guest).
     std::vector<Cabine> CabinesMap;
     // The guests' queue (owned by the toilet once built; null on an unbuilt one).
@@ -56,7 +50,6 @@ public:
 
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
     ItemController* ItemCashPile() const { return _itemCashPile.get(); }
-    Engine::Ref<Engine::Transform> Transform() const override;
     // The first cabin marked free, or null.
     ItemToiletController* GetAvailableCabine() const;
     // The free flag of a cabin of this toilet (nothing for another pad).
@@ -64,15 +57,9 @@ public:
     bool IsCabineFree(const ItemToiletController* cabine) const;
     int GetTotalReward() const { return Model->PurchaseProgressReward; }
 
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
-
 private:
     void BuildCabines(const ::Game::Config::GameConfig& config, const ::Game::Domain::GameModel& saved);
 
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
     std::vector<std::unique_ptr<ItemToiletController>> _cabines;
     std::unique_ptr<ItemController> _itemCashPile;
     std::unique_ptr<ItemController> _itemBuyUpdate;

@@ -4,33 +4,27 @@
 #include <exception>
 #include <string>
 
-#include "data/model/GameModel.h"
 #include "data/tables/l_SpecialConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/core/Context.h"
-#include "framework/core/Injector.h"
-#include "framework/core/StateManager.h"
-#include "flow/GameManager.h"
 #include "places/common/ItemUtilityView.h"
+#include "places/common/PlaceControllerImpl.h"
 #include "places/common/SpecialRows.h"
 #include "places/utility/UtilityInitializeState.h"
 #include "places/utility/UtilityView.h"
 
 namespace Game::Level {
 
+template class PlaceController<UtilityView, UtilityModel, Utility::UtilityStates::UtilityState>;
+
 UtilityController::UtilityController()
-    : Model(std::make_unique<UtilityModel>(std::string(), 0, ::Game::Config::EntityType::Utility,
-                                           ::Game::Config::l_SpecialConfig{})) {}
+    : PlaceController(std::make_unique<UtilityModel>(std::string(), 0, ::Game::Config::EntityType::Utility,
+                                                     ::Game::Config::l_SpecialConfig{})) {}
 
 UtilityController::UtilityController(Engine::Ref<UtilityView> view, const Injection::Context& context)
-    : View(view) {
+    : PlaceController(view) {
     CameraAngleSign = view->CameraAngleSign();
-    Injection::Context& child = MakeChildContext(context);
-    _stateManager = std::make_unique<Core::StateManager<State>>();
-    ChildInjector()->Inject(*_stateManager);
-
-    const Domain::GameModel& saved = *child.Get<GameManager>().Model;
+    const Domain::GameModel& saved = BeginBuilding(context).saved;
     const ::Game::Config::l_SpecialConfig& row = SpecialRows::Find(*view, saved, false);
     const std::string id = SpecialRows::NameView(*view, saved, view->Number);
     Model = std::make_unique<UtilityModel>(id, 0, view->Type, row);
@@ -39,7 +33,7 @@ UtilityController::UtilityController(Engine::Ref<UtilityView> view, const Inject
 }
 
 std::unique_ptr<UtilityController> UtilityController::Create(Engine::GameObject& level,
-                                                            const Injection::Context& context) {
+                                                             const Injection::Context& context) {
     const std::vector<Engine::Ref<UtilityView>> views = level.GetComponentsInChildren<UtilityView>();
     if (views.empty()) return nullptr;
     try {
@@ -68,22 +62,6 @@ void UtilityController::MapShelves() {
 
 UtilityController::~UtilityController() {
     Dispose();
-}
-
-Engine::Ref<Engine::Transform> UtilityController::Transform() const {
-    return View ? Engine::Ref<Engine::Transform>(&View->transform()) : Engine::Ref<Engine::Transform>();
-}
-
-void UtilityController::SwitchToState(std::unique_ptr<State> state) {
-    if (_stateManager) _stateManager->SwitchToState(std::move(state));
-}
-
-UtilityController::State* UtilityController::CurrentState() const {
-    return _stateManager ? _stateManager->Current() : nullptr;
-}
-
-void UtilityController::Dispose() {
-    if (_stateManager) _stateManager->Dispose();
 }
 
 } // namespace Game::Level

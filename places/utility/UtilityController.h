@@ -6,14 +6,11 @@
 
 #include "data/config/InventoryType.h"
 #include "engine/core/Ref.h"
-#include "places/common/EntityController.h"
+#include "places/common/PlaceController.h"
 #include "places/common/UtilityModel.h"
 
 namespace Injection {
 class Context;
-}
-namespace Game::Core {
-template <class T> class StateManager;
 }
 
 namespace Game::Level {
@@ -28,9 +25,9 @@ class UtilityState;
 // The storeroom: never paid for, it opens by itself once its area is bought and the stars reach
 // its target; its shelves by good. The level builds it and registers it as the game manager's
 // Utility.
-class UtilityController : public EntityController {
+class UtilityController
+    : public PlaceController<UtilityView, UtilityModel, Utility::UtilityStates::UtilityState> {
 public:
-    using State = Utility::UtilityStates::UtilityState;
     using ItemsMapType = std::vector<std::pair<::Game::Config::InventoryType, ItemUtilityView*>>;
 
     // An unbuilt storeroom (no view, no states): what the game manager's registry reads.
@@ -40,26 +37,17 @@ public:
     ~UtilityController() override;
     // The storeroom of the first storeroom view below the level object; null when there is none
     // or its row is missing (one error naming the view).
-    static std::unique_ptr<UtilityController> Create(Engine::GameObject& level, const Injection::Context& context);
+    static std::unique_ptr<UtilityController> Create(Engine::GameObject& level,
+                                                     const Injection::Context& context);
     UtilityController(const UtilityController&) = delete;
     UtilityController& operator=(const UtilityController&) = delete;
 
-    std::unique_ptr<UtilityModel> Model;
-    Engine::Ref<UtilityView> View;
     // The shelves by good, in the view's order; a second shelf of one good is an error (the
     // first is kept).
     ItemsMapType ItemsMap;
 
-    Engine::Ref<Engine::Transform> Transform() const override;
-    void SwitchToState(std::unique_ptr<State> state);
-    State* CurrentState() const;
-    // Ends the current state; a second call does nothing.
-    void Dispose();
-
 private:
     void MapShelves();
-
-    std::unique_ptr<Core::StateManager<State>> _stateManager;
 };
 
 } // namespace Game::Level

@@ -3,7 +3,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/device/Application.h"
 #include "platform/assets/AddressablesMgr.h"
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 
 namespace Game::Platform {
 

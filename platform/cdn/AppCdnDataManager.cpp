@@ -13,9 +13,9 @@
 #include "engine/net/WebRequest.h"
 #include "platform/cdn/PatchPublicKey.h"
 #include "platform/cdn/XmlLoader.h"
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 #include "platform/connect/NetConnectSceneManager.h"
-#include "platform/device/StringUtil.h"
+#include "framework/text/StringUtil.h"
 
 namespace {
 

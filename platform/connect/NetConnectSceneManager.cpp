@@ -8,8 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
-#include "flow/states/GameInitializeState.h"
-#include "flow/states/GameState.h"
+#include "framework/core/IGameFlow.h"
 #include "framework/ui/HudManager.h"
 #include "platform/connect/AssetDownloadManager.h"
 #include "platform/connect/PatchManager.h"
@@ -192,6 +191,9 @@ void NetConnectSceneManager::OnSocialConnect() {
     if (auto* view = ViewOf(_hudManager, loadingHud)) view->SetHintActive(false);
     curState = Connect_State::None;
     auto social = SocialManager::Instance();
+    social->RestartCallback = [] {
+        if (auto connect = NetConnectSceneManager::Instance()) connect->RestartLogin();
+    };
     social->InitializeCallback = [this] { OnAutoSocialLogin(); };
     social->Initialize();
 }
@@ -204,12 +206,17 @@ void NetConnectSceneManager::OnAutoSocialLogin() {
     StartCoroutine(social->StartAutoLogin());
 }
 
+void NetConnectSceneManager::RestartLogin() {
+    if (_hudManager) _hudManager->ShowAdditional<Game::UI::Hud::LoadingHudMediator>();
+    curState = Connect_State::SocialConnect;
+}
+
 void NetConnectSceneManager::SocialLoginSuccessCallback() {
     Engine::Log::Info("launch: logged in");
     _loggedIn = true;
     loadingHud = nullptr;
     if (_hudManager) _hudManager->HideAdditional<Game::UI::Hud::LoadingHudMediator>();
-    if (_gameStateManager) _gameStateManager->SwitchToState<Game::States::GameInitializeState>();
+    if (_gameStateManager) _gameStateManager->SwitchToInitialize();
     curState = Connect_State::None;
 }
 

@@ -6,7 +6,7 @@
 #include "framework/core/PersistentSceneSingleton.h"
 
 namespace Game::States {
-class GameStateManager;
+class IGameFlow;
 }
 namespace Game::Managers {
 class HudManager;
@@ -41,8 +41,8 @@ public:
 
     Connect_State currentState() const { return curState; }
     void currentState(Connect_State state) { curState = state; }
-    Game::States::GameStateManager* GameStateManagerInstance() const { return _gameStateManager; }
-    void GameStateManagerInstance(Game::States::GameStateManager* manager) { _gameStateManager = manager; }
+    Game::States::IGameFlow* GameStateManagerInstance() const { return _gameStateManager; }
+    void GameStateManagerInstance(Game::States::IGameFlow* manager) { _gameStateManager = manager; }
     Game::Managers::HudManager* HudManagerInstance() const { return _hudManager; }
     void HudManagerInstance(Game::Managers::HudManager* manager) { _hudManager = manager; }
     Game::UI::Hud::LoadingHudMediator* LoadingHud() const { return loadingHud; }
@@ -62,6 +62,8 @@ public:
     static int LaunchDeadlineSeconds();
     std::chrono::steady_clock::time_point LaunchDeadline() const { return _launchDeadline; }
 
+    // After a logout: the loading window and the login step again.
+    void RestartLogin();
     void SocialLoginSuccessCallback();
     void SocialLoginFailCallback();
     void OnAutoSocialLogin();
@@ -80,7 +82,7 @@ private:
     void ShowNetworkDialog();
 
     Connect_State curState = Connect_State::None;
-    Game::States::GameStateManager* _gameStateManager = nullptr;
+    Game::States::IGameFlow* _gameStateManager = nullptr;
     Game::Managers::HudManager* _hudManager = nullptr;
     Game::UI::Hud::LoadingHudMediator* loadingHud = nullptr;
     bool _loggedIn = false;

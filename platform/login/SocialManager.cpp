@@ -1,10 +1,7 @@
 #include "platform/login/SocialManager.h"
 
 #include "engine/core/Log.h"
-#include "framework/ui/HudManager.h"
-#include "platform/connect/NetConnectSceneManager.h"
 #include "platform/sdk/U8SDKCallback.h"
-#include "services/hud/LoadingHudMediator.h"
 
 void SocialRequireLogin::RequireLoginSetting() {
     IsAutoLogin = true;
@@ -28,7 +25,11 @@ Engine::Coroutine SocialManager::InitializeRoutine() {
     RequireLogin->RequireLoginSetting();
     co_await guestLogin->Initialize();
     co_await chinaLogin->Initialize();
-    U8SDKCallback::InitCallback();
+    if (auto receiver = U8SDKCallback::InitCallback()) {
+        receiver->LogoutReceived = [] {
+            SocialManager::Instance()->DisconnectAll([] { SocialManager::Instance()->Restart(); });
+        };
+    }
     if (auto callback = std::exchange(InitializeCallback, nullptr)) callback();
     IsInitialize = true;
 }
@@ -79,10 +80,7 @@ void SocialManager::DisconnectChinaSDK() {
 
 void SocialManager::Restart() {
     IsInitialize = false;
-    auto connect = NetConnectSceneManager::Instance();
-    if (!connect) return;
-    if (auto* hud = connect->HudManagerInstance()) hud->ShowAdditional<Game::UI::Hud::LoadingHudMediator>();
-    connect->currentState(NetConnectSceneManager::Connect_State::SocialConnect);
+    if (RestartCallback) RestartCallback();
 }
 
 const U8LoginResult* SocialManager::GetChinaLoginData() const {

@@ -38,8 +38,11 @@ public:
     void DisconnectChina();
     void DisconnectGuest(std::function<void()> callback = {});
     void DisconnectChinaSDK();
-    // The re-login after a logout: a loading window and the connect sequence's login step again.
+    // The re-login after a logout: RestartCallback (the connect sequence's loading window and
+    // login step again).
     void Restart();
+    // Set by the connect sequence when it starts the login.
+    std::function<void()> RestartCallback;
 
     // The channel login's result, only while that login is connected and usable.
     const U8LoginResult* GetChinaLoginData() const;

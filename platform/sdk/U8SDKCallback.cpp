@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/TapDBUtil.h"
-#include "platform/login/SocialManager.h"
 #include "platform/sdk/CrashReportAgent.h"
 #include "platform/sdk/U8SDKInterface.h"
 
@@ -116,6 +115,6 @@ void U8SDKCallback::OnLoginFail(const std::string& jsonData) {
 }
 
 void U8SDKCallback::OnLogout(const std::string&) {
-    SocialManager::Instance()->DisconnectAll([] { SocialManager::Instance()->Restart(); });
+    if (LogoutReceived) LogoutReceived();
     U8SDKInterface::Instance().OnLogout();
 }

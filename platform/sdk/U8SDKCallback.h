@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
     void OnLoginSucForIos(const std::string& userInfo);
     void OnLoginFail(const std::string& jsonData);
     void OnLogout(const std::string& text);
+
+    // What the login does when the SDK reports a logout, before the bridge's OnLogout is raised;
+    // the login sets it when it makes this receiver.
+    std::function<void()> LogoutReceived;
 
     // Delivers a message to the object named "(u8sdk_callback)", as the device does.
     static void SendToReceiver(const std::string& method, const std::string& text);

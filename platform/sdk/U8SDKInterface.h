@@ -73,4 +73,9 @@ public:
     static U8SDKInterface& Instance();
     // Forgets the bridge (tests and a fresh start of the channel stand-in).
     static void ResetInstance();
+
+private:
+    // The bridge of the device the build runs on; its variant's source defines it, so this
+    // interface names none of its variants.
+    static std::unique_ptr<U8SDKInterface> MakeDeviceBridge();
 };

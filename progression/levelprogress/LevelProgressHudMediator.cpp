@@ -6,7 +6,7 @@
 #include "data/config/ConstConfig.h"
 #include "data/model/GameModel.h"
 #include "data/model/LevelProgressStorage.h"
-#include "data/tables/EnumMember.h"
+#include "framework/core/EnumMember.h"
 #include "data/tables/progression/l_AwardConfig.h"
 #include "framework/core/EventManager.h"
 #include "flow/GameManager.h"

@@ -11,8 +11,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameManager.h"
-#include "flow/states/GameLoadLevelState.h"
-#include "flow/states/GameState.h"
+#include "framework/core/IGameFlow.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 
@@ -56,14 +55,14 @@ void HotelsHudMediator::OnSlotClick(int hotel) {
         Engine::Log::Error("OnSlotClick. Hotel Scene Index Not Exists: " + std::to_string(hotel));
         return;
     }
-    Game::States::GameStateManager* states = _gameStateManager;
+    Game::States::IGameFlow* states = _gameStateManager;
     Game::GameManager* manager = _gameManager;
     _hudManager->HideAdditional<HotelsHudMediator>(); // this window is gone from here on
     manager->FirePlayerRideSwitch(false);
     manager->Model->SetHotel(hotel);
     manager->Model->Save();
     Engine::Log::Info("hotel switch: travel to hotel " + std::to_string(hotel));
-    states->SwitchToState(std::make_unique<Game::States::GameLoadLevelState>());
+    states->SwitchToNewLevelLoading();
 }
 
 void HotelsHudMediator::OnCloseButtonClick() {

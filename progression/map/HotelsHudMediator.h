@@ -14,7 +14,7 @@ namespace Game::Managers {
 class HudManager;
 }
 namespace Game::States {
-class GameStateManager;
+class IGameFlow;
 }
 namespace Game::Config {
 class GameUIConfig;
@@ -40,7 +40,7 @@ public:
 private:
     Game::Config::GameUIConfig* _uiConfig = nullptr;
     Game::GameManager* _gameManager = nullptr;
-    Game::States::GameStateManager* _gameStateManager = nullptr;
+    Game::States::IGameFlow* _gameStateManager = nullptr;
     Game::Managers::HudManager* _hudManager = nullptr;
 };
 

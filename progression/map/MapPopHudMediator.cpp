@@ -15,8 +15,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/MathUtil.h"
 #include "flow/GameManager.h"
-#include "flow/states/GameLoadLevelState.h"
-#include "flow/states/GameState.h"
+#include "framework/core/IGameFlow.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/PanelStateListener.h"
 #include "framework/ui/WidgetBinding.h"
@@ -285,9 +284,9 @@ void MapPopHudMediator::LoadScene() {
     model.SetHotel(hotel);
     model.Save();
     Engine::Log::Info("hotel card: travel to hotel " + std::to_string(hotel));
-    Game::States::GameStateManager* states = _gameStateManager;
+    Game::States::IGameFlow* states = _gameStateManager;
     _hudManager->ClearAdditional(); // this card's Hide runs here
-    states->SwitchToState(std::make_unique<Game::States::GameLoadLevelState>());
+    states->SwitchToNewLevelLoading();
 }
 
 void MapPopHudMediator::OnCloseClick() {

@@ -16,7 +16,7 @@ namespace Game::Managers {
 class HudManager;
 }
 namespace Game::States {
-class GameStateManager;
+class IGameFlow;
 }
 namespace Game::Config {
 class GameUIConfig;
@@ -79,7 +79,7 @@ private:
 
     Game::Managers::HudManager* _hudManager = nullptr;
     Game::GameManager* _gameManager = nullptr;
-    Game::States::GameStateManager* _gameStateManager = nullptr;
+    Game::States::IGameFlow* _gameStateManager = nullptr;
     Game::Config::GameUIConfig* _uiConfig = nullptr;
     bool _reset = false;   // the reset ran: a card resets once
     bool _leaving = false; // travel or reset is under way

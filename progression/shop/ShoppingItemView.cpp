@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/MathUtil.h"
 #include "flow/GameManager.h"
-#include "platform/device/StringUtil.h"
+#include "framework/text/StringUtil.h"
 #include "progression/shop/ShopWidgets.h"
 #include "services/LoadResourceController.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/Context.h"
-#include "flow/states/GameLoadLevelState.h"
+#include "framework/core/IGameFlow.h"
 #include "framework/ui/HudManager.h"
 #include "framework/ui/WidgetBinding.h"
 
@@ -65,12 +65,12 @@ void HintUpdateHudMediator::Connect(bool on) {
 void HintUpdateHudMediator::OnCloseButtonClick() {
     if (_downloading) return;
     // Closing destroys this mediator: keep what is needed after it.
-    Game::States::GameStateManager* states = nullptr;
-    if (_context != nullptr && _context->Contains(typeid(Game::States::GameStateManager)))
-        states = &_context->Get<Game::States::GameStateManager>();
+    Game::States::IGameFlow* states = nullptr;
+    if (_context != nullptr && _context->Contains(typeid(Game::States::IGameFlow)))
+        states = &_context->Get<Game::States::IGameFlow>();
     _hudManager->HideAdditional<HintUpdateHudMediator>();
     // Without a scene nothing can be played: the level-loading state asks again.
-    if (states != nullptr) states->SwitchToState<Game::States::GameLoadLevelState>();
+    if (states != nullptr) states->SwitchToLevelLoading();
 }
 
 void HintUpdateHudMediator::OnUpdateButtonClick() {

@@ -16,9 +16,6 @@ class Context;
 namespace Game::Managers {
 class HudManager;
 }
-namespace Game::States {
-class GameStateManager;
-}
 
 namespace Game::UI::Hud {
 

@@ -9,7 +9,7 @@
 #include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/hotpatch/PatchSignature.h"
 #include "engine/net/WebRequest.h"
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 #include "tests/support/Loopback.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/PlayTest.h"

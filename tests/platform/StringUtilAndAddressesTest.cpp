@@ -1,6 +1,6 @@
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 #include "platform/config/ShareContentConfig.h"
-#include "platform/device/StringUtil.h"
+#include "framework/text/StringUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,8 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/InjectedTouches.h"
+#include "tests/support/PlayTest.h"
 
 namespace TestSupport {
 namespace {
@@ -67,6 +69,16 @@ Engine::Ref<Engine::GameObject> ClickedAt(Engine::Vector2 point) {
     for (Engine::Transform* at = hit ? &hit->transform() : nullptr; at != nullptr; at = at->parent().Get())
         if (TakesClicks(at->gameObject())) return Engine::Ref<Engine::GameObject>(at->gameObject());
     return nullptr;
+}
+
+bool TapControl(const Engine::GameObject& control) {
+    const std::optional<Engine::Vector2> centre = VisibleCentre(control);
+    if (!centre || ClickedAt(*centre).Get() != &control) return false;
+    InjectedTouches finger;
+    finger.Tap(*centre);
+    // Down on one frame, up (and the click) on the next: what the click starts goes on from there.
+    RunUntil(2, [] { return false; });
+    return true;
 }
 
 std::string PathOf(const Engine::GameObject& object) {

@@ -26,6 +26,11 @@ std::optional<Engine::Vector2> VisibleCentre(const Engine::GameObject& control);
 // What a tap at the point clicks, as the event system decides it: the nearest object with a
 // live click handler at or above the topmost element hit there (null: nothing takes the tap).
 Engine::Ref<Engine::GameObject> ClickedAt(Engine::Vector2 point);
+// Taps the control as a finger would: down and up at the centre of its visible part through
+// Engine::Input, running frames of the current world until the event system has delivered the
+// tap. Returns false, tapping nothing, when a tap there would not reach the control (covered,
+// folded away or off the screen). The input source is replaced while it taps.
+bool TapControl(const Engine::GameObject& control);
 // The object's path from its root ("Game/Windows/ShoppingHud/Top/Close").
 std::string PathOf(const Engine::GameObject& object);
 

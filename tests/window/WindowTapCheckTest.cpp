@@ -47,12 +47,6 @@ std::ostream& operator<<(std::ostream& out, const ScreenSize& size) {
     return out << size.width << "x" << size.height;
 }
 
-// Windows whose layout is still being mended: their findings are printed as open faults but do
-// not fail the check yet. The pass cards' and growth funds' lists scroll inside their frames only
-// once list viewports clip their rows (masks), and their panels are taller than a tablet's screen.
-const std::set<std::string> kBeingMended = {"PassCardHud", "AdsVerPassCardHud", "LevelProgressHud",
-                                            "AdsVerLevelProgressHud"};
-
 constexpr int kOpeningFrames = 75; // the slowest opening animation is 1 s of fades and slides
 constexpr int kClosingFrames = 120;
 
@@ -140,6 +134,11 @@ void CheckTaps(const GameObject& window, const std::vector<Ref<GameObject>>& con
     for (const Ref<GameObject>& control : controls) {
         const std::string name = Relative(*control, window);
         const Engine::Rect part = TestSupport::VisiblePart(*control);
+        const Engine::Rect whole = control->GetComponent<Engine::RectTransform>()->WorldRect();
+        if (whole.width <= 0.0f || whole.height <= 0.0f) {
+            found.hidden.push_back(window.name + ": " + name + " (folded away: no area)");
+            continue;
+        }
         if (part.width <= 0.0f || part.height <= 0.0f) {
             if (InList(*control))
                 found.hidden.push_back(window.name + ": " + name + " (scrolled out of its list)");
@@ -171,10 +170,22 @@ void CheckTaps(const GameObject& window, const std::vector<Ref<GameObject>>& con
     }
 }
 
-// Where a label's glyphs stand: its text's width (a CJK glyph is a square of the font size,
+// Where a label's glyphs stand: its text's width (as read, without rich-text tags) (a CJK glyph is a square of the font size,
 // others about half of it) and one line's height, placed by its alignment in its rectangle.
+// Rich-text tags (<color=red>, </b>, ...) take no room as the text is read.
+std::string WithoutTags(const std::string& text) {
+    std::string read;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) read += c;
+        if (c == '>') inTag = false;
+    }
+    return read;
+}
+
 Engine::Rect InkOf(const Engine::Text& label, const Engine::Rect& box) {
-    const std::string plain = label.PlainText();
+    const std::string plain = WithoutTags(label.PlainText());
     float width = 0.0f;
     for (size_t i = 0; i < plain.size();) {
         const unsigned char lead = static_cast<unsigned char>(plain[i]);
@@ -205,8 +216,8 @@ std::map<const GameObject*, int> DrawOrder() {
 bool Contains(const Engine::Rect& outer, const Engine::Rect& inner) { return Within(inner, outer); }
 
 // Controls that partly overlap each other (a control standing wholly on a larger one, as a
-// window's buttons on its tap-outside backdrop, is fine), and labels that a control drawn
-// after them covers, unless the label is part of that control.
+// window's buttons on its tap-outside backdrop, is fine), labels written over each other, and
+// labels that a control drawn after them covers, unless the label is part of that control.
 void CheckOverlaps(const GameObject& window, const std::vector<Ref<GameObject>>& controls, Findings& found) {
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j) {
@@ -221,10 +232,22 @@ void CheckOverlaps(const GameObject& window, const std::vector<Ref<GameObject>>&
         const auto at = order.find(&object);
         return at == order.end() ? -1 : at->second;
     };
+    struct Inked {
+        const GameObject* object;
+        std::string text;
+        Engine::Rect ink;
+    };
+    std::vector<Inked> labels;
     for (const Ref<Engine::Text>& label : window.GetComponentsInChildren<Engine::Text>()) {
         const GameObject& object = label->gameObject();
         if (!object.activeInHierarchy() || label->PlainText().empty()) continue;
         const Engine::Rect ink = InkOf(*label, TestSupport::VisiblePart(object));
+        for (const Inked& other : labels)
+            if (Overlap(ink, other.ink))
+                found.Fault(window.name, "the labels " + Relative(*other.object, window) + " (\"" + other.text +
+                                             "\") and " + Relative(object, window) + " (\"" + label->PlainText() +
+                                             "\") overlap");
+        labels.push_back({&object, label->PlainText(), ink});
         for (const Ref<GameObject>& control : controls)
             if (!IsInside(object, *control) && drawnAt(*control) > drawnAt(object) &&
                 Overlap(ink, TestSupport::VisiblePart(*control)))
@@ -326,15 +349,8 @@ TEST_P(WindowTapCheck, EveryControlOfEveryWindowTakesATapAtItsCentre) {
     }
     for (const std::string& hidden : found.hidden) std::cout << "[hidden] " << GetParam() << " " << hidden << "\n";
     std::ostringstream faults;
-    int failing = 0;
-    for (const std::string& fault : found.faults) {
-        if (kBeingMended.count(fault.substr(0, fault.find(':')))) {
-            std::cout << "[open] " << GetParam() << " " << fault << "\n";
-            continue;
-        }
-        faults << "\n  " << fault;
-        ++failing;
-    }
+    for (const std::string& fault : found.faults) faults << "\n  " << fault;
+    const int failing = static_cast<int>(found.faults.size());
     EXPECT_EQ(failing, 0) << failing << " faults at " << GetParam() << ":" << faults.str();
 }
 

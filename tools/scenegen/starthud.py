@@ -153,7 +153,8 @@ def side_button(kind, index):
         children.append(obj("AtWork", [rect((0.5, 0.5), (0, 0), (60, 60)), image("UI/Hud/IconAtWork")],
                             active=False))
     children += [
-        obj("Time", [rect((0.5, 0), (0, 14), (120, 30)), image("UI/Hud/TimeBg", (0, 0, 0, 0.6))],
+        # The time left stands inside the button, above its name.
+        obj("Time", [rect((0.5, 0), (0, 32), (120, 30)), image("UI/Hud/TimeBg", (0, 0, 0, 0.6))],
             [label("Text", "", (0.5, 0.5), (0, 0), (120, 30), 20, key + ".TimeText")], id_=key + ".Time",
             active=False),
         obj("Discount", [rect((1, 1), (-10, -10), (60, 30)), image("UI/Hud/Discount", (0.9, 0.2, 0.2, 1))],

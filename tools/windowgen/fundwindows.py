@@ -75,11 +75,14 @@ def lock_bar(w):
     ], l, active=False)
 
 
-def fund_list(w, row_template, group_id):
-    """The list (a group): the visible area, its viewport and the content the rows go into, with
-    the hidden row template and the lock bar beside the content."""
+def fund_list(w, row_template, group_id, top=190):
+    """The list (a group): the visible area from `top` (units above the screen's middle) down to
+    850 below it, its viewport and the content the rows go into, with the hidden row template and
+    the lock bar beside the content."""
     s = w + ".List"
-    return group("List", group_id, [rect((0.5, 0.5), None, (0, -330), (940, 1040)), image("UI/Common/Panel", PAPER)], [
+    bottom = -850
+    return group("List", group_id, [rect((0.5, 0.5), None, (0, (top + bottom) / 2), (940, top - bottom)),
+                                     image("UI/Common/Panel", PAPER)], [
         node("Viewport", [full()], [
             node("Content", [{"type": "RectTransform", "fields": {
                 "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [900, 0],
@@ -182,7 +185,8 @@ def level_progress_hud():
         banner(w),
         group("Tracks", groups[2], [rect((0.5, 0.5), None, (0, 140), (940, 220))], [
             track_view(w, 1, "免费版", -310), track_view(w, 2, "高级版", 0), track_view(w, 3, "特级版", 310)]),
-        fund_list(w, fund_row(w), groups[3]),
+        # The list starts below the tracks, whose buy buttons stay free to tap.
+        fund_list(w, fund_row(w), groups[3], top=10),
     ], w, active=False)
 
 

@@ -170,19 +170,22 @@ def pass_card_hud():
     return node(w, [full(), {"type": "PassCardHudView", "fields": fields}], [
         group("Backdrop", groups[0], [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])], []),
         top_bar(w),
+        # The list is drawn before the title and the header, so rows scrolled above its frame
+        # pass under them and never take their taps.
+        group("Main", groups[3], [rect((0.5, 0.5), None, (0, -120), (940, 940)), image("UI/Common/Panel", PAPER)],
+              [level_list(w, False)]),
         group("Title", groups[1], [rect((0.5, 0.5), None, (0, 640), (900, 140)), image("UI/Common/Panel", PAPER)],
               title(w, "通行证", w + ".Close") + [
                   button("HintButton", w + ".Hint", "?", (60, 0), (90, 90), "UI/Common/ButtonGrey", GREY, (0, 0.5))]),
         group("Header", groups[2], [rect((0.5, 0.5), None, (0, 450), (940, 200)), image("UI/Common/Panel", PAPER)],
               header(w) + [
-                  node("FreeOpen", [rect((0.5, 0.5), None, (-260, 20), (60, 40)), text("已开启", 24)],
+                  # A track's "open" mark beside its name.
+                  node("FreeOpen", [rect((0.5, 0.5), None, (-150, 60), (80, 40)), text("已开启", 24)],
                        object_id=w + ".FreeOpen", active=False),
-                  node("HighOpen", [rect((0.5, 0.5), None, (260, 20), (60, 40)), text("已开启", 24)],
+                  node("HighOpen", [rect((0.5, 0.5), None, (370, 60), (80, 40)), text("已开启", 24)],
                        object_id=w + ".HighOpen", active=False),
                   button("BuyHighButton", w + ".BuyHigh", "解锁至尊版", (360, -20), (160, 60), anchor=(0.5, 0.5)),
               ]),
-        group("Main", groups[3], [rect((0.5, 0.5), None, (0, -120), (940, 940)), image("UI/Common/Panel", PAPER)],
-              [level_list(w, False)]),
         group("Bottom", groups[4], [rect((0.5, 0.5), None, (0, -680), (940, 140))], [level_up_button(w)]),
         group("Season", groups[5], [rect((0.5, 0.5), None, (0, 560), (700, 50))], [
             label("Text", w + ".Season.Text", (0, 0), (700, 50), font=30, color=WHITE)]),
@@ -206,12 +209,13 @@ def ads_ver_pass_card_hud():
     return node(w, [full(), {"type": "AdsVerPassCardHudView", "fields": fields}], [
         group("Backdrop", groups[0], [full(), image("UI/Common/Mask", [0, 0, 0, 0.55])], []),
         top_bar(w),
+        # The list before the title, as in the pass card.
+        group("Main", groups[2], [rect((0.5, 0.5), None, (0, -120), (940, 940)), image("UI/Common/Panel", PAPER)],
+              [level_list(w, True)]),
         group("Title", groups[1], [rect((0.5, 0.5), None, (0, 560), (940, 340)), image("UI/Common/Panel", PAPER)], [
             node("Caption", [rect((0.5, 1), None, (0, -70), (900, 140))], title(w, "通行证", w + ".Close")),
             node("Header", [rect((0.5, 0), None, (0, 100), (940, 200))], header(w)),
         ]),
-        group("Main", groups[2], [rect((0.5, 0.5), None, (0, -120), (940, 940)), image("UI/Common/Panel", PAPER)],
-              [level_list(w, True)]),
         group("Bottom", groups[3], [rect((0.5, 0.5), None, (0, -680), (940, 140))], [level_up_button(w)]),
     ], w, active=False)
 

@@ -34,8 +34,8 @@ def image(sprite, color=WHITE):
     return {"type": "Image", "fields": {"sprite": sprite, "color": color}}
 
 
-def text(value, size=40, color=INK):
-    return {"type": "Text", "fields": {"text": value, "color": color, "fontSize": size, "alignment": "MiddleCenter"}}
+def text(value, size=40, color=INK, alignment="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "color": color, "fontSize": size, "alignment": alignment}}
 
 
 def ref(object_id):
@@ -427,7 +427,8 @@ def room_upgrade_hud():
 
 def top_bar(w):
     """A window's own top resource bar (DateMesageitem): cash, pearls, fame plates, the hotel's
-    level and its stars, each panel a canvas group that slides in."""
+    level and its stars, each panel a canvas group that slides in. It stands exactly over the
+    main HUD's bar, so the player reads one bar, not two."""
     t = w + ".Top"
     group = {"type": "CanvasGroup"}
 
@@ -435,7 +436,8 @@ def top_bar(w):
         return node(name, [rect((0, 1), None, (x, -70), (260, 80)), image("UI/Hud/CounterBg", [0, 0, 0, 0.35]),
                            dict(group)], [
             node("Icon", [rect((0, 0.5), None, (40, 0), (64, 64)), image(icon)], object_id="%s.%sIcon" % (t, name)),
-            node("Value", [rect((0, 0.5), None, (150, 0), (150, 50)), text("0", 34, WHITE)],
+            # Laid out as the main HUD's counter (tools/scenegen/starthud.py), which it covers.
+            node("Value", [rect((0, 0.5), None, (150, 0), (150, 50)), text("0", 34, WHITE, "MiddleLeft")],
                  object_id="%s.%sText" % (t, name)),
         ], "%s.%s" % (t, name))
 

@@ -262,10 +262,11 @@ def power_row(w):
         picture("TreeBg", r + ".TreeBg", (-280, 0), (110, 110)),
         picture("Show", r + ".Show", (-280, 0), (80, 80)),
         picture("Unlock", r + ".Unlock", (330, 0), (90, 90)),
-        label("Lv", r + ".Lv", (-120, 35), (200, 50), font=34),
-        label("Content", r + ".Content", (60, 35), (360, 50), font=30),
-        label("Info", r + ".Info", (60, -30), (360, 50), font=28),
-        label("InfoSmall", r + ".InfoSmall", (60, -30), (360, 40), font=24),
+        # The level, then what it adds, apart from each other and from the lock on the right.
+        label("Lv", r + ".Lv", (-150, 35), (140, 50), font=34),
+        label("Content", r + ".Content", (80, 35), (380, 50), font=28),
+        label("Info", r + ".Info", (80, -30), (380, 50), font=28),
+        label("InfoSmall", r + ".InfoSmall", (80, -30), (380, 40), font=24),
         node("Vfx", [full(), {"type": "ParticleSystem", "fields": {"effect": "perupvfx", "duration": 0.5,
                                                                    "loop": False, "playOnAwake": False}}],
              object_id=r + ".Vfx"),
@@ -327,21 +328,24 @@ def person_hud():
             toggle("PowerTab", w + ".PowerTab", "能力", -170, True),
             toggle("SkinTab", w + ".SkinTab", "形象", 170, False),
         ]),
-        group("Preview", w + ".Preview", [rect((0.5, 1), None, (0, -560), (900, 520))], [
+        # The preview, its level below it, and the panel filling the screen's height between them
+        # and the bottom row: every part stays apart on a tablet's shorter screen too. The skin's
+        # name and lock stand in the preview's top corners, clear of the figure's face.
+        group("Preview", w + ".Preview", [rect((0.5, 1), None, (0, -480), (900, 380))], [
             node("Picture", [full(), {"type": "RawImage", "fields": {"texture": ""}}], object_id=w + ".Preview.Picture"),
-            label("Name", w + ".Preview.Name", (0, 220), (400, 60), font=40),
-            picture("Lock", w + ".Preview.Lock", (-360, 200), (60, 60), "UITexture/PersonPifu/lock"),
-            node("Content", [rect((0.5, 0), None, (0, 60), (700, 120))], [
+            label("Name", w + ".Preview.Name", (300, 150), (260, 60), font=40),
+            picture("Lock", w + ".Preview.Lock", (-380, 150), (60, 60), "UITexture/PersonPifu/lock"),
+            node("Content", [rect((0.5, 0), None, (0, 40), (700, 100))], [
                 node("Text", [full(), text("", 30)], object_id=w + ".Preview.Content.Text"),
             ], w + ".Preview.Content"),
         ]),
-        group("Level", w + ".Level", [rect((0.5, 1), None, (-300, -860), (300, 80))], [
+        group("Level", w + ".Level", [rect((0.5, 1), None, (-300, -710), (300, 70))], [
             node("Label", [rect((0, 0), (0.5, 1)), text("等级", 34)]),
             node("Value", [rect((0.5, 0), (1, 1)), text("", 40)], object_id=w + ".Level.Value"),
         ]),
-        group("Panel", w + ".Panel", [rect((0.5, 0), None, (0, 520), (900, 880)), image("UI/Common/Panel", PAPER)], [
+        group("Panel", w + ".Panel", [rect((0.5, 0), (0.5, 1), (0, -315), (900, -890)), image("UI/Common/Panel", PAPER)], [
             node("Power", [full()], [
-                node("List", [rect((0.5, 1), None, (0, -380), (880, 700)),
+                node("List", [rect((0, 0), (1, 1), (0, 0), (-20, -40)),
                               {"type": "LoopListView", "fields": {"content": ref(power + ".List.Content"),
                                                                   "itemTemplates": [ref(w + ".Row")]}},
                               {"type": "PersonPowerScrollViewMgr", "fields": {"mLoopListView": ref(power + ".List")}}], [

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "data/tables/EnumMember.h"
+#include "framework/core/EnumMember.h"
 
 namespace Game::Config {
 

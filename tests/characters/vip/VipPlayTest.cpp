@@ -42,6 +42,7 @@
 #include "services/hud/GamePlayHudView.h"
 #include "services/hud/VipHubMediator.h"
 #include "tests/support/GameLaunch.h"
+#include "tests/support/ControlTaps.h"
 #include "tests/support/PlayTest.h"
 
 namespace Game::Testing {
@@ -104,7 +105,7 @@ protected:
         ASSERT_TRUE(WindowOpen());
         Engine::Ref<Engine::Transform> button = Find<UI::Hud::VipHubView>()->transform().Find(path);
         ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << path;
-        button->gameObject().GetComponent<Engine::Button>()->onClick.Invoke();
+        ASSERT_TRUE(TestSupport::TapControl(button->gameObject())) << path << " cannot be tapped where it stands";
     }
 
     TestSupport::TempDataFolder data;

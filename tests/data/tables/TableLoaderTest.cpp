@@ -27,7 +27,7 @@
 #include "engine/device/Settings.h"
 #include "engine/files/Files.h"
 #include "engine/net/WebRequest.h"
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 #include "tests/engine/files/TempFolder.h"
 
 namespace {

@@ -116,6 +116,18 @@ TEST_F(EventSystemTest, SiblingOrderDecidesDrawOrder) {
     EXPECT_EQ(log, (Log{"down Lower", "up Lower", "click Lower"}));
 }
 
+TEST_F(EventSystemTest, AnElementFoldedToNoAreaTakesNoTapEvenOnItsLine) {
+    // Turned away by a scale of 0 across (a panel flipping to its back), "Upper" is a line
+    // through its pivot: a tap there goes to what lies below.
+    upper->transform().SetLocalScale({0.0f, 1.0f, 1.0f});
+    const Rect folded = upper->GetComponent<RectTransform>()->WorldRect();
+    ASSERT_EQ(folded.width, 0.0f);
+    const Vector2 onTheLine{folded.x, 250.0f};
+    EXPECT_EQ(EventSystem::RaycastTopmost(onTheLine), lower);
+    upper->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(EventSystem::RaycastTopmost(onTheLine), upper);
+}
+
 TEST_F(EventSystemTest, GroupThatDoesNotBlockRaycastsLetsTheClickThrough) {
     Ref<CanvasGroup> group = upper->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;

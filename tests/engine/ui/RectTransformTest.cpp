@@ -65,6 +65,34 @@ TEST(RectTransform, NestedElementsAndScaleMapToTheScreen) {
     EXPECT_EQ(button->GetComponent<RectTransform>()->ScreenToLocalPoint({300, 240}), (Vector2{50, 20}));
 }
 
+// On a tablet's screen (wider than a phone's, and shorter) the interface shrinks until a phone's
+// height fits; on a phone, tall or not, one layout unit stays one pixel.
+TEST(RectTransform, AWiderShorterScreenFitsAPhonesHeight) {
+    const int keptWidth = Screen::width, keptHeight = Screen::height;
+    Testing::UiTestScene scene;
+    Ref<GameObject> canvas = scene.MakeCanvas("Canvas");
+    Ref<RectTransform> rect = scene.MakeElement(canvas, "Column", {0, 0, 0, 0})->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition = {0, 0};
+    rect->sizeDelta = {1080, 1920}; // a whole phone screen
+    const struct {
+        int width, height;
+        Rect expected;
+    } screens[] = {{1080, 1920, {0, 0, 1080, 1920}}, {1080, 2400, {0, 240, 1080, 1920}},
+                   {1080, 1440, {135, 0, 810, 1440}}, {1000, 2000, {-40, 40, 1080, 1920}}};
+    for (const auto& screen : screens) {
+        Screen::width = screen.width;
+        Screen::height = screen.height;
+        EXPECT_EQ(rect->WorldRect(), screen.expected) << screen.width << "x" << screen.height;
+        EXPECT_EQ(canvas->GetComponent<RectTransform>()->WorldRect(),
+                  (Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}))
+            << "the canvas covers the screen";
+    }
+    Screen::width = keptWidth;
+    Screen::height = keptHeight;
+}
+
 TEST(RectTransform, SizeWithCurrentAnchorsKeepsTheAnchors) {
     Testing::UiTestScene scene;
     Ref<GameObject> canvas = scene.MakeCanvas("Canvas");

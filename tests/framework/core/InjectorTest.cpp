@@ -155,6 +155,55 @@ TEST(ContextTest, DisposeDisposesHeldObjectsAndEmptiesTheMap) {
     EXPECT_FALSE(context.Contains(typeid(Context)));
 }
 
+// An interface a lower folder declares and an object of a folder above that offers it.
+struct ILevelSwitch {
+    virtual ~ILevelSwitch() = default;
+    virtual void Switch() = 0;
+};
+struct LevelSwitcher : Engine::Object, Injection::Injectable, IDisposable, ILevelSwitch {
+    using InstalledAlsoAs = ILevelSwitch;
+    int switches = 0;
+    int injections = 0;
+    int disposed = 0;
+    void Switch() override { ++switches; }
+    void Dispose() override { ++disposed; }
+    // One field that counts how often it is written.
+    Injection::InjectFieldList InjectFields() const override {
+        return {{typeid(Timer), [](Engine::Object& target, Engine::Object&) {
+                     ++dynamic_cast<LevelSwitcher&>(target).injections;
+                 }}};
+    }
+};
+struct SwitchUser : Engine::Object, Injection::Injectable {
+    ILevelSwitch* _levels = nullptr;
+    Injection::InjectFieldList InjectFields() const override { return Injection::Inject<&SwitchUser::_levels>(); }
+};
+
+TEST(ContextTest, AnObjectIsFoundUnderTheInterfaceItsClassNamesButInjectedAndDisposedOnce) {
+    Context context;
+    Injector injector(context);
+    Timer timer;
+    LevelSwitcher switcher;
+    SwitchUser user;
+    context.Install(injector, timer, switcher, user);
+    ASSERT_TRUE(context.Contains(typeid(ILevelSwitch)));
+    EXPECT_EQ(&context.Get<ILevelSwitch>(), static_cast<ILevelSwitch*>(&switcher));
+
+    context.ApplyInstall();
+    ASSERT_EQ(user._levels, static_cast<ILevelSwitch*>(&switcher));
+    user._levels->Switch();
+    EXPECT_EQ(switcher.switches, 1);
+    EXPECT_EQ(switcher.injections, 1); // not again through the interface's entry
+
+    Context child(&context);
+    EXPECT_TRUE(child.Contains(typeid(ILevelSwitch)));
+    context.Uninstall(switcher);
+    EXPECT_FALSE(context.Contains(typeid(LevelSwitcher)));
+    EXPECT_FALSE(context.Contains(typeid(ILevelSwitch)));
+    child.Dispose();
+    EXPECT_EQ(switcher.disposed, 1);
+}
+
 TEST(InjectorTest, FillsBaseAndOwnFieldsFromTheContext) {
     Context root;
     CleanerController cleaner;

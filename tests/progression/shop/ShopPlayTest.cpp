@@ -26,6 +26,7 @@
 #include "services/LoadResourceController.h"
 #include "services/hud/ComAwardHudMediator.h"
 #include "tests/support/GameLaunch.h"
+#include "tests/support/ControlTaps.h"
 #include "tests/support/PlayTest.h"
 
 namespace Game::Testing {
@@ -48,22 +49,27 @@ protected:
     void UseChannel(const std::filesystem::path& folder, const nlohmann::json& channel) {
         Engine::Files::WriteText(folder / "settings.json", nlohmann::json{{"channel", channel}}.dump());
     }
-    // Hotel 1 past its guide with `pearls` pearls, the shop opened and its opening played.
-    const ShoppingHudMediator* OpenShop(TestSupport::HotelLaunch& launch, int pearls) {
+    // The shop's tabs: the first shows the gifts and the cash packs; the pearls' tab (what the
+    // top bar's pearl "+" opens) scrolls to the pearl packs and the daily deals below them.
+    static constexpr int kFirstTab = 0;
+    static constexpr int kPearlTab = 3;
+    // Hotel 1 past its guide with `pearls` pearls, the shop opened at a tab and its opening played.
+    const ShoppingHudMediator* OpenShop(TestSupport::HotelLaunch& launch, int pearls, int tab = kFirstTab) {
         if (!launch.PlayHotelOnePastItsGuide()) return nullptr;
         launch.Manager().Model->SetPearl(pearls);
         launch.Manager().Model->Save();
-        LoadResourceController::GetInstance().OpenWindow<ShoppingHudMediator>(0);
+        LoadResourceController::GetInstance().OpenWindow<ShoppingHudMediator>(tab);
         launch.RunUntil([] { return false; }, 90);
         return Shop();
     }
+    // A tap at the centre of the button's visible part, through the event system; false (and no
+    // tap) when it cannot be pressed there.
     static bool Press(const ShoppingHudMediator& shop, const std::string& path) {
         Engine::Ref<Engine::Transform> found = shop.View()->transform().Find(path);
         if (!found || !found->gameObject().activeInHierarchy()) return false;
         auto button = found->gameObject().GetComponent<Engine::Button>();
         if (!button || !button->IsInteractable()) return false;
-        button->onClick.Invoke();
-        return true;
+        return TestSupport::TapControl(found->gameObject());
     }
     static std::string TextAt(const ShoppingHudMediator& shop, const std::string& path) {
         Engine::Ref<Engine::Transform> found = shop.View()->transform().Find(path);
@@ -78,7 +84,7 @@ protected:
 TEST_F(ShopPlayTest, TheFirstDealIsFreeOnceThenItsClaimsNeedAnAdvert) {
     UseChannel(data.path(), {{"advert", "fail"}, {"share", "fail"}});
     TestSupport::HotelLaunch launch(data.path());
-    const ShoppingHudMediator* shop = OpenShop(launch, 3);
+    const ShoppingHudMediator* shop = OpenShop(launch, 3, kPearlTab);
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(LoadResourceController::IsCloseAds) << "the start scene shows real adverts";
     Domain::GameModel& model = *launch.Manager().Model;
@@ -159,7 +165,7 @@ TEST_F(ShopPlayTest, ACashPackChargesThePriceShownAndGrantsTheCashShownInOneComm
 
 TEST_F(ShopPlayTest, APearlPackPaidInMoneyIsInThePurseAtThePress) {
     TestSupport::HotelLaunch launch(data.path());
-    const ShoppingHudMediator* shop = OpenShop(launch, 3);
+    const ShoppingHudMediator* shop = OpenShop(launch, 3, kPearlTab);
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(Press(*shop, "Scroll/Content/Pearls/Pearl0/BuyButton"));
     EXPECT_EQ(launch.Manager().Model->Pearl(), 63) << "before the award window is confirmed";

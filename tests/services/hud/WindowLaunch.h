@@ -20,6 +20,7 @@
 #include "framework/ui/HudManager.h"
 #include "services/LoadResourceController.h"
 #include "tests/support/GameLaunch.h"
+#include "tests/support/ControlTaps.h"
 #include "tests/support/PlayTest.h"
 
 namespace Game::Testing {
@@ -67,10 +68,12 @@ protected:
         Engine::Ref<Engine::Transform> found = window.transform().Find(path);
         return found ? Engine::Ref<Engine::GameObject>(&found->gameObject()) : nullptr;
     }
+    // A tap at the centre of the control's visible part, through the event system, as a
+    // finger makes it; fails when the tap would not reach it.
     static void Press(const Engine::Component& window, const std::string& path) {
         Engine::Ref<Engine::GameObject> object = At(window, path);
         ASSERT_TRUE(object && object->activeInHierarchy()) << path;
-        object->GetComponent<Engine::Button>()->onClick.Invoke();
+        ASSERT_TRUE(TestSupport::TapControl(*object)) << path << " cannot be tapped where it stands";
     }
 
     TestSupport::TempDataFolder data;

@@ -1,4 +1,4 @@
-#include "platform/cdn/CdnDataInfo.h"
+#include "data/tables/CdnDataInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/device/StringUtil.h"
+#include "framework/text/StringUtil.h"
 
 #include <charconv>
 #include <cmath>

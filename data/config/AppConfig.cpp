@@ -1,4 +1,4 @@
-#include "platform/config/AppConfig.h"
+#include "data/config/AppConfig.h"
 
 #include "data/tables/DefaultContentServer.h"
 #include "engine/device/Settings.h"

@@ -1,4 +1,4 @@
-#include "platform/cdn/CdnDataInfo.h"
+#include "data/tables/CdnDataInfo.h"
 #include "platform/cdn/XmlLoader.h"
 
 #include <gtest/gtest.h>
