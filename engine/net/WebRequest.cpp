@@ -52,6 +52,10 @@ void WebRequest::SetTimeout(int seconds) {
     state_->timeoutMs = std::max(0, seconds) * 1000L;
 }
 
+void WebRequest::SetConnectTimeout(int seconds) {
+    state_->connectTimeoutMs = std::max(0, seconds) * 1000L;
+}
+
 void WebRequest::SetMaxBytes(std::uint64_t bytes) {
     state_->maxBytes = bytes;
 }

@@ -31,6 +31,7 @@ public:
     // one (announced or as it arrives) fails as a connection error with a logged reason.
     void SetMaxBytes(std::uint64_t bytes);
     void SetTimeout(int seconds);
+    void SetConnectTimeout(int seconds);
     int Timeout() const;
 
     // Starts the transfer (once); onDone runs on the main thread with the result.
