@@ -4,7 +4,6 @@
 
 #include "characters/staff/CleanerWalkToItemState.h"
 #include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "framework/core/Timer.h"
 #include "flow/GameManager.h"
 #include "flow/GameView.h"
@@ -17,8 +16,7 @@
 namespace Game::Level::Cleaner::CleanerState {
 
 Injection::InjectFieldList CleanerState::InjectFields() const {
-    return Injection::Inject<&CleanerState::_cleaner, &CleanerState::_timer, &CleanerState::_gameManager,
-                             &CleanerState::_gameView>(State::InjectFields());
+    return Injection::Inject<&CleanerState::_cleaner>(Staff::WorkerState::InjectFields());
 }
 
 bool CleanerState::IsReady() const {
@@ -31,14 +29,7 @@ bool CleanerState::IsReady() const {
 }
 
 bool CleanerState::IsPurchasable(const AreaController* area, int stars) const {
-    const CleanerModel& model = *_cleaner->Model;
-    const bool areaBought = area != nullptr && area->Model->IsPurchased;
-    return _cleaner->IsPurchasable(areaBought, stars, model.TargetPurchaseValue) && IsReady() &&
-           _gameManager->IsPurchasable(model, model.Type);
-}
-
-int CleanerState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
+    return IsPurchasableIn(*_cleaner, *_cleaner->Model, area, stars) && IsReady();
 }
 
 ItemController* CleanerState::FindWork() const {

@@ -1,16 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "characters/staff/WorkerState.h"
 
-namespace Game {
-class GameManager;
-}
-namespace Game::Core {
-class Timer;
-}
-namespace Game::UI {
-class GameView;
-}
 namespace Game::Level {
 class AreaController;
 class CleanerController;
@@ -21,7 +12,7 @@ namespace Game::Level::Cleaner::CleanerState {
 
 // Base of the cleaner states: the cleaner, the timer, the level's game manager and the game
 // view from the cleaner's own context, the offer rule and the search for work.
-class CleanerState : public Core::State {
+class CleanerState : public Staff::WorkerState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -38,12 +29,8 @@ protected:
     // The offer rule for a build-star count: area bought, the stars (with the hotel-1 guide
     // gate), the venue and the cleaner's own prerequisites.
     bool IsPurchasable(const AreaController* area, int stars) const;
-    int BuildStars() const;
 
     CleanerController* _cleaner = nullptr;
-    Core::Timer* _timer = nullptr;
-    GameManager* _gameManager = nullptr;
-    UI::GameView* _gameView = nullptr;
 };
 
 } // namespace Game::Level::Cleaner::CleanerState

@@ -8,9 +8,9 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/EventManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameView.h"
+#include "framework/core/EventManager.h"
 #include "places/common/CleanerController.h"
 #include "places/common/CleanerView.h"
 #include "places/common/ItemController.h"
@@ -23,32 +23,18 @@ using Config::ConstConfig;
 using Config::TaskType;
 using Events::EventManager;
 
-CleanerUpdateState::CleanerUpdateState() = default;
-CleanerUpdateState::~CleanerUpdateState() = default;
-
-void CleanerUpdateState::Initialize() {
-    CleanerModel& model = *_cleaner->Model;
+std::unique_ptr<UpgradeOffer> CleanerUpdateState::MakeOffer() const {
     EntityHudView* hud = _cleaner->View->HudView.Get();
-    _offer = std::make_unique<UpgradeOffer>(*_gameManager, _gameView, model, _cleaner->ItemBuyUpdate(), hud,
-                                            hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _cleaner->Transform(),
-                                            _cleaner->Transform());
-    _offer->Begin([this](int stars) { return IsUpdatableNow(stars); }, [this] { OnUpgradePaid(); });
-    Price = _offer->Price();
-}
-
-void CleanerUpdateState::Dispose() {
-    // The upgrade pad stays registered until a later test withdraws it.
-    if (_offer) _offer->End();
+    return std::make_unique<UpgradeOffer>(
+        *_gameManager, _gameView, *_cleaner->Model, _cleaner->ItemBuyUpdate(), hud,
+        hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _cleaner->Transform(),
+        _cleaner->Transform());
 }
 
 bool CleanerUpdateState::IsUpdatableNow(int stars) const {
     const CleanerModel& model = *_cleaner->Model;
     return _cleaner->IsUpdatable(model.IsMaxed, stars, model.TargetUpdateProgress) &&
            _gameManager->IsPreUpdatable(model, model.Type);
-}
-
-void CleanerUpdateState::CheckIsUpdatable(int stars) {
-    if (_offer) _offer->Check(stars);
 }
 
 void CleanerUpdateState::OnUpgradePaid() {
@@ -59,18 +45,20 @@ void CleanerUpdateState::OnUpgradePaid() {
     if (::CameraController* camera = _gameView ? _gameView->CameraController.Get() : nullptr) {
         CleanerUnitView* figure = _cleaner->UnitView();
         const int lvl = model.Lvl;
-        camera->SetTarget(figure ? Engine::Ref<Engine::Transform>(&figure->transform()) : _cleaner->Transform(),
-                          [figure = Engine::Ref<CleanerUnitView>(figure), lvl] {
-                              if (CleanerUnitView* view = figure.Get()) {
-                                  view->PlayUnitParticles(lvl);
-                                  view->PlaySkinView(lvl);
-                              }
-                          },
-                          false);
+        camera->SetTarget(
+            figure ? Engine::Ref<Engine::Transform>(&figure->transform()) : _cleaner->Transform(),
+            [figure = Engine::Ref<CleanerUnitView>(figure), lvl] {
+                if (CleanerUnitView* view = figure.Get()) {
+                    view->PlayUnitParticles(lvl);
+                    view->PlaySkinView(lvl);
+                }
+            },
+            false);
         camera->ZoomIn(true, 10.0f, 0.8f);
     }
     CheckIsUpdatable(BuildStars());
-    if (_gameManager->Player) _gameManager->Player->SwitchToState(std::make_unique<Player::PlayerPauseState>());
+    if (_gameManager->Player)
+        _gameManager->Player->SwitchToState(std::make_unique<Player::PlayerPauseState>());
     // The payment step has deleted the upgrade residue.
     LoadResourceController::GetInstance().AwaitToDayTask(model.IsHorseParkCleaner ? TaskType::UpHorseWaiter
                                                          : model.IsBonfireCleaner ? TaskType::UpBonfireWaiter

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "framework/core/Timer.h"
 #include "flow/GameManager.h"
 #include "flow/GameView.h"
@@ -14,8 +13,7 @@
 namespace Game::Level::Loader::LoaderStates {
 
 Injection::InjectFieldList LoaderState::InjectFields() const {
-    return Injection::Inject<&LoaderState::_loader, &LoaderState::_timer, &LoaderState::_gameManager,
-                             &LoaderState::_gameView>(State::InjectFields());
+    return Injection::Inject<&LoaderState::_loader>(Staff::WorkerState::InjectFields());
 }
 
 int LoaderState::Base() const {
@@ -33,14 +31,7 @@ bool LoaderState::IsReady() const {
 }
 
 bool LoaderState::IsPurchasable(const AreaController* area, int stars) const {
-    const LoaderModel& model = *_loader->Model;
-    const bool areaBought = area != nullptr && area->Model->IsPurchased;
-    return IsReady() && _loader->IsPurchasable(areaBought, stars, model.TargetPurchaseValue) &&
-           _gameManager->IsPurchasable(model, Config::EntityType::None);
-}
-
-int LoaderState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
+    return IsReady() && IsPurchasableIn(*_loader, *_loader->Model, area, stars);
 }
 
 } // namespace Game::Level::Loader::LoaderStates

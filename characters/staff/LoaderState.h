@@ -1,16 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "characters/staff/WorkerState.h"
 
-namespace Game {
-class GameManager;
-}
-namespace Game::Core {
-class Timer;
-}
-namespace Game::UI {
-class GameView;
-}
 namespace Game::Level {
 class AreaController;
 class LoaderController;
@@ -20,7 +11,7 @@ namespace Game::Level::Loader::LoaderStates {
 
 // Base of the loader states: the loader, the timer, the level's game manager and the game view
 // from the loader's own context, and the area interlock that orders the hires of an area.
-class LoaderState : public Core::State {
+class LoaderState : public Staff::WorkerState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -38,12 +29,8 @@ protected:
     // The hire rule for a build-star count: ready, area bought, the stars (with the hotel-1 guide
     // gate) and the loader's prerequisites.
     bool IsPurchasable(const AreaController* area, int stars) const;
-    int BuildStars() const;
 
     LoaderController* _loader = nullptr;
-    Core::Timer* _timer = nullptr;
-    GameManager* _gameManager = nullptr;
-    UI::GameView* _gameView = nullptr;
 };
 
 } // namespace Game::Level::Loader::LoaderStates

@@ -10,9 +10,9 @@
 #include "data/model/GameModel.h"
 #include "data/tables/progression/TaskType.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/EventManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameView.h"
+#include "framework/core/EventManager.h"
 #include "places/common/EntityHudView.h"
 #include "places/common/ItemController.h"
 #include "places/common/LoaderController.h"
@@ -26,32 +26,20 @@ using Config::ConstConfig;
 using Config::TaskType;
 using Events::EventManager;
 
-LoaderUpdateState::LoaderUpdateState() = default;
-LoaderUpdateState::~LoaderUpdateState() = default;
-
-void LoaderUpdateState::Initialize() {
-    LoaderModel& model = *_loader->Model;
+std::unique_ptr<UpgradeOffer> LoaderUpdateState::MakeOffer() const {
     EntityHudView* hud = _loader->View->HudView.Get();
-    const Engine::Ref<Engine::Transform> sign = hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _loader->Transform();
-    _offer = std::make_unique<UpgradeOffer>(*_gameManager, _gameView, model, _loader->ItemBuyUpdate(), hud, sign, sign);
-    _offer->Begin([this](int stars) { return IsUpdatableNow(stars); }, [this] { OnUpgradePaid(); });
-    Price = _offer->Price();
-}
-
-void LoaderUpdateState::Dispose() {
-    // The upgrade pad stays registered until a later test withdraws it.
-    if (_offer) _offer->End();
+    const Engine::Ref<Engine::Transform> sign =
+        hud ? Engine::Ref<Engine::Transform>(&hud->transform()) : _loader->Transform();
+    return std::make_unique<UpgradeOffer>(*_gameManager, _gameView, *_loader->Model, _loader->ItemBuyUpdate(),
+                                          hud, sign, sign);
 }
 
 bool LoaderUpdateState::IsUpdatableNow(int stars) const {
     const LoaderModel& model = *_loader->Model;
     // Only the area's most recently hired loader (number = level + base) offers the upgrade.
-    return model.Lvl == model.Number - Base() && _loader->IsUpdatable(model.IsMaxed, stars, model.TargetUpdateProgress) &&
+    return model.Lvl == model.Number - Base() &&
+           _loader->IsUpdatable(model.IsMaxed, stars, model.TargetUpdateProgress) &&
            _gameManager->IsPreUpdatable(model, Config::EntityType::None);
-}
-
-void LoaderUpdateState::CheckIsUpdatable(int stars) {
-    if (_offer) _offer->Check(stars);
 }
 
 void LoaderUpdateState::OnUpgradePaid() {
@@ -76,18 +64,20 @@ void LoaderUpdateState::OnUpgradePaid() {
             figures.emplace_back(loader->UnitView());
             levels.push_back(loader->Model->Lvl);
         }
-        camera->SetTarget(figure ? Engine::Ref<Engine::Transform>(&figure->transform()) : _loader->Transform(),
-                          [figures, levels] {
-                              for (std::size_t i = 0; i < figures.size(); ++i)
-                                  if (LoaderUnitView* view = figures[i].Get()) {
-                                      view->PlayUnitParticles(levels[i]);
-                                      view->PlaySkinView(levels[i]);
-                                  }
-                          },
-                          false);
+        camera->SetTarget(
+            figure ? Engine::Ref<Engine::Transform>(&figure->transform()) : _loader->Transform(),
+            [figures, levels] {
+                for (std::size_t i = 0; i < figures.size(); ++i)
+                    if (LoaderUnitView* view = figures[i].Get()) {
+                        view->PlayUnitParticles(levels[i]);
+                        view->PlaySkinView(levels[i]);
+                    }
+            },
+            false);
     }
     CheckIsUpdatable(BuildStars());
-    if (_gameManager->Player) _gameManager->Player->SwitchToState(std::make_unique<Player::PlayerPauseState>());
+    if (_gameManager->Player)
+        _gameManager->Player->SwitchToState(std::make_unique<Player::PlayerPauseState>());
     // The payment step has deleted the upgrade residue.
     LoadResourceController::GetInstance().AwaitToDayTask(model.IsCanteenWriter ? TaskType::UpWaiter
                                                                                : TaskType::UpLoader);

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "characters/staff/LoaderState.h"
-
-namespace Game::Level {
-class UpgradeOffer;
-}
+#include "characters/staff/StaffUpdateState.h"
 
 namespace Game::Level::Loader::LoaderStates {
 
@@ -14,26 +11,11 @@ namespace Game::Level::Loader::LoaderStates {
 // area's loaders is offered on the pad of the area's most recently hired loader and paid chunk by
 // chunk. An upgrade raises every hired loader of the area by one level. Each working state enters
 // it before its own entry and leaves it after its own exit; the pad stays registered across.
-class LoaderUpdateState : public LoaderState {
-public:
-    LoaderUpdateState();
-    ~LoaderUpdateState() override;
-
-    void Initialize() override;
-    void Dispose() override;
-
-    void CheckIsUpdatable(int stars);
-
-    // The upgrade price still to pay when the state began (the chunk rule's full price).
-    int Price = 0;
-
-protected:
-    bool IsUpdatableNow(int stars) const;
-
+class LoaderUpdateState : public Staff::StaffUpdateState<LoaderState> {
 private:
-    void OnUpgradePaid();
-
-    std::unique_ptr<UpgradeOffer> _offer;
+    std::unique_ptr<UpgradeOffer> MakeOffer() const override;
+    bool IsUpdatableNow(int stars) const override;
+    void OnUpgradePaid() override;
 };
 
 } // namespace Game::Level::Loader::LoaderStates

@@ -1,7 +1,6 @@
 #include "characters/staff/WaiterState.h"
 
 #include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "flow/GameManager.h"
 #include "places/bar/BarController.h"
 #include "places/common/WaiterController.h"
@@ -10,7 +9,7 @@
 namespace Game::Level::Waiter {
 
 Injection::InjectFieldList WaiterState::InjectFields() const {
-    return Injection::Inject<&WaiterState::_waiter, &WaiterState::_gameManager>(State::InjectFields());
+    return Injection::Inject<&WaiterState::_waiter>(EntityState::InjectFields());
 }
 
 bool WaiterState::IsReady() const {
@@ -23,10 +22,6 @@ bool WaiterState::IsPurchasable(bool areaBought, int stars) const {
     const EntityModel& model = *_waiter->Model;
     return _waiter->IsPurchasable(areaBought, stars, model.TargetPurchaseValue) && IsReady() &&
            _gameManager->IsPurchasable(model, model.Type);
-}
-
-int WaiterState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
 }
 
 } // namespace Game::Level::Waiter

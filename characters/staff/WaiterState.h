@@ -1,10 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "places/common/EntityState.h"
 
-namespace Game {
-class GameManager;
-}
 namespace Game::Level {
 class AreaController;
 class WaiterController;
@@ -14,7 +11,7 @@ namespace Game::Level::Waiter {
 
 // Base of the stationary waiter's states: the waiter and the level's game manager, from the
 // waiter's own context, and the offer rule.
-class WaiterState : public Core::State {
+class WaiterState : public EntityState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -25,10 +22,8 @@ protected:
     // The area bought, the stars reaching the target (with the hotel-1 guide gate), the
     // workplace bought and the waiter's own prerequisites.
     bool IsPurchasable(bool areaBought, int stars) const;
-    int BuildStars() const;
 
     WaiterController* _waiter = nullptr;
-    GameManager* _gameManager = nullptr;
 };
 
 } // namespace Game::Level::Waiter

@@ -29,6 +29,9 @@ public:
     // Fetches the signed hot-fix patch of that version, stores it once its signature verifies
     // against the key built into the game, and hands its source to the hot-patch runtime.
     Engine::Coroutine GetPatchFile(std::string patchVersion);
+    // A start without network sends no request: it loads the patch an earlier start stored,
+    // once its signature verifies again for the version it was stored under.
+    void LoadStoredPatch();
     // Where the hot-fix patch is stored: the persistent data folder + "/Patch/Fix/".
     static std::string GetPatchFolderPath();
     // The patch's file name on the server and on the device (setting "patchFileName").

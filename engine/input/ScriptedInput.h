@@ -12,7 +12,7 @@ namespace Engine {
 // The text format of scripted input (headless runs and tests). One command per line:
 //
 //   # comment; blank lines are ignored; text after '#' is ignored
-//   <seconds> down  <finger> <x> <y>   a finger touches the screen (pixels, origin bottom-left)
+//   <seconds> down  <finger> <x> <y>   a finger touches the screen at the point (x, y)
 //   <seconds> move  <finger> <x> <y>   the finger moves
 //   <seconds> up    <finger> <x> <y>   the finger leaves the screen
 //   <seconds> tap   <finger> <x> <y>   down now, up on the next frame at the same place
@@ -22,6 +22,11 @@ namespace Engine {
 //                                      the first finger that is up; the point is looked up when the
 //                                      click plays (unknown or inactive: logged, the script goes on)
 //
+// Points are in the game screen's units (Engine::Screen), not the window's pixels: origin
+// bottom-left, x to the right, y up; the screen is the layouts' reference width, 1080, wide and
+// as high as the display's aspect makes it (1080 x 1920 headless and in a 9:16 window), so a
+// script taps the same control in any window of that aspect. A click taps the centre of the object's
+// rectangle in these units, also when that centre lies off the screen.
 // Times are unscaled seconds since the script was attached and never go backwards; fingers are
 // 0..9. A script is all or nothing: any bad line rejects the whole script with its line number.
 struct ScriptedInputParse {

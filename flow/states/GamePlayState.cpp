@@ -364,6 +364,9 @@ void GamePlayState::Dispose() {
         _hudManager->HideAdditional<UI::Hud::LevelUpHudMediator>();
         _hudManager->HideAdditional<UI::Hud::JumpOverHudMediator>();
         _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
+        // Every other window of the level goes too (the map, its hotel card, the hotel switch,
+        // ... when the run ends with one open): their closing reads the level's game manager.
+        _hudManager->ClearAdditional();
     }
     // Whatever play handed to the engine and the services (status fields, bus and timer
     // handlers, the hub's hooks) reads this level: it all leaves before the level goes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <typeindex>
 
 #include "engine/core/Object.h"
@@ -23,6 +24,10 @@ public:
     virtual void InternalShow() = 0;
     // Deactivates the view, then runs the window's Hide.
     virtual void InternalHide() = 0;
+
+    // The window's name in the game, its view's object name ("SignInHud"): the window manager
+    // sets it when it binds the view, and names the window so in its log.
+    std::string windowName;
 };
 
 } // namespace Game::Core::UI

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneObject.h"
@@ -53,6 +54,7 @@ void HudManager::Bind(BaseMediator& mediator) {
     if (view == nullptr)
         throw std::out_of_range("HudManager: no window view of type " + Injection::TypeName(viewType) +
                                 " among the game view's windows");
+    mediator.windowName = view->GetGameObject().name;
     mediator.Mediate(view);
     _showing.push_back(&mediator); // a Show may open further windows
     try {
@@ -81,7 +83,7 @@ BaseMediator& HudManager::OpenAdditional(std::unique_ptr<BaseMediator> mediator)
     }
     _additionalHuds.push_back(std::move(pending));
     BaseMediator& opened = *_additionalHuds.back();
-    Engine::Log::Info("window: " + Injection::TypeName(typeid(opened)) + " opened");
+    Engine::Log::Info("window: " + opened.windowName + " opened");
     CloseGuideMaskIfShowing();
     if (std::erase(_closedInShow, &opened) > 0) HideAdditional(opened); // it closed itself in Show
     return opened;
@@ -107,7 +109,7 @@ void HudManager::CloseGuideMaskIfShowing() {
 }
 
 void HudManager::Close(BaseMediator& mediator) {
-    Engine::Log::Info("window: " + Injection::TypeName(typeid(mediator)) + " closed");
+    Engine::Log::Info("window: " + mediator.windowName + " closed");
     mediator.InternalHide();
     mediator.Unmediate();
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "places/common/EntityState.h"
 
-namespace Game {
-class GameManager;
-}
 namespace Game::UI {
 class GameView;
 }
@@ -17,18 +14,15 @@ namespace Game::Level::Bar::BarStates {
 
 // Base of the bar's states: the bar and the level's game manager, from the bar's own context,
 // and the offer rule they share.
-class BarState : public Core::State {
+class BarState : public EntityState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
 protected:
     // Area bought, the stars (with the hotel-1 guide gate) and the bar's prerequisites.
     bool IsPurchasable(const AreaController* area, int stars) const;
-    int BuildStars() const;
-    int HotelLevel() const;
 
     BarController* _bar = nullptr;
-    GameManager* _gameManager = nullptr;
 };
 
 } // namespace Game::Level::Bar::BarStates

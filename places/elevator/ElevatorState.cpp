@@ -14,12 +14,7 @@
 namespace Game::Level::Elevator::ElevatorState {
 
 Injection::InjectFieldList ElevatorState::InjectFields() const {
-    return Injection::Inject<&ElevatorState::_elevator, &ElevatorState::_timer, &ElevatorState::_gameManager>(
-        State::InjectFields());
-}
-
-int ElevatorState::HotelLevel() const {
-    return _gameManager->Model->LoadLvl(0);
+    return Injection::Inject<&ElevatorState::_elevator, &ElevatorState::_timer>(EntityState::InjectFields());
 }
 
 int ElevatorState::Hotel() const {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "places/common/EntityState.h"
 
-namespace Game {
-class GameManager;
-}
 namespace Game::Core {
 class Timer;
 }
@@ -16,12 +13,11 @@ namespace Game::Level::Elevator::ElevatorState {
 
 // Base of the elevator states: the elevator, the timer and the level's game manager, from the
 // elevator's own context, and the wall and level helpers they share.
-class ElevatorState : public Core::State {
+class ElevatorState : public EntityState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
 protected:
-    int HotelLevel() const;
     int Hotel() const;
     // The sign and the meshes shown or hidden.
     void ShowHud(bool shown) const;
@@ -34,7 +30,6 @@ protected:
 
     ElevatorController* _elevator = nullptr;
     Core::Timer* _timer = nullptr;
-    GameManager* _gameManager = nullptr;
 };
 
 } // namespace Game::Level::Elevator::ElevatorState

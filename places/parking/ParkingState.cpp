@@ -1,8 +1,6 @@
 #include "places/parking/ParkingState.h"
 
 #include "characters/camera/CameraController.h"
-#include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "flow/GameManager.h"
 #include "flow/GameView.h"
 #include "places/area/AreaController.h"
@@ -12,21 +10,11 @@
 namespace Game::Level::Parking::ParkingStates {
 
 Injection::InjectFieldList ParkingState::InjectFields() const {
-    return Injection::Inject<&ParkingState::_parking, &ParkingState::_gameManager>(State::InjectFields());
+    return Injection::Inject<&ParkingState::_parking>(EntityState::InjectFields());
 }
 
 bool ParkingState::IsPurchasable(const AreaController* area, int stars) const {
-    const bool areaBought = area != nullptr && area->Model->IsPurchased;
-    return _parking->IsPurchasable(areaBought, stars, _parking->Model->TargetPurchaseValue) &&
-           _gameManager->IsPurchasable(*_parking->Model, _parking->Model->Type);
-}
-
-int ParkingState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
-}
-
-int ParkingState::HotelLevel() const {
-    return _gameManager->Model->LoadLvl(0);
+    return IsPurchasableIn(*_parking, *_parking->Model, area, stars);
 }
 
 void ParkingState::VisitWithCamera(UI::GameView* gameView) const {

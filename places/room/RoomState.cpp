@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "flow/GameManager.h"
 #include "places/area/AreaController.h"
 #include "places/room/RoomAvailableState.h"
@@ -15,8 +14,7 @@
 namespace Game::Level::Room::RoomState {
 
 Injection::InjectFieldList RoomState::InjectFields() const {
-    return Injection::Inject<&RoomState::_room, &RoomState::_gameManager, &RoomState::_gameView>(
-        State::InjectFields());
+    return Injection::Inject<&RoomState::_room, &RoomState::_gameView>(EntityState::InjectFields());
 }
 
 bool RoomState::IsReady() const {
@@ -31,14 +29,6 @@ bool RoomState::IsAreaPurchased() const {
 
 bool RoomState::IsPurchasable(int progress) const {
     return _room->IsPurchasable(IsAreaPurchased(), progress, _room->Model->TargetPurchaseValue);
-}
-
-int RoomState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
-}
-
-int RoomState::HotelLevel() const {
-    return _gameManager->Model->LoadLvl(0);
 }
 
 void RoomState::SwitchToBoughtState() {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "places/common/EntityState.h"
 
-namespace Game {
-class GameManager;
-}
 namespace Game::UI {
 class GameView;
 }
@@ -16,7 +13,7 @@ namespace Game::Level::Room::RoomState {
 
 // Base of the room states: the room, the level's game manager and the game view, from the
 // room's own context.
-class RoomState : public Core::State {
+class RoomState : public EntityState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -29,13 +26,10 @@ protected:
     // hotel-1 guide gate).
     bool IsPurchasable(int progress) const;
     bool IsAreaPurchased() const;
-    int BuildStars() const;
-    int HotelLevel() const;
     // The bought state a bought room starts in: used when saved as used, else available.
     void SwitchToBoughtState();
 
     RoomController* _room = nullptr;
-    GameManager* _gameManager = nullptr;
     UI::GameView* _gameView = nullptr;
 };
 

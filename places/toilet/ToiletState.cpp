@@ -1,7 +1,6 @@
 #include "places/toilet/ToiletState.h"
 
 #include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "framework/core/Timer.h"
 #include "flow/GameManager.h"
 #include "places/area/AreaController.h"
@@ -10,8 +9,7 @@
 namespace Game::Level::Toilet::ToiletState {
 
 Injection::InjectFieldList ToiletState::InjectFields() const {
-    return Injection::Inject<&ToiletState::_toilet, &ToiletState::_timer, &ToiletState::_gameManager>(
-        State::InjectFields());
+    return Injection::Inject<&ToiletState::_toilet, &ToiletState::_timer>(EntityState::InjectFields());
 }
 
 bool ToiletState::IsReady() const {
@@ -19,17 +17,7 @@ bool ToiletState::IsReady() const {
 }
 
 bool ToiletState::IsPurchasable(const AreaController* area, int stars) const {
-    const bool areaBought = area != nullptr && area->Model->IsPurchased;
-    return _toilet->IsPurchasable(areaBought, stars, _toilet->Model->TargetPurchaseValue) && IsReady() &&
-           _gameManager->IsPurchasable(*_toilet->Model, _toilet->Model->Type);
-}
-
-int ToiletState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
-}
-
-int ToiletState::HotelLevel() const {
-    return _gameManager->Model->LoadLvl(0);
+    return IsPurchasableIn(*_toilet, *_toilet->Model, area, stars) && IsReady();
 }
 
 } // namespace Game::Level::Toilet::ToiletState

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "places/common/EntityState.h"
 
-namespace Game {
-class GameManager;
-}
 namespace Game::Core {
 class Timer;
 }
@@ -17,7 +14,7 @@ namespace Game::Level::Toilet::ToiletState {
 
 // Base of the toilet states: the toilet, the timer and the level's game manager, from the
 // toilet's own context, and the offer rule the first two states share.
-class ToiletState : public Core::State {
+class ToiletState : public EntityState {
 public:
     Injection::InjectFieldList InjectFields() const override;
 
@@ -28,12 +25,9 @@ protected:
     // The offer rule for a build-star count: area bought, the stars (with the hotel-1 guide
     // gate), the cleaner and the toilet's own prerequisites.
     bool IsPurchasable(const AreaController* area, int stars) const;
-    int BuildStars() const;
-    int HotelLevel() const;
 
     ToiletController* _toilet = nullptr;
     Core::Timer* _timer = nullptr;
-    GameManager* _gameManager = nullptr;
 };
 
 } // namespace Game::Level::Toilet::ToiletState

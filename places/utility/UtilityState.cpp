@@ -2,7 +2,6 @@
 
 #include "characters/camera/CameraController.h"
 #include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "engine/core/GameObject.h"
 #include "flow/GameManager.h"
 #include "flow/GameView.h"
@@ -13,7 +12,7 @@
 namespace Game::Level::Utility::UtilityStates {
 
 Injection::InjectFieldList UtilityState::InjectFields() const {
-    return Injection::Inject<&UtilityState::_utility, &UtilityState::_gameManager>(State::InjectFields());
+    return Injection::Inject<&UtilityState::_utility>(EntityState::InjectFields());
 }
 
 bool UtilityState::IsOpen(const AreaController* area, int stars) const {
@@ -23,14 +22,6 @@ bool UtilityState::IsOpen(const AreaController* area, int stars) const {
 
 AreaController* UtilityState::Area() const {
     return _gameManager->FindArea(_utility->Model->Area);
-}
-
-int UtilityState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
-}
-
-int UtilityState::HotelLevel() const {
-    return _gameManager->Model->LoadLvl(0);
 }
 
 void UtilityState::VisitWithCamera(UI::GameView* gameView) const {

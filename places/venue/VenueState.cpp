@@ -1,7 +1,6 @@
 #include "places/venue/VenueState.h"
 
 #include "data/model/GameModel.h"
-#include "data/model/StarType.h"
 #include "engine/core/GameObject.h"
 #include "flow/GameManager.h"
 #include "places/area/AreaController.h"
@@ -10,10 +9,6 @@
 #include "places/common/PlaceView.h"
 
 namespace Game::Level::Venue {
-
-Injection::InjectFieldList VenueState::InjectFields() const {
-    return Injection::Inject<&VenueState::_gameManager>(State::InjectFields());
-}
 
 AreaController* VenueState::FindVenueArea() const {
     return _gameManager->FindArea(VenueModel().Area);
@@ -24,17 +19,7 @@ bool VenueState::IsAreaBought(const AreaController* area) {
 }
 
 bool VenueState::CheckIsPurchasable(const AreaController* area, int stars) const {
-    const EntityModel& model = VenueModel();
-    return Venue().IsPurchasable(IsAreaBought(area), stars, model.TargetPurchaseValue) &&
-           _gameManager->IsPurchasable(model, model.Type);
-}
-
-int VenueState::BuildStars() const {
-    return _gameManager->Model->LoadStar(Config::StarType::Build);
-}
-
-int VenueState::HotelLevel() const {
-    return _gameManager->Model->LoadLvl(0);
+    return IsPurchasableIn(Venue(), VenueModel(), area, stars);
 }
 
 void VenueState::ShowMeshes(bool shown) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/State.h"
+#include "places/common/EntityState.h"
 #include "places/venue/VenueKind.h"
 
 namespace Game {
@@ -32,11 +32,9 @@ namespace Game::Level::Venue {
 //     };
 //     class HorseParkHiddenState final : public Venue::VenueHiddenState<HorseParkState> {};
 //
-// The game manager is injected here for every family.
-class VenueState : public Core::State {
+// The game manager comes with EntityState for every family.
+class VenueState : public EntityState {
 public:
-    Injection::InjectFieldList InjectFields() const override;
-
     // What the shared states work on.
     virtual VenueKind Kind() const = 0;
     virtual EntityController& Venue() const = 0;
@@ -60,14 +58,9 @@ public:
     // The offer rule: area bought and the stars (with the hotel-1 guide gate), and the
     // venue's prerequisites.
     bool CheckIsPurchasable(const AreaController* area, int stars) const;
-    int BuildStars() const;
-    int HotelLevel() const;
     // Shows or hides the meshes holder and the sign.
     void ShowMeshes(bool shown) const;
     void ShowHud(bool shown) const;
-
-protected:
-    GameManager* _gameManager = nullptr;
 };
 
 } // namespace Game::Level::Venue

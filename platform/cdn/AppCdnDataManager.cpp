@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/hotpatch/PatchSignature.h"
 #include "engine/hotpatch/PatchVersionFloor.h"
 #include "engine/net/WebRequest.h"
+#include "framework/core/NetworkUtils.h"
 #include "platform/cdn/PatchPublicKey.h"
 #include "platform/cdn/XmlLoader.h"
 #include "data/config/AppConfig.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr const char* kGameInfoFile = "cdndata.xml";
 constexpr const char* kDefaultPatchFileName = "hotfix.patch";
+// Beside the stored patch: the version it was downloaded (and signed) for.
+constexpr const char* kVersionSuffix = ".version";
 // Beside the patch: the highest patch version this device has loaded.
 constexpr const char* kHighestVersionFile = "highest-loaded-version";
 
@@ -37,6 +41,27 @@ void ReplaceWhenSafe(const char* name, const std::optional<std::string>& value, 
     target = *value;
 }
 
+// Hands the patch to the hot-patch runtime when its signature verifies for this build and that
+// patch version; otherwise says why not.
+bool VerifyAndLoad(const Engine::Bytes& file, const std::string& patchVersion, std::string& why) {
+    const Engine::PatchSignature::Checked checked =
+        Engine::PatchSignature::Verify(file, PatchPublicKey(), Engine::Application::version(), patchVersion);
+    if (!checked.verified) {
+        why = checked.reason;
+        return false;
+    }
+    // A patch validly signed for an older version is refused: whoever serves the unsigned
+    // game-information file could otherwise roll the game back to any patch ever signed.
+    Engine::PatchVersionFloor floor(std::filesystem::path(AppCdnDataManager::GetPatchFolderPath()) / kHighestVersionFile);
+    if (std::optional<std::string> refusal = floor.Refusal(patchVersion)) {
+        why = std::move(*refusal);
+        return false;
+    }
+    if (!Engine::HotPatchRuntime::Active().Load(checked.source, "hotfix " + patchVersion, &why)) return false;
+    floor.Loaded(patchVersion);
+    return true;
+}
+
 void Apply(const GameInfoData& entry) {
     ReplaceWhenSafe("Patch", entry.Patch, AppCdnDataManager::PatchVersion);
     ReplaceWhenSafe("Table", entry.Table, AppCdnDataManager::TableVersion);
@@ -50,7 +75,32 @@ void AppCdnDataManager::Start() {
     // versions and the patch the first launch got.
     if (NetConnectSceneManager::IsRelaunch()) return;
     _started = std::chrono::steady_clock::now();
+    if (!NetworkUtils::IsConnected()) {
+        LoadStoredPatch();
+        return;
+    }
     StartCoroutine(GetGameInfo());
+}
+
+void AppCdnDataManager::LoadStoredPatch() {
+    const std::string fileName = PatchFileName();
+    if (!Engine::Files::IsSafePathSegment(fileName)) return;
+    const std::filesystem::path folder = GetPatchFolderPath();
+    const std::optional<Engine::Bytes> stored = Engine::Files::ReadBytes(folder / fileName);
+    const std::optional<std::string> version = Engine::Files::ReadText(folder / (fileName + kVersionSuffix));
+    if (!stored || !version) {
+        Engine::Log::Info("no network and no stored hot-fix patch: play goes on unpatched");
+        return;
+    }
+    std::string why;
+    if (!VerifyAndLoad(*stored, *version, why)) {
+        Engine::Log::Warning(StringUtil::CombineString("stored hot-fix patch ", *version, " refused: ", why,
+                                                       "; play goes on unpatched"));
+        return;
+    }
+    Engine::Log::Info(StringUtil::CombineString("no network: the stored hot-fix patch is loaded: version ", *version,
+                                                ", ", std::to_string(Engine::HotPatchRuntime::Active().HookCount()),
+                                                " hooks"));
 }
 
 void AppCdnDataManager::EndByLaunchDeadline(Engine::WebRequest& request) const {
@@ -126,40 +176,24 @@ Engine::Coroutine AppCdnDataManager::GetPatchFile(std::string patchVersion) {
     co_await Engine::WaitForSeconds(0.1f);
 
     const std::optional<Engine::Bytes> stored = Engine::Files::ReadBytes(downloadPath);
-    Engine::PatchSignature::Checked checked;
-    if (stored) {
-        checked = Engine::PatchSignature::Verify(*stored, PatchPublicKey(), Engine::Application::version(),
-                                                 patchVersion);
-    } else {
-        checked.reason = "the downloaded file is gone";
-    }
-    std::string error;
-    Engine::HotPatchRuntime& runtime = Engine::HotPatchRuntime::Active();
-    Engine::PatchVersionFloor floor(folder / kHighestVersionFile);
-    // A patch validly signed for an older version is refused: whoever serves the unsigned
-    // game-information file could otherwise roll the game back to any patch ever signed.
-    if (checked.verified) {
-        if (std::optional<std::string> refusal = floor.Refusal(patchVersion)) {
-            checked.verified = false;
-            checked.reason = std::move(*refusal);
-        }
-    }
-    if (!checked.verified || !runtime.Load(checked.source, "hotfix " + patchVersion, &error)) {
+    std::string why = "the downloaded file is gone";
+    if (!stored || !VerifyAndLoad(*stored, patchVersion, why)) {
         Engine::Files::DeleteFile(downloadPath);
-        Engine::Log::Warning(StringUtil::CombineString("hot-fix patch ", patchVersion, " refused: ",
-                                                       checked.verified ? error : checked.reason,
+        Engine::Log::Warning(StringUtil::CombineString("hot-fix patch ", patchVersion, " refused: ", why,
                                                        "; the stored patch is kept, play goes on unpatched"));
         co_return;
     }
-    floor.Loaded(patchVersion);
+    // The version goes beside the patch: a start without network verifies the stored patch
+    // for the version it was signed for.
     std::error_code renameError;
     std::filesystem::rename(downloadPath, savePath, renameError);
-    if (renameError) {
-        Engine::Log::Warning("hot-fix patch " + patchVersion + " is loaded but could not be stored: " +
-                             renameError.message());
+    if (renameError || !Engine::Files::WriteText(folder / (fileName + kVersionSuffix), patchVersion)) {
+        Engine::Log::Warning("hot-fix patch " + patchVersion + " is loaded but could not be stored" +
+                             (renameError ? ": " + renameError.message() : std::string()));
     }
     Engine::Log::Info(StringUtil::CombineString("hot-fix patch loaded: version ", patchVersion, ", ",
-                                                std::to_string(runtime.HookCount()), " hooks"));
+                                                std::to_string(Engine::HotPatchRuntime::Active().HookCount()),
+                                                " hooks"));
 }
 
 std::string AppCdnDataManager::GetPatchFolderPath() {

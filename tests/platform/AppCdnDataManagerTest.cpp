@@ -371,6 +371,36 @@ TEST_F(HotFixPatchTest, AnOfflineLaunchLoadsNoPatchEvenWithOneStored) {
     EXPECT_FALSE(Engine::HotPatchRuntime::Active().Loaded());
 }
 
+// A device without network sends nothing and plays with the patch an earlier start stored, as
+// long as it still verifies for the version stored beside it.
+TEST_F(HotFixPatchTest, ADeviceWithoutNetworkSendsNothingAndLoadsTheStoredPatch) {
+    server.Serve(kPatchPath, Signed(ShippedPatchSource()));
+    RunClient(server.Root());
+    ASSERT_TRUE(Engine::HotPatchRuntime::Active().Loaded());
+    const int sent = server.Requests();
+    const std::filesystem::path version = StoredPatch().string() + ".version";
+    EXPECT_EQ(Engine::Files::ReadText(version), "1.0.1");
+
+    const struct {
+        const char* name;
+        const char* storedVersion; // null: none stored
+        bool loads;
+    } cases[] = {{"as stored", "1.0.1", true}, {"another version", "1.0.2", false}, {"no version", nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::HotPatchRuntime::Active().Unload();
+        if (c.storedVersion) ASSERT_TRUE(Engine::Files::WriteText(version, c.storedVersion));
+        else std::filesystem::remove(version);
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+        Engine::LogCapture log;
+        RunClient(server.Root());
+        Engine::Application::ClearInternetReachability();
+        EXPECT_EQ(server.Requests(), sent) << "no request at all";
+        EXPECT_EQ(Engine::HotPatchRuntime::Active().Loaded(), c.loads);
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Info, "the stored hot-fix patch is loaded: version 1.0.1"), c.loads);
+    }
+}
+
 TEST_F(HotFixPatchTest, AFileNameThatIsNoSafeFileNameFetchesNothing) {
     ASSERT_TRUE(Engine::Files::WriteText(dataFolder.path() / "settings.json", R"({"patchFileName": "../evil"})"));
     Engine::Settings::Reload();

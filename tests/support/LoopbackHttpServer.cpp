@@ -61,4 +61,11 @@ int LoopbackHttpServer::Requests(const std::string& path) const {
     return count == _requests.end() ? 0 : count->second;
 }
 
+int LoopbackHttpServer::Requests() const {
+    std::lock_guard lock(_mutex);
+    int total = 0;
+    for (const auto& [path, count] : _requests) total += count;
+    return total;
+}
+
 } // namespace TestSupport

@@ -30,6 +30,8 @@ public:
     // root would give them).
     void ServeFolder(std::filesystem::path folder);
     int Requests(const std::string& path) const;
+    // Every request so far, whatever its path.
+    int Requests() const;
 
 private:
     std::optional<std::string> FromFolder(const std::string& path) const; // under the lock

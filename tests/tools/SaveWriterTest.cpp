@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(SaveWriterTest, WritesThePlacesStarsAndSwitchesUnderTheAccountAndCopiesTheOtherFiles) {
     Describe(R"({"account": "tester", "hotel": 1, "introFlown": true, "guideFinished": true, "buildStars": 7, "cash": 42,
+                 "level": 3, "hotels": [2, 3],
                  "places": [{"type": "WC", "number": 1, "bought": true, "cabinVisits": [0, 2]},
                             {"type": "Room", "numbers": [2, 3], "bought": true, "level": 1},
                             {"type": "HorsePark", "number": 1, "bought": true, "stock": 16}]})");
@@ -67,6 +69,8 @@ TEST_F(SaveWriterTest, WritesThePlacesStarsAndSwitchesUnderTheAccountAndCopiesTh
     EXPECT_EQ(model->Hotel(), 1);
     EXPECT_EQ(model->LoadCash(), 42);
     EXPECT_EQ(model->LoadStar(Game::Config::StarType::Build), 7);
+    EXPECT_EQ(model->LoadLvl(0), 3);
+    EXPECT_EQ(model->HotelList(), (std::vector<int>{2, 3})) << "hotel 1 joins when it is played";
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Game::Intro::TweenCamera::PrefKey(1)), 1);
     ASSERT_FALSE(model->GuideModeList.empty()) << "the hotel's guide steps are done";
     for (const Game::Config::GuideMode& step : model->GuideModeList) EXPECT_EQ(step.hotel, 1) << step.id;
@@ -89,6 +93,9 @@ TEST_F(SaveWriterTest, ADescriptionWithAnyFaultIsRefusedWholeAndWritesNothing) {
          "cabinVisits"},
         {"negative stock", R"({"account": "a", "places": [{"type": "HorsePark", "number": 1, "stock": -1}]})",
          "stock"},
+        {"level below 1", R"({"account": "a", "level": 0})", "level"},
+        {"hotels not numbers", R"({"account": "a", "hotels": [2, "x"]})", "hotels"},
+        {"hotel 0 unlocked", R"({"account": "a", "hotels": [0]})", "hotels"},
         {"bought not a flag", R"({"account": "a", "places": [{"type": "WC", "number": 1, "bought": 1}]})",
          "bought"},
     };

@@ -41,7 +41,9 @@ struct Description {
     bool guideFinished = false;
     bool introFlown = false;
     std::optional<int> buildStars;
+    std::optional<int> level; // the hotel's level (the game's default, 1, when absent)
     std::optional<int> cash;
+    std::vector<int> hotels; // unlocked besides the save's own
     std::vector<Place> places;
 };
 
@@ -54,7 +56,7 @@ public:
         if (!document.is_object()) return Fail("the description is not a JSON object");
         Description read;
         Only(document, "the description",
-             {"account", "hotel", "guideFinished", "introFlown", "buildStars", "cash", "places"});
+             {"account", "hotel", "guideFinished", "introFlown", "buildStars", "level", "cash", "hotels", "places"});
         if (document.contains("account") && document["account"].is_string())
             read.account = document["account"].get<std::string>();
         if (read.account.empty()) errors.push_back("\"account\" must be a non-empty text");
@@ -63,7 +65,12 @@ public:
         Bool(document, "guideFinished", read.guideFinished);
         Bool(document, "introFlown", read.introFlown);
         OptionalInt(document, "buildStars", read.buildStars);
+        OptionalInt(document, "level", read.level);
+        if (read.level && *read.level < 1) errors.push_back("\"level\" must be 1 or more");
         OptionalInt(document, "cash", read.cash);
+        IntList(document, "hotels", read.hotels, "");
+        for (int hotel : read.hotels)
+            if (hotel < 1) errors.push_back("\"hotels\" must name hotels 1 or more");
         if (document.contains("places")) {
             if (!document["places"].is_array()) errors.push_back("\"places\" must be a list");
             else
@@ -150,6 +157,8 @@ void Write(const Description& save) {
             if (step.hotel == save.hotel) model->GuideModeList.push_back(step);
     if (save.introFlown) Engine::PlayerPrefs::SetInt(Game::Intro::TweenCamera::PrefKey(save.hotel), 1);
     if (save.buildStars) model->SaveStar(*save.buildStars);
+    if (save.level) model->SaveLvl(*save.level);
+    for (int hotel : save.hotels) model->SaveHotel(hotel);
     if (save.cash) model->SaveCash(*save.cash);
 
     const int prestige = model->LoadPrestige(save.hotel);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "framework/core/EventManager.h"
 #include "tests/framework/ui/HudTestWindows.h"
@@ -38,6 +39,17 @@ TEST_F(HudManagerTest, ShowAdditionalInjectsBindsActivatesThenShows) {
     EXPECT_EQ(a->enables, 1);
     EXPECT_TRUE(hudManager.IsAdditionalHud<AMediator>());
     EXPECT_FALSE(hudManager.IsAdditionalHud<BMediator>());
+}
+
+// The log names a window as the game does, by its view's object, not by a type's spelling.
+TEST_F(HudManagerTest, OpeningAndClosingAreLoggedByTheWindowsName) {
+    a->gameObject().name = "SignInHud";
+    Engine::LogCapture capture;
+    hudManager.ShowAdditional<AMediator>(&log, "A1");
+    hudManager.HideAdditional<AMediator>();
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "window: SignInHud opened"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "window: SignInHud closed"));
+    for (const auto& entry : capture.Entries()) EXPECT_EQ(entry.message.find("Mediator"), std::string::npos) << entry.message;
 }
 
 TEST_F(HudManagerTest, HideAdditionalClosesTheNewerOfTheKindFirstAndLeavesOthers) {
