@@ -37,8 +37,15 @@ void RunOnFrame(int dueFrame, std::function<void()> work) {
     });
 }
 
-template <typename T> void Read(const nlohmann::json& object, const char* key, T& field) {
-    if (auto it = object.find(key); it != object.end() && !it->is_null()) field = it->get<T>();
+// A value of another type keeps the default (the settings say so once in the log).
+void Read(const nlohmann::json& object, const char* key, std::string& field) {
+    if (auto value = Engine::Settings::StringOf(object, key, std::string("channel.") + key)) field = std::move(*value);
+}
+void Read(const nlohmann::json& object, const char* key, int& field) {
+    if (auto value = Engine::Settings::IntOf(object, key, std::string("channel.") + key)) field = *value;
+}
+void Read(const nlohmann::json& object, const char* key, bool& field) {
+    if (auto value = Engine::Settings::BoolOf(object, key, std::string("channel.") + key)) field = *value;
 }
 
 } // namespace

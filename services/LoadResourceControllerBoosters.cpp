@@ -386,9 +386,12 @@ void LoadResourceController::OnChickenBloodTimeTick() {
 int LoadResourceController::GetABoxMoney() {
     Events::EventManager::Instance().dispacthEvent(ConstConfig::Event_InputFloodNums, std::string());
     const int builtIn = ABoxMoneyByRule();
-    // A hot-fix patch may replace the rule; it is given the built-in amount.
+    // A hot-fix patch may replace the rule; it is given the built-in amount. The box's money
+    // goes into the purse, so an answer is taken only when the purse can hold it.
+    const int purse = mGameManager != nullptr ? std::max(0, Model()->LoadCash()) : 0;
     return Engine::HotPatchRuntime::Active()
-        .CallInt("LoadResourceController.GetABoxMoney", {static_cast<double>(builtIn)})
+        .CallInt("LoadResourceController.GetABoxMoney", {static_cast<double>(builtIn)}, 0,
+                 std::numeric_limits<int>::max() - purse)
         .value_or(builtIn);
 }
 

@@ -132,9 +132,9 @@ namespace {
 // A hot-fix patch may replace these player rules: it is given the addition and the built-in
 // value and answers the value the game uses.
 float Patchable(std::string_view hook, float addition, float builtIn) {
-    const std::optional<double> patched =
-        Engine::HotPatchRuntime::Active().Call(hook, {static_cast<double>(addition), static_cast<double>(builtIn)});
-    return patched ? static_cast<float>(*patched) : builtIn;
+    return Engine::HotPatchRuntime::Active()
+        .CallFloat(hook, {static_cast<double>(addition), static_cast<double>(builtIn)})
+        .value_or(builtIn);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "data/config/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/MathUtil.h"
 
@@ -113,6 +114,9 @@ std::unique_ptr<GameModel> GameModel::Load(const Config::GameConfig& config) {
     }
     try {
         auto loaded = std::make_unique<GameModel>();
+        // A save past the limits is unreadable like a broken one: kept aside, play starts anew.
+        if (const auto exceeded = Engine::JsonLimits::Exceeded(text, Engine::JsonLimits::kSave))
+            throw Engine::JsonRecord::ReadError("save", *exceeded);
         Engine::JsonRecord::FromJson(Engine::JsonRecord::Value::parse(text), *loaded);
         loaded->AccountID = ResolveAccountID(loaded->AccountID);
         return loaded;
@@ -152,7 +156,9 @@ std::string GameModel::LoadAccountID() {
     const std::string text = PlayerPrefs::GetString(kModelKey);
     if (!text.empty()) {
         // Only the account member matters here; an unreadable text just has none.
-        const auto json = Engine::JsonRecord::Value::parse(text, nullptr, false);
+        std::string why;
+        const auto json = Engine::JsonLimits::Parse<Engine::JsonRecord::Value>(text, Engine::JsonLimits::kSave, why)
+                              .value_or(Engine::JsonRecord::Value());
         if (json.is_object()) {
             const auto found = json.find("AccountID");
             if (found != json.end() && found->is_string()) stored = found->get<std::string>();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "data/tables/CdnDataInfo.h"
+#include "engine/net/WebRequest.h"
 
 // The content versions the game-information file sets (patch version, table version,
 // migration), read by the table addresses each time one is built. These statics are what the
@@ -39,5 +41,10 @@ public:
     const std::optional<CdnDataInfo>& ServerCdnDataInfo() const { return _serverCdnDataInfo; }
 
 private:
+    // Caps the request's time-out so that it ends by the online launch's deadline, counted from
+    // this client's start (the frame the connect sequence starts in).
+    void EndByLaunchDeadline(Engine::WebRequest& request) const;
+
     std::optional<CdnDataInfo> _serverCdnDataInfo;
+    std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
 };

@@ -74,6 +74,7 @@ Engine::Coroutine l_TableLoader::Download(std::string address, std::optional<Eng
     if (!deadline_) {
         const int seconds = std::max(1, Engine::Settings::GetInt("tableLoadDeadlineSeconds", 60));
         deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        if (launchDeadline_) deadline_ = std::min(*deadline_, *launchDeadline_);
     }
     if (PastDeadline()) {
         Fail("the table step ran past its deadline");

@@ -49,7 +49,9 @@ public:
     bool fileload = false;
 
     // The online steps, in the order the connect sequence runs them. The first starts the
-    // table step's deadline (setting "tableLoadDeadlineSeconds", 60).
+    // table step's deadline (setting "tableLoadDeadlineSeconds", 60), or the launch's when
+    // that one is earlier (SetDeadline).
+    void SetDeadline(std::chrono::steady_clock::time_point launchDeadline) { launchDeadline_ = launchDeadline; }
     Engine::Coroutine VersionCheck(std::string address);
     Engine::Coroutine FileLoadTableinfoAndDatabase(std::string address);
     Engine::Coroutine LoadTableData();
@@ -100,6 +102,7 @@ private:
     bool done_ = false;
     bool online_ = false;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
+    std::optional<std::chrono::steady_clock::time_point> launchDeadline_;
     Engine::Bytes stagedTableInfo_;                     // the downloaded set, cached once it parsed
     std::map<std::string, Engine::Bytes> stagedBundles_;
 };

@@ -4,6 +4,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Crc32.h"
 #include "engine/files/Files.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/net/WebRequest.h"
 
 namespace Engine {
@@ -50,30 +54,112 @@ Service& TheService() {
     return service;
 }
 
+// A catalog past these is refused whole; a key listing more bundles than a hotel could need is
+// unusable (each is logged).
+constexpr std::size_t kMaxBundlesPerCatalog = 4096;
+constexpr std::size_t kMaxKeysPerCatalog = 4096;
+constexpr std::size_t kMaxBundlesPerKey = 256;
+constexpr std::int64_t kMaxBundleBytes = std::int64_t{1} << 40;
+
+// A whole number of the catalog within [0, max]; none for anything else (a fraction, 1e20,
+// a negative size, a text), checked before any conversion.
+std::optional<std::int64_t> WholeNumber(const nlohmann::json& entry, const char* key, std::int64_t max) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) return 0;
+    if (found->is_number_unsigned()) {
+        const std::uint64_t number = found->get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(max)) return static_cast<std::int64_t>(number);
+    } else if (found->is_number_integer()) {
+        const std::int64_t number = found->get<std::int64_t>();
+        if (number >= 0 && number <= max) return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TextOf(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) return std::string();
+    return found->is_string() ? std::optional<std::string>(found->get<std::string>()) : std::nullopt;
+}
+
+// The texts of a list member; none when it is no list of texts.
+std::optional<std::vector<std::string>> TextsOf(const nlohmann::json& entry, const char* key) {
+    std::vector<std::string> texts;
+    const auto found = entry.find(key);
+    if (found == entry.end()) return texts;
+    if (!found->is_array()) return std::nullopt;
+    texts.reserve(found->size());
+    for (const nlohmann::json& item : *found) {
+        if (!item.is_string()) return std::nullopt;
+        texts.push_back(item.get<std::string>());
+    }
+    return texts;
+}
+
+BundleInfo ReadBundle(const std::string& name, const nlohmann::json& entry) {
+    BundleInfo info;
+    if (!entry.is_object()) {
+        Log::Error("addressables: bundle \"" + name + "\" is no object; it is not used");
+        return info;
+    }
+    const std::optional<std::string> file = TextOf(entry, "file");
+    const std::optional<std::int64_t> bytes = WholeNumber(entry, "bytes", kMaxBundleBytes);
+    const std::optional<std::int64_t> crc = WholeNumber(entry, "crc", std::numeric_limits<std::uint32_t>::max());
+    if (!bytes || !crc) {
+        Log::Error("addressables: bundle \"" + name + "\" has a size or CRC out of range; it is not used");
+        return info;
+    }
+    info.file = file.value_or("");
+    info.bytes = *bytes;
+    info.crc = static_cast<std::uint32_t>(*crc);
+    info.safe = file && Files::IsSafePathSegment(name) && Files::IsSafePathSegment(info.file);
+    if (!info.safe) Log::Error("addressables: bundle \"" + name + "\" has an unsafe name or file; it is not used");
+    return info;
+}
+
+std::optional<KeyInfo> ReadKey(const std::string& key, const nlohmann::json& entry) {
+    std::optional<std::vector<std::string>> bundles;
+    std::optional<std::vector<std::string>> assets;
+    if (entry.is_object()) {
+        bundles = TextsOf(entry, "bundles");
+        assets = TextsOf(entry, "assets");
+    }
+    if (!bundles || !assets) {
+        Log::Error("addressables: key \"" + key + "\" is no object with lists of names; it is not used");
+        return std::nullopt;
+    }
+    if (bundles->size() > kMaxBundlesPerKey) {
+        Log::Error("addressables: key \"" + key + "\" lists " + std::to_string(bundles->size()) +
+                   " bundles, more than the " + std::to_string(kMaxBundlesPerKey) + " allowed; it is not used");
+        return std::nullopt;
+    }
+    KeyInfo info;
+    info.bundles = std::move(*bundles);
+    info.assets = std::move(*assets);
+    if (const std::optional<std::int64_t> scene = WholeNumber(entry, "scene", std::numeric_limits<int>::max());
+        scene && entry.contains("scene"))
+        info.scene = static_cast<int>(*scene);
+    return info;
+}
+
 Catalog ParseCatalog(const std::string& text) {
     Catalog catalog;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) throw std::runtime_error("the catalog is no JSON object");
-    // Held here: a range over value()'s temporary would dangle.
-    const nlohmann::json bundles = document.value("bundles", nlohmann::json::object());
-    const nlohmann::json keys = document.value("keys", nlohmann::json::object());
-    if (!bundles.is_object() || !keys.is_object()) throw std::runtime_error("the catalog lacks its bundles or keys");
-    for (const auto& [name, entry] : bundles.items()) {
-        BundleInfo info;
-        info.file = entry.value("file", std::string());
-        info.bytes = entry.value("bytes", std::int64_t{0});
-        info.crc = entry.value("crc", std::uint32_t{0});
-        info.safe = Files::IsSafePathSegment(name) && Files::IsSafePathSegment(info.file);
-        if (!info.safe) Log::Error("addressables: bundle \"" + name + "\" has an unsafe name or file; it is not used");
-        catalog.bundles.emplace(name, std::move(info));
-    }
-    for (const auto& [key, entry] : keys.items()) {
-        KeyInfo info;
-        info.bundles = entry.value("bundles", std::vector<std::string>{});
-        info.assets = entry.value("assets", std::vector<std::string>{});
-        if (entry.contains("scene") && entry["scene"].is_number_integer()) info.scene = entry["scene"].get<int>();
-        catalog.keys.emplace(key, std::move(info));
-    }
+    std::string why;
+    const std::optional<nlohmann::json> document = JsonLimits::Parse<nlohmann::json>(text, JsonLimits::kCatalog, why);
+    if (!document) throw std::runtime_error("the catalog is refused: " + why);
+    if (!document->is_object()) throw std::runtime_error("the catalog is no JSON object");
+    const auto bundles = document->find("bundles");
+    const auto keys = document->find("keys");
+    if (bundles == document->end() || keys == document->end() || !bundles->is_object() || !keys->is_object())
+        throw std::runtime_error("the catalog lacks its bundles or keys");
+    if (bundles->size() > kMaxBundlesPerCatalog || keys->size() > kMaxKeysPerCatalog)
+        throw std::runtime_error("the catalog is refused: it lists " + std::to_string(bundles->size()) +
+                                 " bundles and " + std::to_string(keys->size()) + " keys, more than the " +
+                                 std::to_string(kMaxBundlesPerCatalog) + " allowed");
+    for (const auto& [name, entry] : bundles->items())
+        catalog.bundles.emplace(name, ReadBundle(name, entry));
+    for (const auto& [key, entry] : keys->items())
+        if (std::optional<KeyInfo> info = ReadKey(key, entry)) catalog.keys.emplace(key, std::move(*info));
     return catalog;
 }
 
@@ -106,22 +192,28 @@ void WithCatalog(std::function<void(const Catalog*)> continuation) {
     });
 }
 
+// Linear in the names listed: each list is looked at once, through sets.
 std::vector<std::string> Merge(const std::vector<std::vector<std::string>>& lists, MergeMode mode) {
     std::vector<std::string> merged;
     if (lists.empty()) return merged;
     if (mode == MergeMode::UseFirst) return lists.front();
+    std::unordered_set<std::string_view> taken;
     if (mode == MergeMode::Union) {
         for (const auto& list : lists)
             for (const auto& item : list)
-                if (std::find(merged.begin(), merged.end(), item) == merged.end()) merged.push_back(item);
+                if (taken.insert(item).second) merged.push_back(item);
         return merged;
     }
-    for (const auto& item : lists.front()) {
-        const bool everywhere = std::all_of(lists.begin() + 1, lists.end(), [&](const auto& list) {
-            return std::find(list.begin(), list.end(), item) != list.end();
-        });
-        if (everywhere && std::find(merged.begin(), merged.end(), item) == merged.end()) merged.push_back(item);
+    // In every list: count, per name of the first list, the other lists that hold it.
+    std::unordered_map<std::string_view, std::size_t> seenIn;
+    for (const auto& item : lists.front()) seenIn.emplace(item, 1);
+    for (auto list = lists.begin() + 1; list != lists.end(); ++list) {
+        std::unordered_set<std::string_view> inThis(list->begin(), list->end());
+        for (const std::string_view item : inThis)
+            if (auto found = seenIn.find(item); found != seenIn.end()) ++found->second;
     }
+    for (const auto& item : lists.front())
+        if (seenIn[item] == lists.size() && taken.insert(item).second) merged.push_back(item);
     return merged;
 }
 
@@ -364,6 +456,21 @@ std::shared_ptr<AsyncOperation> Addressables::LoadSceneAsync(std::string key, Lo
         return FailedScene();
     }
     return SceneManager::LoadSceneFromTextAsync(*found->second.scene, std::move(*text), mode);
+}
+
+void Addressables::RemoveCached(const std::string& key) {
+    const Service& service = TheService();
+    if (!service.catalog) return;
+    const auto found = service.catalog->keys.find(key);
+    if (found == service.catalog->keys.end()) return;
+    for (const std::string& name : found->second.bundles) {
+        const auto bundle = service.catalog->bundles.find(name);
+        if (bundle == service.catalog->bundles.end() || !bundle->second.safe) continue;
+        if (Files::Exists(CachedFile(bundle->second))) {
+            Files::DeleteFile(CachedFile(bundle->second));
+            Log::Warning("addressables: the cached bundle " + bundle->second.file + " is removed");
+        }
+    }
 }
 
 void Addressables::Release(const AddressableHandle& handle) {

@@ -82,6 +82,9 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Additive);
     // Drops what a load holds.
     static void Release(const AddressableHandle& handle);
+    // Deletes the cached bundles of the key (one that checked out but does not load), so the
+    // next size query asks for them again. Nothing happens without a catalog.
+    static void RemoveCached(const std::string& key);
 
 private:
     struct Bundle {

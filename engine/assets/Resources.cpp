@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/files/Files.h"
+#include "engine/json/JsonLimits.h"
 
 #include <array>
 #include <cstdint>
@@ -67,12 +68,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) {
     const std::optional<std::string> text = LoadText(path);
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Log::Error("resources: malformed JSON in '" + std::string(path) + "': " + error.what());
-        return std::nullopt;
-    }
+    std::string why;
+    std::optional<nlohmann::ordered_json> json = JsonLimits::Parse<nlohmann::ordered_json>(*text, JsonLimits::kScene, why);
+    if (!json) Log::Error("resources: malformed JSON in '" + std::string(path) + "': " + why);
+    return json;
 }
 
 std::optional<Vector2> Resources::PictureSize(std::string_view path) {

@@ -22,8 +22,9 @@ const nlohmann::json* DeviceSetting(const char* key) {
 }
 
 int IntSetting(const char* key, int systemValue) {
-    const nlohmann::json* value = DeviceSetting(key);
-    return value && value->is_number_integer() ? value->get<int>() : systemValue;
+    const nlohmann::json* device = Settings::Find("device");
+    if (device == nullptr) return systemValue;
+    return Settings::IntOf(*device, key, std::string("device.") + key).value_or(systemValue);
 }
 
 std::string Trim(std::string_view text) {

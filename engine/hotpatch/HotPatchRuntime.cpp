@@ -30,6 +30,8 @@ struct HotPatchRuntime::State {
     std::size_t memoryUsed = 0;
     std::size_t memoryCap = 0;
     std::int64_t instructionsLeft = 0;
+    std::chrono::steady_clock::time_point deadline;
+    const char* spent = nullptr; // which budget ran out during this call, if one did
 
     ~State() {
         if (lua != nullptr) lua_close(lua);
@@ -59,12 +61,21 @@ struct HotPatchRuntime::State {
     static void CountInstructions(lua_State* L, lua_Debug*) {
         State& state = Of(L);
         state.instructionsLeft -= kCountStep;
-        if (state.instructionsLeft <= 0) luaL_error(L, "instruction budget spent");
+        if (state.instructionsLeft <= 0) state.spent = "instruction budget spent";
+        else if (std::chrono::steady_clock::now() >= state.deadline) state.spent = "time budget spent";
+        if (state.spent != nullptr) luaL_error(L, "%s", state.spent);
     }
 
-    void Budget(std::uint64_t instructions) {
+    void Budget(const Limits& limits) {
         instructionsLeft = static_cast<std::int64_t>(
-            std::min<std::uint64_t>(instructions, std::numeric_limits<std::int64_t>::max()));
+            std::min<std::uint64_t>(limits.instructionsPerCall, std::numeric_limits<std::int64_t>::max()));
+        deadline = std::chrono::steady_clock::now() + limits.timePerCall;
+        spent = nullptr;
+    }
+    // The budget a call that has returned overran, if any (a long library call is seen here).
+    const char* Overrun() {
+        if (spent == nullptr && std::chrono::steady_clock::now() > deadline) spent = "time budget spent";
+        return spent;
     }
 };
 
@@ -121,6 +132,54 @@ int SetMetatableWithoutFinalizer(lua_State* L) {
     return 1;
 }
 
+// pcall and xpcall, except that a spent budget is handed on: a patch may not catch it and
+// loop on. The original function is the closure's upvalue.
+int ProtectedCallKeepingBudgets(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    if (const char* spent = HotPatchRuntime::SpentBudget(L)) return luaL_error(L, "%s", spent);
+    return lua_gettop(L);
+}
+
+// string.rep with its result capped: rep("", 2^53) alone would loop for ever in one call.
+int CappedRepeat(lua_State* L) {
+    std::size_t length = 0;
+    std::size_t separatorLength = 0;
+    luaL_checklstring(L, 1, &length);
+    const lua_Integer count = luaL_checkinteger(L, 2);
+    luaL_optlstring(L, 3, "", &separatorLength);
+    constexpr auto cap = static_cast<lua_Integer>(HotPatchRuntime::kMaxTextBytes);
+    if (count > 0) {
+        const auto each = static_cast<lua_Integer>(length + separatorLength);
+        if (count > cap || (each > 0 && count > cap / each))
+            return luaL_error(L, "string.rep would make more than %d bytes", static_cast<int>(cap));
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+// Replaces table[name] by a closure of `function` over the original.
+void WrapField(lua_State* L, const char* table, const char* name, lua_CFunction function) {
+    if (table != nullptr) lua_getglobal(L, table);
+    else lua_pushglobaltable(L);
+    lua_getfield(L, -1, name);
+    lua_pushcclosure(L, function, 1);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
+}
+
+void RemoveFields(lua_State* L, const char* table, std::initializer_list<const char*> names) {
+    lua_getglobal(L, table);
+    for (const char* name : names) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, name);
+    }
+    lua_pop(L, 1);
+}
+
 int OpenSandbox(lua_State* L) {
     const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
                                   {LUA_STRLIBNAME, luaopen_string},
@@ -138,10 +197,12 @@ int OpenSandbox(lua_State* L) {
     lua_register(L, "print", PrintToLog);
     lua_register(L, "setmetatable", SetMetatableWithoutFinalizer);
 
-    lua_getglobal(L, LUA_STRLIBNAME);
-    lua_pushnil(L);
-    lua_setfield(L, -2, "dump");
-    lua_pop(L, 1);
+    // Texts' methods (("x"):rep(3)) read this same table, so they lose the same functions.
+    RemoveFields(L, LUA_STRLIBNAME, {"dump", "find", "gmatch", "gsub", "match", "pack", "packsize", "unpack"});
+    WrapField(L, LUA_STRLIBNAME, "rep", CappedRepeat);
+    RemoveFields(L, LUA_TABLIBNAME, {"move"}); // moves any index range in one call
+    WrapField(L, nullptr, "pcall", ProtectedCallKeepingBudgets);
+    WrapField(L, nullptr, "xpcall", ProtectedCallKeepingBudgets);
 
     lua_getglobal(L, LUA_MATHLIBNAME);
     lua_pushcfunction(L, RandomFromEngine);
@@ -179,7 +240,7 @@ bool HotPatchRuntime::Load(std::string_view source, std::string_view chunkName, 
     lua_State* L = state->lua;
     lua_sethook(L, &State::CountInstructions, LUA_MASKCOUNT, kCountStep);
 
-    state->Budget(_limits.instructionsPerCall);
+    state->Budget(_limits);
     lua_pushcfunction(L, OpenSandbox);
     if (lua_pcall(L, 0, 0, 0) != LUA_OK) return refuse("sandbox: " + ErrorText(L));
 
@@ -187,8 +248,9 @@ bool HotPatchRuntime::Load(std::string_view source, std::string_view chunkName, 
     if (luaL_loadbufferx(L, source.data(), source.size(), name.c_str(), "t") != LUA_OK) {
         return refuse(ErrorText(L));
     }
-    state->Budget(_limits.instructionsPerCall);
+    state->Budget(_limits);
     if (lua_pcall(L, 0, 1, 0) != LUA_OK) return refuse(ErrorText(L));
+    if (const char* spent = state->Overrun()) return refuse(spent);
     if (!lua_istable(L, -1)) return refuse("the patch returns no table of hooks");
 
     std::vector<Hook> hooks;
@@ -256,10 +318,15 @@ std::optional<double> HotPatchRuntime::Call(std::string_view name, std::span<con
     lua_rawgeti(L, LUA_REGISTRYINDEX, hook->reference);
     for (double argument : arguments)
         lua_pushnumber(L, argument);
-    _state->Budget(_limits.instructionsPerCall);
+    _state->Budget(_limits);
     if (lua_pcall(L, static_cast<int>(arguments.size()), 1, 0) != LUA_OK) {
         SwitchOff(*hook, ErrorText(L));
         lua_pop(L, 1);
+        return std::nullopt;
+    }
+    if (const char* spent = _state->Overrun()) {
+        lua_pop(L, 1);
+        SwitchOff(*hook, spent);
         return std::nullopt;
     }
     const bool isNumber = lua_type(L, -1) == LUA_TNUMBER;
@@ -277,15 +344,31 @@ std::optional<double> HotPatchRuntime::Call(std::string_view name, std::span<con
     return answer;
 }
 
-std::optional<int> HotPatchRuntime::CallInt(std::string_view name, std::initializer_list<double> arguments) {
+std::optional<float> HotPatchRuntime::CallFloat(std::string_view name, std::initializer_list<double> arguments) {
     const std::optional<double> answer = Call(name, arguments);
     if (!answer) return std::nullopt;
-    if (*answer != std::trunc(*answer) || *answer < std::numeric_limits<int>::min() ||
-        *answer > std::numeric_limits<int>::max()) {
-        if (Hook* hook = FindHook(name)) SwitchOff(*hook, "answered a number that is no whole int");
+    if (std::fabs(*answer) > static_cast<double>(std::numeric_limits<float>::max())) {
+        if (Hook* hook = FindHook(name)) SwitchOff(*hook, "answered a number beyond the range of float");
+        return std::nullopt;
+    }
+    return static_cast<float>(*answer);
+}
+
+std::optional<int> HotPatchRuntime::CallInt(std::string_view name, std::initializer_list<double> arguments, int low,
+                                            int high) {
+    const std::optional<double> answer = Call(name, arguments);
+    if (!answer) return std::nullopt;
+    if (*answer != std::trunc(*answer) || *answer < low || *answer > high) {
+        if (Hook* hook = FindHook(name))
+            SwitchOff(*hook, "answered a number that is no whole number in " + std::to_string(low) + ".." +
+                                 std::to_string(high));
         return std::nullopt;
     }
     return static_cast<int>(*answer);
+}
+
+const char* HotPatchRuntime::SpentBudget(lua_State* L) {
+    return State::Of(L).spent;
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <limits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,21 +20,31 @@ namespace Engine {
 // replaced asks the runtime first and keeps its built-in rule when there is no answer.
 //
 // The chunk runs in a sandbox: base (without dofile, loadfile, load, require and
-// collectgarbage; print writes to the engine log), string (without dump), table, math
-// (random draws from the engine's seeded source) and utf8; no io, os, package, debug or
-// coroutines, and only text chunks. Every call runs under an instruction budget and the whole
-// state under a memory cap. A hook that errors, overruns its budget or answers with anything
-// but a finite number is logged once and switched off: the built-in rule serves from then on.
+// collectgarbage; print writes to the engine log), a string library cut to what numeric rules
+// need (byte, char, format, len, lower, upper, rep, reverse, sub: no pattern matching, whose
+// backtracking has no bound even on short texts, and no binary packing), table (without move),
+// math (random draws from the engine's seeded source) and utf8; no io, os, package, debug or
+// coroutines, and only text chunks.
+//
+// No library call may cost without bound: string.rep's result is capped at kMaxTextBytes, and
+// the rest run in time linear in what they are given, which the memory cap bounds. Every call
+// runs under an instruction budget and a wall-clock budget, both checked every thousand
+// instructions; once either is spent, pcall and xpcall hand the error on instead of catching
+// it, so a patch cannot swallow it. A hook that errors, overruns a budget (even inside one long
+// library call, found when it returns) or answers anything but a finite number the rule's type
+// can hold is logged once and switched off: the built-in rule serves from then on.
 //
 // Only signed patches reach this class (PatchSignature); the sandbox is a second wall, not
-// the first. Budgets count virtual-machine instructions, so one library call (a long pattern
-// match) counts as one; the memory cap bounds what such a call can build.
+// the first.
 class HotPatchRuntime {
 public:
     struct Limits {
-        std::uint64_t instructionsPerCall = 1'000'000; // loading the chunk gets the same budget
+        std::uint64_t instructionsPerCall = 1'000'000; // loading the chunk gets the same budgets
         std::size_t memoryBytes = std::size_t{8} << 20;
+        std::chrono::milliseconds timePerCall{100};
     };
+    // The longest text string.rep makes.
+    static constexpr std::size_t kMaxTextBytes = std::size_t{64} << 10;
 
     HotPatchRuntime();
     explicit HotPatchRuntime(Limits limits);
@@ -60,9 +72,16 @@ public:
     std::optional<double> Call(std::string_view hook, std::initializer_list<double> arguments) {
         return Call(hook, std::span<const double>(arguments.begin(), arguments.size()));
     }
-    // The same for rules that answer whole numbers: a fraction or a value outside int is a
-    // wrong answer.
-    std::optional<int> CallInt(std::string_view hook, std::initializer_list<double> arguments);
+    // The same for rules that answer a float: a finite number beyond float's range is a wrong
+    // answer (it would turn into an infinity).
+    std::optional<float> CallFloat(std::string_view hook, std::initializer_list<double> arguments);
+    // The same for rules that answer whole numbers: a fraction or a value outside [low, high]
+    // (by default int's range) is a wrong answer.
+    std::optional<int> CallInt(std::string_view hook, std::initializer_list<double> arguments,
+                               int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max());
+
+    // The budget the running call has spent, if one is (the sandbox's pcall asks).
+    static const char* SpentBudget(lua_State* L);
 
 private:
     struct Hook {

@@ -49,7 +49,9 @@ bool ScriptedInputSource::Apply(const ScriptedInputEvent& event, InputFrame& fra
         frame.PressKey(event.key);
         break;
     case ScriptedInputKind::Stick:
-        frame.SetStick(position);
+        // A finger's knob stops at the ring: a diagonal corner such as (1, 1) pushes as hard as
+        // a straight one, not sqrt(2) times harder.
+        frame.SetStick(position.sqrMagnitude() > 1.0f ? position.normalized() : position);
         break;
     case ScriptedInputKind::ClickDown:
     case ScriptedInputKind::ClickUp:

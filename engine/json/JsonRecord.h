@@ -33,6 +33,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonLimits.h"
+
 namespace Engine::JsonRecord {
 
 using Value = nlohmann::ordered_json;
@@ -234,9 +236,12 @@ template <class T> void FromJson(const Value& json, T& value) {
     Detail::Read(json, value, std::string());
 }
 
-// Parses text into a fresh T; throws ReadError (or nlohmann's parse_error) on bad text.
+// Parses text into a fresh T; throws ReadError (or nlohmann's parse_error) on bad text, and
+// ReadError for a text past the save limits (JsonLimits::kSave).
 template <class T> T ParseRecord(std::string_view text) {
     T value{};
+    if (const std::optional<std::string> exceeded = JsonLimits::Exceeded(text, JsonLimits::kSave))
+        throw ReadError("", *exceeded);
     FromJson(Value::parse(text.begin(), text.end()), value);
     return value;
 }

@@ -67,6 +67,10 @@ void NavMesh::BakeScene(Scene scene, const std::vector<Ref<GameObject>>& roots) 
     State().sceneHandle = scene.handle();
 }
 
+std::string NavMesh::SceneTooLarge(const std::vector<Ref<GameObject>>& roots) {
+    return NavMeshBuilder::CheckBounds(NavSceneBoxes::Collect(roots), State().settings);
+}
+
 void NavMesh::ForgetScene(Scene scene) {
     if (State().sceneHandle != 0 && State().sceneHandle == scene.handle()) Clear();
 }
@@ -116,7 +120,8 @@ bool NavMesh::Bake(std::span<const NavBox> boxes, std::string_view source,
         return false;
     }
     Log::Info("navigation mesh of " + std::string(source) + " baked: " + std::to_string(boxes.size()) +
-              " boxes, " + std::to_string(state.mesh->polygonCount()) + " polygons in " + timing);
+              " boxes, " + std::to_string(state.mesh->polygonCount()) + " polygons in " + timing + " (" +
+              std::to_string(result.voxelColumns) + " voxel columns)");
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     // Scene loads: a level scene (build index above 0) bakes its boxes before its objects
     // wake; the mesh goes when that scene closes.
     static void BakeScene(Scene scene, const std::vector<Ref<GameObject>>& roots);
+    // Why the scene's boxes are too large to bake, or empty (NavMeshBuilder::CheckBounds): a
+    // downloaded scene is refused on it, a built-in one plays without a mesh.
+    static std::string SceneTooLarge(const std::vector<Ref<GameObject>>& roots);
     static void ForgetScene(Scene scene);
 
     static const NavMeshData* Current();

@@ -22,6 +22,12 @@ struct NavMeshBuildSettings {
     float edgeMaxError = 1.3f;
     float detailSampleDistance = 6.0f; // in cells
     float detailSampleMaxError = 1.0f; // in cell heights
+
+    // What a bake takes on: past these it is refused before any voxel is made (a hotel spans
+    // well under a hundred metres; a 1.5 km floor would take seconds and gigabytes).
+    float maxExtent = 400.0f;                 // metres across the boxes on x or z
+    float maxHeight = 200.0f;                 // metres from the lowest box to the highest
+    long long maxVoxelColumns = 4'000'000LL;  // cells of the grid (width x depth)
 };
 
 } // namespace Engine

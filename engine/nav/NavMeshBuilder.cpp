@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <DetourAlloc.h>
@@ -211,10 +212,51 @@ bool NavBox::IsValid() const {
     return size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f && size.sqrMagnitude() > 0.0f;
 }
 
+std::string NavMeshBuilder::CheckBounds(std::span<const NavBox> boxes, const NavMeshBuildSettings& settings) {
+    Vector3 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector3 high = low * -1.0f;
+    bool any = false;
+    for (const NavBox& box : boxes) {
+        if (!box.IsValid()) continue;
+        const Vector3 half = box.size * 0.5f;
+        for (const auto& corner : kCorners) {
+            const Vector3 world = box.center + box.rotation * Vector3{corner[0] * half.x, corner[1] * half.y,
+                                                                      corner[2] * half.z};
+            low = {std::min(low.x, world.x), std::min(low.y, world.y), std::min(low.z, world.z)};
+            high = {std::max(high.x, world.x), std::max(high.y, world.y), std::max(high.z, world.z)};
+        }
+        any = true;
+    }
+    if (!any) return {};
+    const Vector3 extent = high - low;
+    const auto metres = [](float value) {
+        return std::isfinite(value) && value < 1e12f ? std::to_string(static_cast<long long>(std::ceil(value)))
+                                                     : std::string("unbounded");
+    };
+    if (!std::isfinite(extent.x) || !std::isfinite(extent.z) || extent.x > settings.maxExtent ||
+        extent.z > settings.maxExtent)
+        return "the boxes span " + metres(extent.x) + " by " + metres(extent.z) + " m, more than the " +
+               metres(settings.maxExtent) + " m allowed";
+    if (!std::isfinite(extent.y) || extent.y > settings.maxHeight)
+        return "the boxes rise " + metres(extent.y) + " m, more than the " + metres(settings.maxHeight) + " m allowed";
+    const double columns = std::ceil(static_cast<double>(extent.x) / settings.cellSize) *
+                           std::ceil(static_cast<double>(extent.z) / settings.cellSize);
+    if (!(columns <= static_cast<double>(settings.maxVoxelColumns)))
+        return "the grid would hold " + std::to_string(static_cast<long long>(columns)) + " voxel columns, more than the " +
+               std::to_string(settings.maxVoxelColumns) + " allowed";
+    return {};
+}
+
 NavMeshBuilder::Result NavMeshBuilder::Bake(std::span<const NavBox> boxes,
                                             const NavMeshBuildSettings& settings) {
     const auto started = std::chrono::steady_clock::now();
     Result result;
+    if (std::string tooLarge = CheckBounds(boxes, settings); !tooLarge.empty()) {
+        result.error = std::move(tooLarge);
+        result.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        return result;
+    }
     rcContext context(false);
     TriangleSoup soup = Triangulate(boxes, result.skippedBoxes, settings.agentMaxSlope, context);
     const bool anyWalkable = std::any_of(soup.areas.begin(), soup.areas.end(),
@@ -223,6 +265,7 @@ NavMeshBuilder::Result NavMeshBuilder::Bake(std::span<const NavBox> boxes,
         result.error = "no walkable box";
     } else {
         const rcConfig config = MakeConfig(settings, soup);
+        result.voxelColumns = static_cast<long long>(config.width) * config.height;
         PolyMesh polys;
         PolyMeshDetail detail;
         result.error = BuildPolygons(context, config, soup, polys, detail);

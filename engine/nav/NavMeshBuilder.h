@@ -22,9 +22,13 @@ public:
         std::string error;                 // why it failed
         int skippedBoxes = 0;              // non-finite or negative boxes left out (each logged)
         double milliseconds = 0.0;         // wall-clock time of the bake
+        long long voxelColumns = 0;        // cells of the voxel grid (width x depth)
     };
 
     static Result Bake(std::span<const NavBox> boxes, const NavMeshBuildSettings& settings = {});
+    // Why the boxes are too large to bake (their extent or voxel count past the settings'
+    // bounds), or empty when they fit; a pass over the boxes, no voxels made.
+    static std::string CheckBounds(std::span<const NavBox> boxes, const NavMeshBuildSettings& settings = {});
 };
 
 } // namespace Engine

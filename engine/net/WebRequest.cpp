@@ -43,12 +43,17 @@ WebRequest WebRequest::Get(std::string url) {
     auto state = std::make_shared<WebRequestState>();
     state->url = std::move(url);
     state->timeoutMs = std::max(0, Settings::GetInt("webRequestTimeoutSeconds", 30)) * 1000L;
+    state->connectTimeoutMs = std::max(0, Settings::GetInt("webConnectTimeoutSeconds", 5)) * 1000L;
     state->maxBytes = static_cast<std::uint64_t>(std::max(1, Settings::GetInt("webRequestMaxBytes", 64 << 20)));
     return WebRequest(std::move(state));
 }
 
 void WebRequest::SetTimeout(int seconds) {
     state_->timeoutMs = std::max(0, seconds) * 1000L;
+}
+
+void WebRequest::SetConnectTimeout(int seconds) {
+    state_->connectTimeoutMs = std::max(0, seconds) * 1000L;
 }
 
 void WebRequest::SetMaxBytes(std::uint64_t bytes) {

@@ -25,11 +25,13 @@ public:
     ~WebRequest();
 
     // Seconds for the whole transfer; 0 waits as long as it takes. Default: the
-    // setting "webRequestTimeoutSeconds" (30 when absent). Set before Send().
+    // setting "webRequestTimeoutSeconds" (30 when absent). Set before Send(). The connection
+    // alone has the setting "webConnectTimeoutSeconds" (5; 0 for none).
     // The longest body taken: setting "webRequestMaxBytes" (64 MiB) unless set here. A longer
     // one (announced or as it arrives) fails as a connection error with a logged reason.
     void SetMaxBytes(std::uint64_t bytes);
     void SetTimeout(int seconds);
+    void SetConnectTimeout(int seconds);
     int Timeout() const;
 
     // Starts the transfer (once); onDone runs on the main thread with the result.

@@ -15,6 +15,7 @@ namespace Engine {
 struct WebRequestState {
     std::string url;
     long timeoutMs = 0;
+    long connectTimeoutMs = 0; // for the connection alone (0: the transfer's time-out only)
     std::uint64_t maxBytes = 0; // a longer body fails the request (0: no limit)
     std::uint64_t epoch = 0; // the worker's life this request was sent in
 

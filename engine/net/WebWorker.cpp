@@ -63,6 +63,9 @@ std::unique_ptr<Transfer> MakeTransfer(std::shared_ptr<WebRequestState> state) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->state->timeoutMs);
+    // A host that never completes the handshake fails in seconds, not at the transfer's end.
+    if (transfer->state->connectTimeoutMs > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, transfer->state->connectTimeoutMs);
     // An announced length past the limit is refused before any of the body is read.
     if (transfer->state->maxBytes > 0)
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->state->maxBytes));

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/SceneSerializer.h"
 
@@ -77,6 +78,27 @@ const BuildList& CurrentList() {
     return List();
 }
 
+// A scene file holding more objects than this is refused before anything is built (the
+// largest hotel holds a few thousand).
+constexpr std::size_t kMaxSceneObjects = 50'000;
+
+// The objects of a scene's roots and all their children, counted without recursion.
+std::size_t CountObjects(const Json& roots) {
+    std::size_t count = 0;
+    std::vector<const Json*> open{&roots};
+    while (!open.empty()) {
+        const Json* list = open.back();
+        open.pop_back();
+        for (const Json& object : *list) {
+            ++count;
+            if (!object.is_object()) continue;
+            const auto children = object.find("children");
+            if (children != object.end() && children->is_array()) open.push_back(&*children);
+        }
+    }
+    return count;
+}
+
 // A scene read from its file and built, its objects still inactive.
 struct PreparedScene {
     Scene scene;
@@ -128,10 +150,21 @@ std::optional<PreparedScene> Prepare(const BuiltScene& built, const std::optiona
     }
     const std::string source = sceneText ? "downloaded scene " + name : "scene file " + file.string();
     PreparedScene prepared;
+    if (read) {
+        if (const std::optional<std::string> exceeded = JsonLimits::Exceeded(text, JsonLimits::kScene)) {
+            Log::Error(source + " is refused: " + *exceeded);
+            return std::nullopt;
+        }
+    }
     prepared.file = read ? Json::parse(text, nullptr, false) : Json(nullptr);
     if (!prepared.file.is_object() || !prepared.file.contains("roots") ||
         !prepared.file["roots"].is_array()) {
         Log::Error(source + " is missing or not {\"name\", \"roots\": [...]}");
+        return std::nullopt;
+    }
+    if (const std::size_t objects = CountObjects(prepared.file["roots"]); objects > kMaxSceneObjects) {
+        Log::Error(source + " is refused: it holds " + std::to_string(objects) + " objects, more than the " +
+                   std::to_string(kMaxSceneObjects) + " allowed");
         return std::nullopt;
     }
     World& world = World::Require();
@@ -197,6 +230,16 @@ Coroutine LoadRoutine(std::shared_ptr<AsyncOperation> operation, std::variant<in
     if (!prepared->scene.IsValid()) {
         operation->Complete(false); // closed while it waited
         co_return;
+    }
+    // A downloaded level too large to walk is refused before anything of it wakes (a built-in
+    // one plays on without a mesh, as its bake reports).
+    if (sceneText && prepared->scene.buildIndex() > 0) {
+        if (const std::string tooLarge = NavMesh::SceneTooLarge(prepared->built.roots); !tooLarge.empty()) {
+            Log::Error("downloaded scene " + prepared->scene.name() + " is refused: " + tooLarge);
+            World::Require().CloseScene(prepared->scene);
+            operation->Complete(false);
+            co_return;
+        }
     }
     Activate(*prepared, mode);
     operation->Complete(true);

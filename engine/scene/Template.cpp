@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/json/JsonLimits.h"
 
 namespace Engine {
 namespace {
@@ -36,12 +37,13 @@ std::shared_ptr<const Json> ReadFile(const std::filesystem::path& file) {
     if (!in) return nullptr;
     std::stringstream text;
     text << in.rdbuf();
-    Json tree = Json::parse(text.str(), nullptr, false);
-    if (tree.is_discarded() || !tree.is_object()) {
-        Log::Error("template " + file.string() + " is not a JSON object");
+    std::string why;
+    std::optional<Json> tree = JsonLimits::Parse<Json>(text.str(), JsonLimits::kScene, why);
+    if (!tree || !tree->is_object()) {
+        Log::Error("template " + file.string() + " is not a JSON object" + (tree ? "" : " (" + why + ")"));
         return nullptr;
     }
-    auto shared = std::make_shared<const Json>(std::move(tree));
+    auto shared = std::make_shared<const Json>(std::move(*tree));
     Cache()[key] = shared;
     return shared;
 }

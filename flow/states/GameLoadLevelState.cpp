@@ -75,7 +75,7 @@ void GameLoadLevelState::HotLoadScene(const std::string& key) {
         Engine::Log::Error("no scene could be loaded for hotel " + key);
         return;
     }
-    operation->OnCompleted([key](Engine::AsyncOperation&) { Engine::Log::Error("场景-" + key + "-加载结束"); });
+    Game::UI::Hud::HintUpdateHudMediator::WatchSceneLoad(*operation, key, *_hudManager, &service);
 }
 
 void GameLoadLevelState::InitializeClick() {

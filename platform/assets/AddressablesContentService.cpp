@@ -34,4 +34,8 @@ std::shared_ptr<Engine::AsyncOperation> AddressablesContentService::LoadSceneAsy
     return Engine::Addressables::LoadSceneAsync(key, Engine::LoadSceneMode::Additive);
 }
 
+void AddressablesContentService::RemoveDownloaded(const std::string& key) {
+    Engine::Addressables::RemoveCached(key);
+}
+
 } // namespace Game::Platform

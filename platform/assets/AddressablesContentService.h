@@ -16,6 +16,7 @@ public:
     void GetNeedLoadAsset(Game::Content::ContentRequest request) override;
     void GetLoadAsset(Game::Content::ContentRequest request) override;
     std::shared_ptr<Engine::AsyncOperation> LoadSceneAsync(const std::string& key) override;
+    void RemoveDownloaded(const std::string& key) override;
 };
 
 } // namespace Game::Platform

@@ -5,6 +5,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "platform/assets/AddressablesContentService.h"
@@ -102,10 +103,15 @@ void TestDemo::OnBegin() {
     Log("开始游戏");
     AddressablesMgr::Instance()->LoadAssetAsync(AddressableAsset::GameObject, "Cube",
                                                 [](const Engine::AddressableOperation& done) {
-                                                    const auto tree = nlohmann::ordered_json::parse(
-                                                        done.Texts().front(), nullptr, false);
-                                                    if (tree.is_object())
-                                                        Engine::Instantiate(Engine::Template::FromJson(tree, "Cube"));
+                                                    std::string why;
+                                                    auto tree = Engine::JsonLimits::Parse<nlohmann::ordered_json>(
+                                                        done.Texts().front(), Engine::JsonLimits::kScene, why);
+                                                    if (tree && tree->is_object())
+                                                        Engine::Instantiate(
+                                                            Engine::Template::FromJson(std::move(*tree), "Cube"));
+                                                    else
+                                                        Engine::Log::Error("the downloaded Cube is refused: " +
+                                                                           (tree ? "it is no object" : why));
                                                 });
 }
 

@@ -1,11 +1,16 @@
 #include "data/tables/AppCdnDataManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/files/Files.h"
 #include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/hotpatch/PatchSignature.h"
+#include "engine/hotpatch/PatchVersionFloor.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/NetworkUtils.h"
 #include "platform/cdn/PatchPublicKey.h"
@@ -20,6 +25,8 @@ constexpr const char* kGameInfoFile = "cdndata.xml";
 constexpr const char* kDefaultPatchFileName = "hotfix.patch";
 // Beside the stored patch: the version it was downloaded (and signed) for.
 constexpr const char* kVersionSuffix = ".version";
+// Beside the patch: the highest patch version this device has loaded.
+constexpr const char* kHighestVersionFile = "highest-loaded-version";
 
 // The versions name folders of the download addresses and of the local table cache, so a
 // value from the downloaded file is taken only when it is one safe folder name; an empty or
@@ -43,7 +50,16 @@ bool VerifyAndLoad(const Engine::Bytes& file, const std::string& patchVersion, s
         why = checked.reason;
         return false;
     }
-    return Engine::HotPatchRuntime::Active().Load(checked.source, "hotfix " + patchVersion, &why);
+    // A patch validly signed for an older version is refused: whoever serves the unsigned
+    // game-information file could otherwise roll the game back to any patch ever signed.
+    Engine::PatchVersionFloor floor(std::filesystem::path(AppCdnDataManager::GetPatchFolderPath()) / kHighestVersionFile);
+    if (std::optional<std::string> refusal = floor.Refusal(patchVersion)) {
+        why = std::move(*refusal);
+        return false;
+    }
+    if (!Engine::HotPatchRuntime::Active().Load(checked.source, "hotfix " + patchVersion, &why)) return false;
+    floor.Loaded(patchVersion);
+    return true;
 }
 
 void Apply(const GameInfoData& entry) {
@@ -58,6 +74,7 @@ void AppCdnDataManager::Start() {
     // Once per process: a start scene loaded again (the developer panel's load game) keeps the
     // versions and the patch the first launch got.
     if (NetConnectSceneManager::IsRelaunch()) return;
+    _started = std::chrono::steady_clock::now();
     if (!NetworkUtils::IsConnected()) {
         LoadStoredPatch();
         return;
@@ -86,10 +103,18 @@ void AppCdnDataManager::LoadStoredPatch() {
                                                 " hooks"));
 }
 
+void AppCdnDataManager::EndByLaunchDeadline(Engine::WebRequest& request) const {
+    const auto deadline = _started + std::chrono::seconds(NetConnectSceneManager::LaunchDeadlineSeconds());
+    const auto left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+    const int leftSeconds = std::max(1, static_cast<int>(std::ceil(left)));
+    if (request.Timeout() <= 0 || request.Timeout() > leftSeconds) request.SetTimeout(leftSeconds);
+}
+
 Engine::Coroutine AppCdnDataManager::GetGameInfo() {
     const std::string address =
         StringUtil::CombineString(AppConfig::GameInfoAddress(), "/", AppConfig::TargetOs, "/", kGameInfoFile);
     Engine::WebRequest request = Engine::WebRequest::Get(address);
+    EndByLaunchDeadline(request);
     request.Send();
     co_await Engine::WaitUntil([&request] { return request.isDone(); });
 
@@ -127,6 +152,7 @@ Engine::Coroutine AppCdnDataManager::GetPatchFile(std::string patchVersion) {
     const std::string address = StringUtil::CombineString(AppConfig::GameInfoAddress(), "/", AppConfig::TargetOs,
                                                           "/", patchVersion, "/", fileName);
     Engine::WebRequest request = Engine::WebRequest::Get(address);
+    EndByLaunchDeadline(request);
     request.Send();
     co_await Engine::WaitUntil([&request] { return request.isDone(); });
 

@@ -1,9 +1,13 @@
 #include "platform/connect/NetConnectSceneManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/tables/MigrationConfig.h"
 #include "data/tables/l_TableLoader.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/Settings.h"
 #include "framework/core/IGameFlow.h"
 #include "framework/ui/HudManager.h"
 #include "platform/connect/AssetDownloadManager.h"
@@ -29,6 +33,11 @@ Game::UI::Hud::LoadingHudView* ViewOf(const Game::Managers::HudManager* huds,
 
 void NetConnectSceneManager::Start() {
     curState = Connect_State::ServerSelect;
+    _launchDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(LaunchDeadlineSeconds());
+}
+
+int NetConnectSceneManager::LaunchDeadlineSeconds() {
+    return std::max(1, Engine::Settings::GetInt("onlineLaunchDeadlineSeconds", 20));
 }
 
 void NetConnectSceneManager::Update() {
@@ -58,7 +67,10 @@ void NetConnectSceneManager::Update() {
         curState = Connect_State::TableLoading;
         break;
     case Connect_State::TableLoading:
-        if (!isTableLoadComplete) break;
+        if (!isTableLoadComplete) {
+            CreepWhileWaiting();
+            break;
+        }
         if (tablesUsable) {
             curState = Connect_State::PatchDownloadStart;
         } else {
@@ -105,6 +117,24 @@ void NetConnectSceneManager::SetStep(const std::string& text, float progress) {
 void NetConnectSceneManager::SetProgress(float progress) {
     Engine::Log::Info("launch: " + std::to_string(static_cast<int>(progress * 100.0f + 0.5f)) + "%");
     if (auto* view = ViewOf(_hudManager, loadingHud)) view->SetLoadProgress(progress);
+    _stepProgress = progress;
+    _stepShown = std::chrono::steady_clock::now();
+}
+
+// A server that is slow to answer keeps the bar moving: after a second at one step it creeps
+// toward the next step's value, reaching at most nine tenths of the way by the deadline.
+void NetConnectSceneManager::CreepWhileWaiting() {
+    constexpr float kSteps[] = {0.3f, 0.4f, 0.5f, 0.8f, 1.0f};
+    constexpr auto kStill = std::chrono::seconds(1);
+    const auto now = std::chrono::steady_clock::now();
+    auto* view = ViewOf(_hudManager, loadingHud);
+    if (view == nullptr || now - _stepShown < kStill || now >= _launchDeadline) return;
+    const float* next = std::find_if(std::begin(kSteps), std::end(kSteps), [&](float step) { return step > _stepProgress; });
+    if (next == std::end(kSteps)) return;
+    const double waited = std::chrono::duration<double>(now - _stepShown - kStill).count();
+    const double left = std::chrono::duration<double>(_launchDeadline - _stepShown - kStill).count();
+    const float share = left > 0.0 ? static_cast<float>(std::min(0.9, waited / left)) : 0.9f;
+    view->SetLoadProgress(_stepProgress + (*next - _stepProgress) * share);
 }
 
 Engine::Coroutine NetConnectSceneManager::LoadTable() {
@@ -126,6 +156,7 @@ Engine::Coroutine NetConnectSceneManager::LoadLoading(AssetDownloadStatus&) {
     using Game::Config::MigrationConfig;
     AssetDownloadManager::Instance()->ReleaseDownload();
     auto loader = std::make_unique<Game::Config::l_TableLoader>();
+    loader->SetDeadline(_launchDeadline);
     SetProgress(0.3f);
     co_await loader->VersionCheck(
         MigrationConfig::URL_Tableinfo(MigrationConfig::MigrationEnum()).value_or(""));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "framework/core/PersistentSceneSingleton.h"
@@ -55,6 +56,12 @@ public:
     void Start() override;
     void Update() override;
 
+    // One deadline for the whole online launch (setting "onlineLaunchDeadlineSeconds", 20),
+    // counted from the sequence's start: no request of the launch outlives it, and past it the
+    // launch plays from the cache.
+    static int LaunchDeadlineSeconds();
+    std::chrono::steady_clock::time_point LaunchDeadline() const { return _launchDeadline; }
+
     // After a logout: the loading window and the login step again.
     void RestartLogin();
     void SocialLoginSuccessCallback();
@@ -71,6 +78,7 @@ private:
     void OnSocialConnect();
     void SetStep(const std::string& text, float progress);
     void SetProgress(float progress);
+    void CreepWhileWaiting();
     void ShowNetworkDialog();
 
     Connect_State curState = Connect_State::None;
@@ -80,4 +88,7 @@ private:
     bool _loggedIn = false;
     bool isTableLoadComplete = false;
     bool tablesUsable = false; // downloaded, or else read from the cache
+    std::chrono::steady_clock::time_point _launchDeadline = std::chrono::steady_clock::time_point::max();
+    float _stepProgress = 0.0f; // the last step's progress and when it was shown
+    std::chrono::steady_clock::time_point _stepShown;
 };

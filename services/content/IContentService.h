@@ -38,6 +38,9 @@ public:
     // Loads the key's scene (additively) from the delivered content; a scene not delivered is
     // never loaded from anywhere else: the operation fails.
     virtual std::shared_ptr<Engine::AsyncOperation> LoadSceneAsync(const std::string& key) = 0;
+    // Forgets the delivered content of the key (it arrived whole but does not load), so the
+    // next size query asks for its download again.
+    virtual void RemoveDownloaded(const std::string& key) = 0;
 };
 
 } // namespace Game::Content

@@ -110,11 +110,25 @@ void HintUpdateHudMediator::LoadByKey() {
                                     : DefaultSceneLoader();
     }
     // Closing destroys this mediator: what the load needs was taken above.
-    _hudManager->HideAdditional<HintUpdateHudMediator>();
+    Game::Managers::HudManager* huds = _hudManager;
+    huds->HideAdditional<HintUpdateHudMediator>();
     std::shared_ptr<Engine::AsyncOperation> operation = loader(key);
-    if (!operation) return;
-    operation->OnCompleted(
-        [key](Engine::AsyncOperation&) { Engine::Log::Error("场景-" + key + "-加载结束"); });
+    if (operation) WatchSceneLoad(*operation, key, *huds, service);
+}
+
+void HintUpdateHudMediator::WatchSceneLoad(Engine::AsyncOperation& operation, const std::string& key,
+                                           Game::Managers::HudManager& huds, Game::Content::IContentService* service) {
+    // The window manager and the content service live in the root context for the whole run.
+    operation.OnCompleted([key, huds = &huds, service](Engine::AsyncOperation& done) {
+        if (done.succeeded()) {
+            Engine::Log::Error("场景-" + key + "-加载结束");
+            return;
+        }
+        Engine::Log::Error("hotel " + key + " did not load from its downloaded content; the content is removed "
+                           "and its download offered again");
+        if (service != nullptr) service->RemoveDownloaded(key);
+        if (!huds->IsAdditionalHud<HintUpdateHudMediator>()) huds->ShowAdditional<HintUpdateHudMediator>(key);
+    });
 }
 
 } // namespace Game::UI::Hud

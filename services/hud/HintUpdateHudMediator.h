@@ -45,6 +45,11 @@ public:
 
     bool IsDownloading() const { return _downloading; }
     static SceneLoader DefaultSceneLoader();
+    // What follows a hotel's load from its delivered content: "场景-{key}-加载结束" once it has
+    // loaded; when it fails (the content arrived whole but does not load), the failure is
+    // logged, the content forgotten and the prompt opened again for the key.
+    static void WatchSceneLoad(Engine::AsyncOperation& operation, const std::string& key,
+                               Game::Managers::HudManager& huds, Game::Content::IContentService* service);
 
 private:
     void Connect(bool on);

@@ -1,4 +1,5 @@
 #include "channel/ChannelSdk.h"
+#include "engine/core/Log.h"
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -141,6 +142,20 @@ TEST_F(ChannelSdkTest, SettingsReadFromJsonKeepDefaultsForAbsentKeys) {
     EXPECT_EQ(settings.share, "success");
     EXPECT_EQ(settings.channelName, "oskiv");
     EXPECT_TRUE(settings.loginUser.empty());
+}
+
+// A value of the wrong type keeps its default (one warning names it); nothing throws.
+TEST_F(ChannelSdkTest, SettingsOfTheWrongTypeKeepTheirDefaults) {
+    Engine::LogCapture log;
+    const auto settings = Channel::ChannelSettings::FromJson(nlohmann::json::parse(
+        R"({"notchHeight":"tall","supportExit":1,"loginFailures":1e300,"advert":["fail"],"replyFrames":2})"));
+    EXPECT_EQ(settings.notchHeight, 0);
+    EXPECT_TRUE(settings.supportExit);
+    EXPECT_EQ(settings.loginFailures, 0);
+    EXPECT_EQ(settings.advert, "complete");
+    EXPECT_EQ(settings.replyFrames, 2);
+    for (const char* key : {"channel.notchHeight", "channel.supportExit", "channel.loginFailures", "channel.advert"})
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, key)) << key;
 }
 
 } // namespace

@@ -28,13 +28,19 @@
 #include "services/hud/AffirmHudMediator.h"
 #include "services/hud/AffirmHudView.h"
 #include "services/hud/LoadingHudMediator.h"
+#include "platform/connect/NetConnectSceneManager.h"
+#include "services/hud/LoadingHudView.h"
 #include "tests/support/GameLaunch.h"
+#include "tests/support/Loopback.h"
 #include "tests/support/PlayTest.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -122,6 +128,57 @@ TEST_F(LaunchPlayTest, LaterLaunchesPlayFromTheCacheWhenOfflineOrWhenTheServerIs
     Launch offline(data.path(), {true, ""});
     EXPECT_TRUE(offline.RunUntil([&] { return offline.Playing(); }));
     EXPECT_EQ(Channel::ChannelSdk::CurrentActivity().LoginCalls(), 0);
+}
+
+// A channel setting of the wrong type once kept the launch on its loading window for good.
+TEST_F(LaunchPlayTest, AWrongTypedChannelSettingIsWarnedAboutAndTheLaunchPlays) {
+    UseChannel({{"notchHeight", "tall"}});
+    Engine::LogCapture log;
+    Launch launch(data.path(), {});
+    EXPECT_TRUE(launch.RunUntil([&] { return launch.Playing(); }));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"channel.notchHeight\""));
+}
+
+// A server that takes the connection and then never answers, or drips a byte at a time: the
+// launch plays from the cache once its one deadline has passed (not after every request's own
+// time-out, one after another), and the loading window's bar keeps moving meanwhile. Frames run
+// here as a window runs them, in real time without waiting for the network.
+TEST_F(LaunchPlayTest, AStallingServerPlaysFromTheCacheByTheLaunchDeadline) {
+    {
+        Launch online(data.path(), {});
+        ASSERT_TRUE(online.RunUntil([&] { return online.Playing(); }));
+    }
+    constexpr int kDeadlineSeconds = 2;
+    Engine::Files::WriteText(data.path() / "settings.json",
+                             nlohmann::json{{"onlineLaunchDeadlineSeconds", kDeadlineSeconds}}.dump());
+    for (const auto mode : {TestSupport::StallingServer::Mode::Silent, TestSupport::StallingServer::Mode::Drip}) {
+        SCOPED_TRACE(mode == TestSupport::StallingServer::Mode::Silent ? "silent" : "drip");
+        TestSupport::StallingServer server(mode);
+        Engine::LogCapture log;
+        const auto started = std::chrono::steady_clock::now();
+        Launch launch(data.path(), {false, server.Root()});
+        bool crept = false; // the bar shown between the 30 % and 40 % steps
+        std::optional<double> loggedIn; // seconds until the network part of the launch was over
+        while (!loggedIn && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+            launch.world.RunFrame(TestSupport::kFrameStep);
+            if (!loggedIn && log.Contains(Engine::LogLevel::Info, "launch: logged in"))
+                loggedIn = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (NetConnectSceneManager::ExistInstance()) {
+                if (auto* loading = NetConnectSceneManager::Instance()->LoadingHud(); loading && loading->View())
+                    if (const float fill = loading->View()->_fillBarImage->fillAmount(); fill > 0.305f && fill < 0.4f)
+                        crept = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(loggedIn);
+        EXPECT_TRUE(launch.RunUntil([&] { return launch.Playing(); })) << "on the cached tables";
+        std::printf("launch against a stalling server logged in after %.2f s (deadline %d s)\n", *loggedIn,
+                    kDeadlineSeconds);
+        EXPECT_LT(*loggedIn, kDeadlineSeconds + 1.5);
+        EXPECT_GT(server.Connections(), 0);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the table step ran past its deadline"));
+        EXPECT_TRUE(crept) << "the bar crept on while the server stalled";
+    }
 }
 
 TEST_F(LaunchPlayTest, AFirstOfflineLaunchShowsTheNetworkNoticeAndQuitsOnConfirm) {

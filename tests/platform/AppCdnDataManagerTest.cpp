@@ -340,6 +340,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadPatch{"EndlessLoop", [] { return Signed("while true do end"); }, "budget"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whoever serves the unsigned game-information file picks the patch version: after 1.0.2 was
+// loaded once, the validly signed 1.0.1 is refused for good, and 1.0.2 (or newer) still loads.
+TEST_F(HotFixPatchTest, APatchOlderThanOneLoadedBeforeIsRefusedThoughValidlySigned) {
+    const std::string newer = "/patch/hotel/game/Android/1.0.2/hotfix.patch";
+    const std::string newerPatch =
+        Signed("return { [\"GameConfig.GetPlayerCashPileRadius\"] = function(a, b) return 2 * b end }", "1.0.2");
+    server.Serve(newer, newerPatch);
+    server.Serve(kPatchPath, Signed(ShippedPatchSource(), "1.0.1"));
+    const auto launch = [&](const char* version) {
+        Engine::HotPatchRuntime::Active().Unload();
+        server.Serve(kGameInfoPath, WithVersion(File("<GameInfo Version=\"{V}\" Patch=\"" + std::string(version) + "\"/>")));
+        RunClient(server.Root());
+        return Engine::HotPatchRuntime::Active().Loaded();
+    };
+    EXPECT_TRUE(launch("1.0.2"));
+    {
+        Engine::LogCapture log;
+        EXPECT_FALSE(launch("1.0.1"));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                                 "hot-fix patch 1.0.1 refused: version 1.0.1 is older than 1.0.2, which was loaded before"));
+    }
+    EXPECT_EQ(Engine::Files::ReadText(StoredPatch()), newerPatch) << "the newer patch stays stored";
+    EXPECT_TRUE(launch("1.0.2")) << "the same version loads again";
+}
+
 TEST_F(HotFixPatchTest, AnOfflineLaunchLoadsNoPatchEvenWithOneStored) {
     ASSERT_TRUE(Engine::Files::WriteText(StoredPatch(), Signed(ShippedPatchSource())));
     RunClient("http://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()));

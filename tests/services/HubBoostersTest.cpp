@@ -10,6 +10,7 @@
 #include "data/tables/l_RoomConfig.h"
 #include "data/tables/l_RoomLvlConfig.h"
 #include "engine/core/Log.h"
+#include "engine/hotpatch/HotPatchRuntime.h"
 #include "engine/scene/Template.h"
 #include "places/common/ItemAdsBoxView.h"
 #include "services/hud/AdsCashPropMediator.h"
@@ -247,6 +248,26 @@ TEST_F(HubBoostersTest, TheMoneyBoxIsWorthTheRoomsOfTheHotel) {
 
     EndLevel();
     EXPECT_EQ(Hub().GetABoxMoney(), 150);
+}
+
+// The money box's money goes into the purse: a patched answer the purse cannot take (past
+// int's top or below nothing) switches the patch off, and the built-in amount serves.
+TEST_F(HubBoostersTest, APatchedMoneyBoxIsTakenOnlyWhileThePurseCanHoldIt) {
+    Engine::HotPatchRuntime& runtime = Engine::HotPatchRuntime::Active();
+    for (const char* answer : {"2147483000", "-5"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(runtime.Load(
+            std::string("return { [\"LoadResourceController.GetABoxMoney\"] = function(b) return ") + answer + " end }",
+            "test"));
+        Model().SetCash(100);
+        if (std::string(answer) == "2147483000") EXPECT_EQ(Hub().GetABoxMoney(), 2147483000) << "the purse holds it";
+        Model().SetCash(1000);
+        Engine::LogCapture log;
+        const int money = Hub().GetABoxMoney();
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "switched off"));
+        runtime.Unload();
+        EXPECT_EQ(money, Hub().GetABoxMoney()) << "the built-in amount";
+    }
 }
 
 TEST_F(HubBoostersTest, AutomaticPopUpsAlternateMoneyAndRide) {

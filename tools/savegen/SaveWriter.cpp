@@ -1,6 +1,7 @@
 #include "tools/savegen/SaveWriter.h"
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "data/config/GameUIConfig.h"
 #include "data/model/GameModel.h"
 #include "engine/device/Application.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/MathUtil.h"
 #include "services/intro/TweenCamera.h"
@@ -185,11 +187,16 @@ SaveWriter::Result SaveWriter::Run(const std::filesystem::path& fixtureFolder,
         result.errors.push_back("no " + std::string(kDescriptionFile) + " in " + fixtureFolder.string());
         return result;
     }
-    const json document = json::parse(in, nullptr, false);
-    if (document.is_discarded()) {
-        result.errors.push_back((fixtureFolder / kDescriptionFile).string() + " is not valid JSON");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    const std::optional<json> parsed = Engine::JsonLimits::Parse<json>(text, Engine::JsonLimits::kSave, why);
+    if (!parsed) {
+        const bool tooLarge = Engine::JsonLimits::Exceeded(text, Engine::JsonLimits::kSave).has_value();
+        result.errors.push_back((fixtureFolder / kDescriptionFile).string() +
+                                (tooLarge ? " is refused: " + why : std::string(" is not valid JSON")));
         return result;
     }
+    const json& document = *parsed;
     Reader reader;
     const std::optional<Description> save = reader.Read(document);
     if (!save) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using Engine::HotPatchRuntime;
@@ -120,7 +122,9 @@ TEST_P(WrongHookTest, IsSwitchedOffOnceAndTheBuiltInRuleServes) {
                                  GetParam().body + " end, other = function(a, b) return b end }",
                              "test"));
     LogCapture log;
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(runtime.Call(kRadius, {0, 1}));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "switched off within its budget";
     EXPECT_FALSE(runtime.Call(kRadius, {0, 1}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "switched off and logged once";
     EXPECT_EQ(runtime.Call("other", {0, 4}), 4.0) << "other hooks go on";
@@ -133,7 +137,21 @@ INSTANTIATE_TEST_SUITE_P(HotPatchRuntime, WrongHookTest,
                                          WrongHookCase{"AnswersNothing", "return"},
                                          WrongHookCase{"AnswersNaN", "return 0/0"},
                                          WrongHookCase{"AnswersInfinity", "return math.huge"},
-                                         WrongHookCase{"CallsIo", "return io.read()"}),
+                                         WrongHookCase{"CallsIo", "return io.read()"},
+                                         WrongHookCase{"RepeatsNothingTwoToThe53Times",
+                                                       "return #string.rep('', 2^53)"},
+                                         WrongHookCase{"RepeatsPastTheTextCap", "return #('ab'):rep(40000)"},
+                                         WrongHookCase{"BacktrackingPattern",
+                                                       "return #string.rep('a', 3000):match(string.rep('a*', 12) .. 'b')"},
+                                         WrongHookCase{"PatternAsMethod", "return ('aaa'):find('a*')"},
+                                         WrongHookCase{"MovesAHugeRange", "table.move({}, 1, 2^53, 2) return b"},
+                                         WrongHookCase{"PcallSwallowsTheBudget",
+                                                       "while true do pcall(function() while true do end end) end"},
+                                         WrongHookCase{"XpcallSwallowsTheBudget",
+                                                       "while true do xpcall(function() while true do end end, "
+                                                       "function() return 0 end) end"},
+                                         WrongHookCase{"NestedPcalls",
+                                                       "while true do pcall(pcall, function() while true do end end) end"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HotPatchRuntime, WholeNumberRulesRefuseFractionsAndValuesBeyondInt) {
@@ -147,6 +165,67 @@ TEST(HotPatchRuntime, WholeNumberRulesRefuseFractionsAndValuesBeyondInt) {
     HotPatchRuntime runtime;
     ASSERT_TRUE(runtime.Load("return { money = function(b) return 3.0 end }", "test"));
     EXPECT_EQ(runtime.CallInt("money", {1}), 3);
+}
+
+// A hook that keeps inside its instruction budget but not its time is switched off when its
+// time is up.
+TEST(HotPatchRuntime, AHookPastItsTimeBudgetIsSwitchedOff) {
+    HotPatchRuntime runtime(HotPatchRuntime::Limits{std::uint64_t{1} << 62, std::size_t{1} << 20,
+                                                    std::chrono::milliseconds(20)});
+    ASSERT_TRUE(runtime.Load(PatchAnswering("while true do end"), "slow"));
+    LogCapture log;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(runtime.Call(kRadius, {0, 1}));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "time budget spent"));
+    EXPECT_FALSE(runtime.Call(kRadius, {0, 1})) << "switched off";
+}
+
+// Answers are checked against what the rule's type holds: a float rule's answer must not turn
+// into an infinity, a whole-number rule's must fit the range the caller can take.
+TEST(HotPatchRuntime, AnswersOutsideTheRulesRangeSwitchTheHookOff) {
+    struct Case {
+        const char* answer;
+        bool asFloat;
+        std::optional<double> taken;
+    };
+    const Case cases[] = {
+        {"return 1e39", true, std::nullopt},   {"return -1e39", true, std::nullopt},
+        {"return 3.4e38", true, 3.4e38},       {"return 2.5", true, 2.5},
+        {"return 101", false, std::nullopt},   {"return -1", false, std::nullopt},
+        {"return 100", false, 100},            {"return 0", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        HotPatchRuntime runtime;
+        ASSERT_TRUE(runtime.Load("return { rule = function(b) " + std::string(c.answer) + " end }", "test"));
+        LogCapture log;
+        std::optional<double> taken;
+        if (c.asFloat) {
+            if (auto answer = runtime.CallFloat("rule", {1})) taken = *answer;
+        } else if (auto answer = runtime.CallInt("rule", {1}, 0, 100)) {
+            taken = *answer;
+        }
+        if (c.taken) {
+            ASSERT_TRUE(taken);
+            EXPECT_FLOAT_EQ(static_cast<float>(*taken), static_cast<float>(*c.taken));
+        } else {
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "switched off"));
+            EXPECT_FALSE(runtime.Call("rule", {1})) << "switched off for good";
+        }
+    }
+}
+
+// What numeric rules need of the string library stays.
+TEST(HotPatchRuntime, TheStringFunctionsNumericRulesNeedStay) {
+    HotPatchRuntime runtime;
+    ASSERT_TRUE(runtime.Load(R"(return { rule = function(b)
+        local text = string.format("%d-%s", 12, ("ab"):rep(3, ","):upper():sub(1, 5))
+        return #text + tonumber(("42"):reverse()) + text:byte(1) + #string.char(65, 66) end })",
+                             "test"));
+    // "12-AB,AB" has 8 characters; 24 is "42" reversed; "1" is byte 49.
+    EXPECT_EQ(runtime.Call("rule", {0}), 8.0 + 24.0 + 49.0 + 2.0);
 }
 
 TEST(HotPatchRuntime, RandomDrawsFromTheEngineSeedAndPrintWritesTheLog) {

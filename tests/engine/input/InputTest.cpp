@@ -86,6 +86,31 @@ TEST_F(InputTest, BackKeyIsDownForOneFrameAndStickIsHeld) {
     EXPECT_FLOAT_EQ(Input::JoystickDirection().y, 0.0f);
 }
 
+// The scripted stick is held like a finger's knob: never past the ring, whatever the script
+// asks; a push inside the ring is kept as it is.
+TEST_F(InputTest, TheScriptedStickNeverReachesPastLengthOne) {
+    struct Case {
+        const char* move;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"1 1", 0.70710678f, 0.70710678f},
+        {"-1 1", -0.70710678f, 0.70710678f},
+        {"-1 0.25", -0.97014250f, 0.24253563f},
+        {"0.6 -0.8", 0.6f, -0.8f},
+        {"0.3 0.4", 0.3f, 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        Attach((std::string("0.05 stick ") + c.move + "\n").c_str());
+        NextFrame();
+        const Vector2 stick = Input::JoystickDirection();
+        EXPECT_NEAR(stick.x, c.x, 1e-5f);
+        EXPECT_NEAR(stick.y, c.y, 1e-5f);
+        EXPECT_LE(stick.magnitude(), 1.0f + 1e-6f);
+    }
+}
+
 TEST_F(InputTest, TwoFingersKeepTheirOrder) {
     Attach("0.1 down 3 1 1\n0.1 down 1 2 2\n");
     NextFrame();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -122,6 +123,37 @@ TEST_F(NavMeshTest, BadBoxesAreSkippedAndABakeWithoutFloorsFails) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "navigation mesh of walls only not baked"));
     EXPECT_EQ(NavMesh::Current(), nullptr);
     EXPECT_FALSE(NavMesh::Bake({}, "empty"));
+}
+
+// Boxes too large to bake are refused before any voxel is made: the 1.5 km floor that once took
+// 15 s and 6 GB is turned down in a few milliseconds, the level then plays without a mesh.
+TEST_F(NavMeshTest, BoxesPastTheBakeBoundsAreRefusedBeforeBaking) {
+    struct Case {
+        const char* name;
+        std::vector<NavBox> boxes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"KilometreAndAHalfFloor", {Floor(0, 0, 1500, 10)}, "the boxes span 1500 by 10 m, more than the 400 m allowed"},
+        {"FarApartFloors", {Floor(-300, 0, 10, 10), Floor(300, 0, 10, 10)}, "the boxes span 610 by 10 m"},
+        {"TallStack", {Floor(0, 0, 10, 10), Wall({0, 300, 0}, {1, 1, 1})}, "the boxes rise 302 m, more than the 200 m"},
+        {"TooManyVoxels", {Floor(0, 0, 300, 300)}, "voxel columns, more than the 4000000 allowed"},
+        {"InfiniteRotation", {NavBox{{0, 0, 0}, {1e38f, 1, 1e38f}, Engine::Quaternion{0.5f, 0.5f, 0.5f, 0.5f}}},
+         "the boxes span"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        const Engine::NavMeshBuilder::Result result = Engine::NavMeshBuilder::Bake(c.boxes);
+        EXPECT_EQ(result.mesh, nullptr);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_LT(result.milliseconds, 100.0) << "refused before any voxel was made";
+        std::printf("bake refused in %.3f ms: %s\n", result.milliseconds, result.error.c_str());
+        EXPECT_FALSE(NavMesh::Bake(c.boxes, c.name));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("navigation mesh of ") + c.name + " not baked"));
+    }
+    // Inside the bounds a large floor still bakes.
+    EXPECT_NE(Engine::NavMeshBuilder::Bake(std::vector<NavBox>{Floor(0, 0, 60, 40)}).mesh, nullptr);
 }
 
 TEST_F(NavMeshTest, AgentPathIsPendingUntilTheNavigationPhase) {

@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -237,6 +238,37 @@ TEST_F(WebRequestTest, ATimeoutEndsASlowRequest) {
     const WebResponse response = Fetch(server.Url("/slow"), 1);
     EXPECT_EQ(response.result, WebResult::ConnectionError);
     EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
+}
+
+// A listener whose queue is full lets no handshake through: the connection alone times out,
+// long before the transfer's own time-out.
+TEST_F(WebRequestTest, AConnectionThatIsNeverMadeTimesOutOnItsOwn) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::vector<int> queued; // fill the listener's queue; it never accepts
+    for (int i = 0; i < 8; ++i) {
+        queued.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(queued.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(200ms);
+
+    WebRequest request = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x");
+    request.SetTimeout(30);
+    request.SetConnectTimeout(1);
+    const auto started = std::chrono::steady_clock::now();
+    request.Send();
+    EXPECT_TRUE(PumpUntil([&] { return request.isDone(); }, 10'000ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(request.response().result, WebResult::ConnectionError);
+    EXPECT_NE(request.response().error.find("onnect"), std::string::npos) << request.response().error;
+    for (const int socket : queued) ::close(socket);
+    ::close(listener);
 }
 
 TEST_F(WebRequestTest, AbortedOrDestroyedRequestsNeverCallBack) {

@@ -26,6 +26,8 @@ public:
         return UI::Hud::HintUpdateHudMediator::DefaultSceneLoader()(key);
     }
 
+    void RemoveDownloaded(const std::string& key) override { removed.push_back(key); }
+
     // A report of the latest download while it runs.
     void Progress(const std::string& content, float percent) { downloads.back().action({false, true, content, percent}); }
     void Succeed() { downloads.back().action({true, true, "100/100", 1.0f}); }
@@ -36,6 +38,7 @@ public:
     std::vector<std::vector<std::string>> sizeQueries;
     std::vector<Content::ContentRequest> downloads;
     std::vector<std::string> sceneLoads;
+    std::vector<std::string> removed; // keys whose delivered content was forgotten
     std::vector<Content::ContentRequest> unanswered; // size queries kept while answerSizeQueries is off
 };
 
